@@ -19,7 +19,7 @@ PLATFORM_EXPORT UINT SysStringByteLen(BSTR s);
 }
 
 // Owning wrapper. Default-constructed holds the null string.
-class Bstr {
+class PLATFORM_EXPORT Bstr {
 public:
     Bstr() noexcept = default;
     Bstr(std::nullptr_t) noexcept {}

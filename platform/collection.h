@@ -1,5 +1,11 @@
 // The platform's keyed collection: ordered items of any type, each with an optional
 // string key; Add, Count, Item by 1-based position or by key, Remove.
+// Keys are unique without regard to ASCII letter case ("Slen1" finds "slen1"), as in the
+// platform's automation collection. Index, Key, Before and After are read through a
+// by-reference VARIANT. A null Key/Before/After pointer counts as left out.
+// Codes: a key given twice, or both Before and After: E_INVALIDARG; a position outside
+// 1..Count or an unknown key: DISP_E_BADINDEX; an index that is neither an integer
+// (VT_I2, VT_I4, VT_UI1) nor a string, or a key that is not a string: DISP_E_TYPEMISMATCH.
 #pragma once
 
 #include "platform/variant.h"

@@ -62,6 +62,20 @@ constexpr HRESULT DISP_E_BADVARTYPE = hresult(0x80020008u);
 constexpr HRESULT DISP_E_OVERFLOW = hresult(0x8002000Au);
 constexpr HRESULT DISP_E_BADINDEX = hresult(0x8002000Bu);
 constexpr HRESULT DISP_E_UNKNOWNNAME = hresult(0x80020006u);
+constexpr HRESULT DISP_E_PARAMNOTFOUND = hresult(0x80020004u);
+constexpr HRESULT DISP_E_ARRAYISLOCKED = hresult(0x8002000Du);
+
+// Win32 error codes as HRESULTs (FACILITY_WIN32), as the platform reports them.
+constexpr HRESULT HRESULT_FROM_WIN32(std::uint32_t e) {
+    return e == 0 ? S_OK : hresult((e & 0x0000FFFFu) | 0x80070000u);
+}
+constexpr std::uint32_t ERROR_FILE_NOT_FOUND = 2;
+constexpr std::uint32_t ERROR_MOD_NOT_FOUND = 126;
+constexpr std::uint32_t ERROR_PROC_NOT_FOUND = 127;
+constexpr std::uint32_t ERROR_BAD_EXE_FORMAT = 193;
+constexpr std::uint32_t ERROR_RESOURCE_DATA_NOT_FOUND = 1812;
+constexpr std::uint32_t ERROR_RESOURCE_TYPE_NOT_FOUND = 1813;
+constexpr std::uint32_t ERROR_RESOURCE_NAME_NOT_FOUND = 1814;
 
 constexpr bool SUCCEEDED(HRESULT hr) { return hr >= 0; }
 constexpr bool FAILED(HRESULT hr) { return hr < 0; }
@@ -160,7 +174,7 @@ struct EXCEPINFO;
 struct VARIANT;
 
 // Dual interfaces derive from it; nothing in this system calls by name, so its
-// members answer E_NOTIMPL (see DispatchStub).
+// members answer E_NOTIMPL (see the inert members of ComObject below).
 struct IDispatch : IUnknown {
     static constexpr IID iid = make_guid("00020400-0000-0000-C000-000000000046");
     virtual HRESULT GetTypeInfoCount(UINT* pctinfo) = 0;

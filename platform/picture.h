@@ -15,3 +15,10 @@ struct IPictureDisp : IDispatch {
 protected:
     ~IPictureDisp() = default;
 };
+
+// A picture made from an icon file image (ICONDIR, ICONDIRENTRYs, then each image as a
+// DIB (BITMAPINFOHEADER, palette, XOR and AND masks) or as a PNG stream). The picture
+// shows the first image whose width is `preferredSize` pixels, else the first image, and
+// keeps a copy of the whole file image. Malformed data: E_INVALIDARG and no object.
+extern "C" PLATFORM_EXPORT HRESULT CreatePictureFromIcon(const BYTE* icoFile, std::size_t size, int preferredSize,
+                                                         IPictureDisp** out);

@@ -29,7 +29,9 @@ struct SAFEARRAYBOUND {
     LONG lLbound;
 };
 
-// One-dimensional array of a scalar element type (VT_I4, VT_I2, VT_UI1, VT_R4, VT_R8).
+// One-dimensional array of a scalar element type (VT_I2, VT_I4, VT_R4, VT_R8, VT_DATE,
+// VT_ERROR, VT_BOOL, VT_UI1). The elements lie contiguously at pvData.
+constexpr USHORT FADF_HAVEVARTYPE = 0x0080;
 struct SAFEARRAY {
     USHORT cDims;
     USHORT fFeatures;
@@ -85,6 +87,14 @@ PLATFORM_EXPORT HRESULT SafeArrayGetElement(SAFEARRAY* psa, const LONG* index, v
 PLATFORM_EXPORT HRESULT SafeArrayPutElement(SAFEARRAY* psa, const LONG* index, const void* in);
 PLATFORM_EXPORT HRESULT SafeArrayGetLBound(SAFEARRAY* psa, UINT dim, LONG* out);
 PLATFORM_EXPORT HRESULT SafeArrayGetUBound(SAFEARRAY* psa, UINT dim, LONG* out);
+PLATFORM_EXPORT UINT SafeArrayGetDim(SAFEARRAY* psa);
+PLATFORM_EXPORT UINT SafeArrayGetElemsize(SAFEARRAY* psa);
+PLATFORM_EXPORT HRESULT SafeArrayGetVartype(SAFEARRAY* psa, VARTYPE* out);
+// A locked array cannot be destroyed (DISP_E_ARRAYISLOCKED); AccessData locks and hands out pvData.
+PLATFORM_EXPORT HRESULT SafeArrayLock(SAFEARRAY* psa);
+PLATFORM_EXPORT HRESULT SafeArrayUnlock(SAFEARRAY* psa);
+PLATFORM_EXPORT HRESULT SafeArrayAccessData(SAFEARRAY* psa, void** data);
+PLATFORM_EXPORT HRESULT SafeArrayUnaccessData(SAFEARRAY* psa);
 }
 
 // Owning wrapper: cleared on destruction.

@@ -1,0 +1,41 @@
+// Class identifiers of the host classes that the package creates.
+#pragma once
+
+#include "platform/com.h"
+
+constexpr CLSID CLSID_DDVariable = make_guid("9439C1CD-5332-4AA2-B705-0C7CE8D76C5C");
+constexpr CLSID CLSID_DDVeduCommand = make_guid("7FE08CD9-8894-42E4-A37C-0BBC3F9039AC");
+constexpr CLSID CLSID_DDMenu = make_guid("895D9BBF-60CF-43B4-99AC-1D859886F197");
+constexpr CLSID CLSID_DDEditDisplay = make_guid("614696EB-A96F-4226-B02C-1A111ED03016");
+constexpr CLSID CLSID_DDMethod = make_guid("8FF1A18B-9D0C-4492-ABCD-C386B04BE0D0");
+constexpr CLSID CLSID_DDItemRef = make_guid("65488EEC-01BE-11D5-8151-00E0291221F9");
+constexpr CLSID CLSID_DDRefreshRelation = make_guid("03C1A80C-F24F-4DF2-9EC6-C3B917DA89D1");
+constexpr CLSID CLSID_DDUnitRelation = make_guid("C9407A84-EBBA-42A8-A4CA-80702F3773FD");
+constexpr CLSID CLSID_DDWriteAsOneRelation = make_guid("6F8F5D74-A6DE-4606-8A02-2DFA24918017");
+constexpr CLSID CLSID_DDArray = make_guid("611D30F8-7BAE-41F2-9455-0C1AD02A687D");
+constexpr CLSID CLSID_DDItemCollection = make_guid("30FF473E-1F96-4FBD-80AC-3BF6548269D7");
+constexpr CLSID CLSID_DDFloatType = make_guid("EC64A5C6-113D-4C33-A1A5-1DB6DE95CC1A");
+constexpr CLSID CLSID_DDEnumEntry = make_guid("A9291A30-5E26-4918-9957-08A261573753");
+constexpr CLSID CLSID_DDBitEnumEntry = make_guid("932FCDA1-2F85-4D5A-96FE-22629714F5A2");
+constexpr CLSID CLSID_DDStatusClassSet = make_guid("BAD410E0-294E-4653-9737-04AEF6AB8679");
+constexpr CLSID CLSID_DDOutputClassList = make_guid("E37E3194-0EE4-4B39-B4F5-74F0AAE10C08");
+constexpr CLSID CLSID_DDOutputClass = make_guid("27FC6D9F-02BD-4409-8254-BE90D745663C");
+constexpr CLSID CLSID_DDValueList = make_guid("2FB866F8-F526-4C8A-9AC3-2DCE7669BF04");
+constexpr CLSID CLSID_DDRefList = make_guid("1D943163-A90F-4234-99BC-4B901811C563");
+constexpr CLSID CLSID_DDMemberList = make_guid("B972B4A3-4370-473E-853A-F45F9EA73520");
+constexpr CLSID CLSID_DDMember = make_guid("EEC7C34F-37A3-4962-B96A-59B0B039A288");
+constexpr CLSID CLSID_DDArrayElementList = make_guid("F162E090-FCC9-4DF9-AF6F-88F795946800");
+constexpr CLSID CLSID_DDArrayElement = make_guid("1D1A69E8-A206-49FD-BAC7-D6ED6897EB34");
+constexpr CLSID CLSID_DDTransaction = make_guid("2298D467-3715-438D-9429-A898F13F4ED3");
+constexpr CLSID CLSID_DDDataItemList = make_guid("7AEC2B4A-0E67-4F67-9D90-4C7D16B75971");
+constexpr CLSID CLSID_DDDataItem = make_guid("BFAC0B60-72E8-4082-9C40-912A0935DA54");
+constexpr CLSID CLSID_DDResponseCodeList = make_guid("16EB5F44-1B09-4242-82E4-58EBCF5F6D67");
+constexpr CLSID CLSID_DDResponseCode = make_guid("C91E8559-362E-44B4-9516-1B0623233055");
+constexpr CLSID CLSID_DDMenuItemList = make_guid("8E1277ED-0F06-4C53-9977-426A1C6CDCA2");
+constexpr CLSID CLSID_DDMenuItem = make_guid("67CE2374-04BD-4F97-A389-77982090F9A0");
+constexpr CLSID CLSID_DDEditDisplayItemList = make_guid("B24E2F0E-09A9-4CCD-B480-573D84B0D7FD");
+constexpr CLSID CLSID_DDEditDisplayItem = make_guid("C686612A-B297-4234-851A-0D9734414D0C");
+constexpr CLSID CLSID_DDRelationItemList = make_guid("DE56F2E3-004A-4FF9-90EE-FCB0610200DE");
+constexpr CLSID CLSID_DDWriteAsOneItemList = make_guid("6F7F328E-DBE8-42F2-890C-0D162F71540A");
+constexpr CLSID CLSID_DDWriteAsOneItem = make_guid("424BDAFA-B5BA-4D2F-ABBD-ACE1F99080BA");
+constexpr CLSID CLSID_DDStringBuffer = make_guid("2EB48ACC-A42A-4870-A7D9-AF9F46FAA7CD");

@@ -1,0 +1,55 @@
+// Forward declarations of the host interfaces.
+#pragma once
+
+#include "platform/variant.h"
+
+struct ICollection;
+struct IPictureDisp;
+
+struct IKernel;
+struct IComponentModel;
+struct IDDItemList;
+struct IDDItem;
+struct IDDItemRef;
+struct IDDRefList;
+struct IDDErrorLog;
+struct IDDVariable;
+struct IDDVarType;
+struct IDDVarClassSet;
+struct IDDEnumEntry;
+struct IDDBitEnumEntry;
+struct IDDStatusClassSet;
+struct IDDOutputClassList;
+struct IDDOutputClass;
+struct IDDValueList;
+struct IDDVeduCommand;
+struct IDDTransactionList;
+struct IDDTransaction;
+struct IDDDataItemList;
+struct IDDDataItem;
+struct IDDResponseCodeList;
+struct IDDResponseCode;
+struct IDDMenu;
+struct IDDMenuItemList;
+struct IDDMenuItem;
+struct IDDEditDisplay;
+struct IDDEditDisplayItemList;
+struct IDDEditDisplayItem;
+struct IDDRefreshRelation;
+struct IDDUnitRelation;
+struct IDDRelationItemList;
+struct IDDWriteAsOneRelation;
+struct IDDWriteAsOneItemList;
+struct IDDWriteAsOneItem;
+struct IDDArray;
+struct IDDArrayElementList;
+struct IDDArrayElement;
+struct IDDItemCollection;
+struct IDDMemberList;
+struct IDDMember;
+struct IDDMethod;
+struct IDDBuiltins;
+struct IDDBuiltinsEx;
+struct IDDStringBuffer;
+struct IKernelInformation;
+struct IDDDataModel;

@@ -1,0 +1,24 @@
+// Enumerations that hold only their values: each entry's description is copied, at every
+// build, from the entry of the same value of a code-table variable, looked up through the
+// kernel for that entry alone.
+#pragma once
+
+#include <span>
+
+#include "items/recipes/variable.h"
+
+// A new entry with the value, the table's description for that value and the help "",
+// stored in the type of the variable being built under its value.
+void copiedEnumEntry(IKernel* kernel, VarBuild& b, Text table, LONG value);
+
+// A new bit with the mask, the table's description for the value equal to the mask, the
+// help "" and no action, class or status class, stored under its mask.
+void copiedBitEnumEntry(IKernel* kernel, VarBuild& b, Text table, LONG mask);
+
+// Enumerated type of size 1, its highest value (the largest value), then the entries in
+// the order given.
+void copiedEnumeration(IKernel* kernel, VarBuild& b, Text table, std::span<const LONG> values);
+
+// Bit-enumerated type of the size, its highest bit value (the largest mask), then the bits
+// in the order given.
+void copiedBitEnumeration(IKernel* kernel, VarBuild& b, SHORT size, Text table, std::span<const LONG> masks);

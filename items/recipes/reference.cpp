@@ -1,0 +1,119 @@
+#include "items/recipes/reference.h"
+
+#include "host/IDDArray.h"
+#include "host/IDDErrorLog.h"
+#include "host/IDDItem.h"
+#include "host/IDDItemCollection.h"
+#include "host/IDDVariable.h"
+#include "host/classes.h"
+#include "items/recipes/create.h"
+
+namespace {
+
+using shell::not_null;
+
+bool accepted(const ReferenceRules& rules, LONG kind) {
+    return rules.acceptedKinds == 0 || (kind >= 0 && kind < 32 && (rules.acceptedKinds >> kind) & 1u);
+}
+
+// The element's index: the variable's value as the kernel holds it now, or the constant.
+Variant elementIndex(IKernel* kernel, const ElementIndex& index) {
+    if (index.variable.empty()) return Variant::i2(index.constant);
+    auto ref = plainReference(index.variable, KindVariable);
+    ComPtr<IDDVariable> variable;
+    check(kernel->GetVariable(ref.ref(), variable.put()));
+    Variant value;
+    check(not_null(variable)->get_Value(value.put()));
+    return value;
+}
+
+// The item that the element refers to, or null.
+ComPtr<IDDItem> arrayElement(IKernel* kernel, const Reference& reference) {
+    auto ref = plainReference(reference.container, KindArray);
+    ComPtr<IDDArray> found;
+    check(kernel->GetArray(ref.ref(), found.put()));
+    ComPtr<IDDItem> entry;
+    check(not_null(found)->get_Item(entry.put()));
+    Variant index = elementIndex(kernel, reference.index);
+    ComPtr<IDDArray> array;
+    check(not_null(entry)->get_Array(array.put()));
+    not_null(array);
+    ComPtr<IDDItem> element;
+    check(kernel->GetArrayElement(array.ref(), &index, element.put()));
+    return element;
+}
+
+ComPtr<IDDItemCollection> namedCollection(IKernel* kernel, std::u16string_view name) {
+    auto ref = plainReference(name, KindCollection);
+    ComPtr<IDDItemCollection> found;
+    check(kernel->GetCollection(ref.ref(), found.put()));
+    ComPtr<IDDItem> entry;
+    check(not_null(found)->get_Item(entry.put()));
+    ComPtr<IDDItemCollection> collection;
+    check(not_null(entry)->get_Collection(collection.put()));
+    not_null(collection);
+    return collection;
+}
+
+ComPtr<IDDItemCollection> collectionOf(IDDItem* item) {
+    ComPtr<IDDItemCollection> collection;
+    check(item->get_Collection(collection.put()));
+    not_null(collection);
+    return collection;
+}
+
+// The item that the member refers to, or null.
+ComPtr<IDDItem> member(IKernel* kernel, ComPtr<IDDItemCollection> collection, std::u16string_view name) {
+    Variant memberName = Variant::str(name);
+    ComPtr<IDDItem> found;
+    check(kernel->GetCollectionMember(collection.ref(), &memberName, found.put()));
+    return found;
+}
+
+}  // namespace
+
+ComPtr<IDDItemRef> plainReference(std::u16string_view name, ItemKind kind) {
+    auto ref = create<IDDItemRef>(CLSID_DDItemRef);
+    Bstr itemName(name);
+    LONG itemKind = kind;
+    check(ref->Init(itemName.ref(), &itemKind));
+    return ref;
+}
+
+void reportReference(IComponentModel* componentModel, std::u16string_view message) {
+    ComPtr<IDDErrorLog> log;
+    check(componentModel->get_ErrorLog(log.put()));
+    Bstr text(message);
+    check(not_null(log)->LogError(text.ref()));
+}
+
+ComPtr<IDDItemRef> resolveReference(IKernel* kernel, IComponentModel* componentModel, const Reference& reference,
+                                    const ReferenceRules& rules) {
+    ComPtr<IDDItem> found;
+    if (reference.start == KindCollection) {
+        found = member(kernel, namedCollection(kernel, reference.container), reference.member);
+    } else {
+        found = arrayElement(kernel, reference);
+        if (!found) {
+            reportReference(componentModel, reference.site.nothing);
+            if (!rules.reportMissingElementTwice) return {};
+        } else if (!reference.member.empty()) {
+            found = member(kernel, collectionOf(found.get()), reference.member);
+        }
+    }
+    if (!found) {
+        reportReference(componentModel, reference.site.nothing);
+        return {};
+    }
+    ComPtr<IDDItemRef> ref;
+    check(found->get_ItemRef(ref.put()));
+    if (rules.acceptedKinds != 0) {
+        LONG kind = 0;
+        check(not_null(ref)->get_Kind(&kind));
+        if (!accepted(rules, kind)) {
+            reportReference(componentModel, reference.site.wrongKind);
+            return {};
+        }
+    }
+    return ref;
+}

@@ -1,0 +1,56 @@
+// The steps of a variable builder.
+#pragma once
+
+#include <initializer_list>
+#include <span>
+
+#include "host/IComponentModel.h"
+#include "host/IDDVariable.h"
+#include "host/IKernel.h"
+#include "host/kinds.h"
+#include "items/recipes/text.h"
+#include "shell/com_util.h"
+
+// One row of an enumeration; help is "" where the row has none.
+struct EnumRow {
+    LONG value;
+    Text description;
+    Text help;
+};
+
+// Builds the variable held in *obj: each member is one step and makes the host calls of
+// that step. The class flag set and the type object are read from the variable afresh for
+// every setting; nothing is kept between steps.
+class VarBuild {
+public:
+    VarBuild(ComPtr<IKernel> kernel, ComPtr<IComponentModel> componentModel, IDDVariable** obj)
+        : kernel_(std::move(kernel)), componentModel_(std::move(componentModel)), obj_(obj) {}
+
+    void help(Text text);
+    void label(Text text);
+    // ResetHandlingFlags, then each flag True in the order given.
+    void handling(std::initializer_list<HandlingFlag> flags);
+    // ResetClassFlags, then each class flag True in the order given.
+    void classes(std::initializer_list<LONG> flags);
+
+    // Type code, then size.
+    void type(VarTypeCode code, SHORT size);
+    void maxEnumValue(LONG value);
+    void maxBitValue(LONG value);
+    // A new entry with its value, description and help, stored under its value.
+    void enumEntry(LONG value, Text description, Text help);
+    // Enumerated type of size 1 with its highest value (the largest row value), then the
+    // rows in the order given.
+    void enumeration(std::span<const EnumRow> rows);
+
+    IDDVariable* var() const { return shell::not_null(*obj_); }
+    // The type object that the variable holds now.
+    ComPtr<IDDVarType> varType() const;
+    // What the builder returns: a new reference to the variable.
+    ComPtr<IDDVariable> result() const { return ComPtr<IDDVariable>(*obj_); }
+
+private:
+    ComPtr<IKernel> kernel_;
+    ComPtr<IComponentModel> componentModel_;
+    IDDVariable** obj_;
+};

@@ -1,0 +1,184 @@
+// The reference host: the world of host objects a device package works on, the kernel
+// that resolves and computes items by calling the package, a value store, the builtins
+// of method runs, and the call trace, fault injection and live-object accounting.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "host/all.h"
+
+namespace refhost {
+
+class Builtins;
+class ComponentModel;
+class ErrorLog;
+class Item;
+class ItemList;
+class Kernel;
+class Object;
+class RefList;
+
+// A VARIANT_BOOL argument, so that the trace shows it as true or false.
+struct Bool {
+    VARIANT_BOOL v;
+};
+
+// Host objects alive in this process, over all hosts.
+std::size_t live_objects();
+
+class Host {
+public:
+    Host();
+    ~Host();  // releases the host's world; the objects the caller still holds stay alive
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    // Class factories for every host class, so that CoCreateInstance(CLSID_DD..., nullptr, IID, ...)
+    // makes objects of this host. Revoked by revoke_classes() or the destructor.
+    HRESULT register_classes();
+    void revoke_classes();
+
+    // The package's data model, which the host drives and the kernel computes items with.
+    void load(IDDDataModel* model);
+    IDDDataModel* model() const { return model_.get(); }
+    // The eight Init members in interface order, with the component model and the two lists.
+    HRESULT init_all();
+    // Computes the registered item of that kind and name as a real host does: a command gets an
+    // empty transaction list first. E_INVALIDARG for an item that is not registered.
+    HRESULT compute(LONG kind, std::u16string_view name);
+    // Computes an item; `nested` marks a computation started inside a package call (the kernel's
+    // lookups, IDDItem's getters). An item that is being computed already is left as it is.
+    HRESULT compute(Item& item, bool nested);
+    // Runs a method body with the current builtins object, which is let go afterwards.
+    HRESULT run_method(std::u16string_view name, bool in_abort = false);
+
+    // The host's world.
+    IKernel* kernel() const;
+    IComponentModel* component_model() const;
+    IDDRefList* command_list() const;
+    IDDRefList* relation_list() const;
+    ItemList& items() const { return *items_; }
+    ErrorLog& error_log() const { return *log_; }
+    RefList& commands() const { return *commands_; }
+    RefList& relations() const { return *relations_; }
+    // The builtins object of the current method run, made on first use.
+    Builtins& builtins();
+
+    // The registered item of that kind and name, or null.
+    Item* find(LONG kind, std::u16string_view name) const;
+    template <class T>
+    T* find(std::u16string_view name) const {
+        return dynamic_cast<T*>(find(T::kKind, name));
+    }
+    // The registered item a reference names, or null.
+    Item* resolve(IDDItemRef* ref) const;
+
+    // Values of variables by name; a variable with no stored value reads as VT_EMPTY.
+    void set_value(std::u16string_view name, const VARIANT& value);
+    Variant value(std::u16string_view name) const;
+
+    // Trace: one line per package call on a host object, "Interface.Member(arguments)", and
+    // "Create(Class)#n" per creation; lines of a computation that a package call started are
+    // prefixed with "> " per level, after a line naming the Compute member and the item.
+    void set_tracing(bool on) { tracing_ = on; }
+    const std::vector<std::string>& trace() const { return lines_; }
+    std::string trace_text() const;  // the lines, each ended by '\n'
+    // Positions in trace() of the lines of calls, in call order (the other lines name nested
+    // computations).
+    const std::vector<std::size_t>& trace_call_lines() const { return call_lines_; }
+    // Forgets the lines and the objects' numbers.
+    void clear_trace();
+
+    // Fault injection: the n-th package call from now (of `member` only, as "IDDItemList.Add" or
+    // "Create", when given) fails with `code` and does nothing else.
+    void fail_call(std::size_t n, HRESULT code, std::string member = {});
+    bool fault_fired() const { return fault_.fired; }
+    // Package calls on host objects so far, creations included.
+    std::size_t calls() const { return calls_; }
+
+    // For host objects: one package call. Records it and answers the injected failure, if any.
+    template <class... A>
+    HRESULT enter(std::string_view iface, const char* member, const A&... args);
+private:
+    std::uint64_t next_serial() { return ++serials_; }
+    // One creation by class identifier: a package call like the others.
+    using Maker = HRESULT (*)(Host&, REFIID, void**, std::uint64_t& serial);
+    HRESULT create(std::string_view cls, Maker make, REFIID riid, void** ppv);
+    template <class T>
+    HRESULT register_class(const CLSID& clsid);
+    HRESULT count(std::string_view iface, const char* member);
+    void record(std::string line, bool call);
+
+    void arg(std::string& s, LONG v);
+    void arg(std::string& s, SHORT v);
+    void arg(std::string& s, BYTE v);
+    void arg(std::string& s, FLOAT v);
+    void arg(std::string& s, DOUBLE v);
+    void arg(std::string& s, Bool v);
+    void arg(std::string& s, const VARIANT& v);
+    void scalar(std::string& s, const VARIANT& v);  // the value of a VARIANT that is no array
+    void text(std::string& s, const OLECHAR* v);
+    void object(std::string& s, IUnknown* p);
+    template <class T>
+    void arg(std::string& s, T* p) {
+        if constexpr (std::is_same_v<T, OLECHAR>)
+            text(s, p);
+        else if constexpr (std::is_base_of_v<IUnknown, T>)
+            object(s, p);
+        else if (!p)
+            s += "null";
+        else
+            arg(s, *p);  // by reference: the value
+    }
+
+    ComPtr<Kernel> kernel_;
+    ComPtr<ComponentModel> cm_;
+    ComPtr<ItemList> items_;
+    ComPtr<ErrorLog> log_;
+    ComPtr<RefList> commands_;
+    ComPtr<RefList> relations_;
+    ComPtr<Builtins> builtins_;
+    ComPtr<IDDDataModel> model_;
+    std::vector<DWORD> cookies_;
+    std::map<std::u16string, Variant, std::less<>> values_;
+    std::set<const Item*> computing_;
+    int depth_ = 0;
+    std::uint64_t serials_ = 0;
+
+    bool tracing_ = true;
+    std::vector<std::string> lines_;
+    std::vector<std::size_t> call_lines_;
+    std::unordered_map<std::uint64_t, int> numbers_;  // object serial -> number in the trace
+    int next_number_ = 0;
+
+    struct Fault {
+        std::size_t countdown = 0;  // 0: none armed
+        HRESULT code = S_OK;
+        std::string member;
+        bool fired = false;
+    } fault_;
+    std::size_t calls_ = 0;
+
+    friend class Object;
+};
+
+template <class... A>
+HRESULT Host::enter(std::string_view iface, const char* member, const A&... args) {
+    if (tracing_) {
+        std::string line;
+        line.append(iface).append(".").append(member).append("(");
+        [[maybe_unused]] const char* sep = "";
+        ((line += sep, arg(line, args), sep = ", "), ...);
+        line += ")";
+        record(std::move(line), true);
+    }
+    return count(iface, member);
+}
+
+}  // namespace refhost

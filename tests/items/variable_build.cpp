@@ -1,0 +1,158 @@
+#include "variable_build.h"
+
+#include <algorithm>
+
+#include "platform/bstr.h"
+
+VariableBuild::VariableBuild() {
+    check(host.register_classes());
+    var = make_com<refhost::Variable>(host);
+}
+
+HRESULT VariableBuild::build(shell::VarBuilder builder) {
+    host.clear_trace();
+    ComPtr<IDDVariable> obj(var.get());
+    return shell::boundary([&] {
+        auto out = builder(ComPtr<IKernel>(host.kernel()), ComPtr<IComponentModel>(host.component_model()), obj.ref());
+        if (out.get() != var.get() || obj.get() != var.get()) throw ComError{E_UNEXPECTED};
+    });
+}
+
+refhost::VarType& VariableBuild::type() const { return *refhost::impl<refhost::VarType>(var->type); }
+
+refhost::VarClassSet& VariableBuild::classes() const { return *refhost::impl<refhost::VarClassSet>(var->class_set); }
+
+refhost::EnumEntry* VariableBuild::entry(LONG value) const {
+    auto it = type().enum_entries.find(value);
+    return it == type().enum_entries.end() ? nullptr : refhost::impl<refhost::EnumEntry>(it->second);
+}
+
+refhost::BitEnumEntry* VariableBuild::bit(LONG mask) const {
+    auto it = type().bit_entries.find(mask);
+    return it == type().bit_entries.end() ? nullptr : refhost::impl<refhost::BitEnumEntry>(it->second);
+}
+
+std::vector<LONG> VariableBuild::classFlagsSet() const {
+    std::vector<LONG> set;
+    for (auto [index, value] : classes().flags)
+        if (value) set.push_back(index);
+    return set;
+}
+
+std::vector<LONG> VariableBuild::storedOrder() const {
+    std::vector<LONG> order;
+    const std::string prefix = "IDDVarType.EnumEntry(";
+    for (const std::string& line : host.trace())
+        if (line.starts_with(prefix) && line.find(", ") != std::string::npos)
+            order.push_back(std::stol(line.substr(prefix.size())));
+    return order;
+}
+
+std::string quoted(Text text) {
+    std::string s = "\"";
+    for (char c : to_utf8(text)) {
+        switch (c) {
+            case '"':
+                s += "\\\"";
+                break;
+            case '\\':
+                s += "\\\\";
+                break;
+            case '\r':
+                s += "\\r";
+                break;
+            case '\n':
+                s += "\\n";
+                break;
+            default:
+                s += c;
+        }
+    }
+    return s + "\"";
+}
+
+namespace {
+std::string comBool(bool b) { return b ? "true" : "false"; }
+}  // namespace
+
+int ExpectedTrace::create(const std::string& cls) {
+    call("Create(" + cls + ")#" + std::to_string(++objects_));
+    return objects_;
+}
+
+void ExpectedTrace::label(Text text) { call("IDDVariable.Label(" + quoted(text) + ")"); }
+
+void ExpectedTrace::help(Text text) { call("IDDVariable.Help(" + quoted(text) + ")"); }
+
+void ExpectedTrace::handling(std::initializer_list<LONG> flags) {
+    call("IDDVariable.Handling(0, false)");
+    call("IDDVariable.Handling(1, false)");
+    for (LONG flag : flags) call("IDDVariable.Handling(" + std::to_string(flag) + ", true)");
+}
+
+void ExpectedTrace::classes(std::initializer_list<LONG> flags) {
+    call("IDDVariable.Class()");
+    for (int i = 0; i <= 12; ++i) call("IDDVarClassSet.Flag(" + std::to_string(i) + ", false)");
+    for (LONG flag : flags) {
+        call("IDDVariable.Class()");
+        call("IDDVarClassSet.Flag(" + std::to_string(flag) + ", true)");
+    }
+}
+
+void ExpectedTrace::typeSetting(const std::string& member, LONG value) {
+    call("IDDVariable.Type()");
+    call("IDDVarType." + member + "(" + std::to_string(value) + ")");
+}
+
+void ExpectedTrace::enumeration(std::span<const EnumRow> rows, LONG highest) {
+    typeSetting("Kind", 4);
+    typeSetting("Size", 1);
+    typeSetting("MaxEnumValue", highest);
+    for (const EnumRow& row : rows) {
+        const int n = create("DDEnumEntry");
+        const std::string value = std::to_string(row.value);
+        call("IDDEnumEntry.Value(" + value + ")");
+        call("IDDEnumEntry.Description(" + quoted(row.description) + ")");
+        call("IDDEnumEntry.Help(" + quoted(row.help) + ")");
+        call("IDDVariable.Type()");
+        call("IDDVarType.EnumEntry(" + value + ", DDEnumEntry#" + std::to_string(n) + ")");
+    }
+}
+
+void ExpectedTrace::bitEnumeration(std::span<const BitRow> bits, LONG highest) {
+    typeSetting("Kind", 5);
+    typeSetting("Size", 1);
+    typeSetting("MaxBitValue", highest);
+    for (const BitRow& bit : bits) {
+        const int n = create("DDBitEnumEntry");
+        const std::string mask = std::to_string(bit.mask);
+        call("IDDBitEnumEntry.Value(" + mask + ")");
+        call("IDDBitEnumEntry.Description(" + quoted(bit.description) + ")");
+        call("IDDBitEnumEntry.Help(\"\")");
+        call("IDDBitEnumEntry.Action(null)");
+        call("IDDBitEnumEntry.Class(null)");
+        if (!bit.classes.statusSet) {
+            call("IDDBitEnumEntry.StatusClass(null)");
+        } else {
+            call("IDDBitEnumEntry.StatusClass(DDStatusClassSet#" + std::to_string(create("DDStatusClassSet")) + ")");
+            call("IDDBitEnumEntry.StatusClass()");
+            call("IDDStatusClassSet.OutputClasses(DDOutputClassList#" + std::to_string(create("DDOutputClassList")) +
+                 ")");
+            if (const auto& out = bit.classes.output) {
+                const int oc = create("DDOutputClass");
+                call("IDDOutputClass.Kind(" + std::to_string(out->kind) + ")");
+                call("IDDOutputClass.Flag(0, " + comBool(out->flag0) + ")");
+                call("IDDOutputClass.Flag(1, " + comBool(out->flag1) + ")");
+                call("IDDBitEnumEntry.StatusClass()");
+                call("IDDStatusClassSet.OutputClasses()");
+                call("IDDOutputClassList.Add(DDOutputClass#" + std::to_string(oc) + ")");
+            }
+            for (LONG index : bit.classes.status.list()) {
+                call("IDDBitEnumEntry.StatusClass()");
+                call("IDDStatusClassSet.Flag(" + std::to_string(index) + ", true)");
+            }
+        }
+        call("IDDVariable.Type()");
+        call("IDDVarType.BitEnumEntry(" + mask + ", DDBitEnumEntry#" + std::to_string(n) + ")");
+    }
+}

@@ -1,0 +1,56 @@
+// A variable of the reference host built by one builder called directly, and the trace that
+// a builder's recipe steps are expected to leave.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "items/recipes/bit_enum.h"
+#include "refhost/objects.h"
+#include "shell/dispatch.h"
+
+// A fresh host and one variable object of it.
+class VariableBuild {
+public:
+    VariableBuild();
+
+    // Calls the builder on the variable, tracing from a clean trace; the builder's failure
+    // code, or S_OK. The builder must hand back the variable it was given.
+    HRESULT build(shell::VarBuilder builder);
+
+    refhost::Host host;
+    ComPtr<refhost::Variable> var;
+
+    refhost::VarType& type() const;
+    refhost::VarClassSet& classes() const;
+    // The entry stored under a value or mask, or null.
+    refhost::EnumEntry* entry(LONG value) const;
+    refhost::BitEnumEntry* bit(LONG mask) const;
+    // The class flags that are true, ascending.
+    std::vector<LONG> classFlagsSet() const;
+    // Values of the stored entries in the order they were stored (from the trace).
+    std::vector<LONG> storedOrder() const;
+};
+
+// The trace of a text argument: quoted, in UTF-8.
+std::string quoted(Text text);
+
+// The host calls that recipe steps make, in order, as the reference host traces them.
+class ExpectedTrace {
+public:
+    void call(const std::string& line) { lines.push_back(line); }
+    // Creates an object of a host class: its number in the trace.
+    int create(const std::string& cls);
+    void label(Text text);
+    void help(Text text);
+    void handling(std::initializer_list<LONG> flags);
+    void classes(std::initializer_list<LONG> flags);
+    void typeSetting(const std::string& member, LONG value);
+    void enumeration(std::span<const EnumRow> rows, LONG highest);
+    void bitEnumeration(std::span<const BitRow> bits, LONG highest);
+
+    std::vector<std::string> lines;
+
+private:
+    int objects_ = 0;
+};

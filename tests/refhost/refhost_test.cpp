@@ -1,0 +1,558 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/errorinfo.h"
+#include "platform/registry.h"
+#include "refhost/objects.h"
+#include "refhost/sweep.h"
+#include "tests/support/fake_model.h"
+
+using namespace refhost;
+
+namespace {
+
+template <class I>
+ComPtr<I> create(const CLSID& clsid) {
+    ComPtr<I> p;
+    check(CoCreateInstance(clsid, nullptr, I::iid, p.put_void()));
+    return p;
+}
+
+ComPtr<IDDItemRef> make_ref(std::u16string_view name, LONG kind) {
+    auto ref = create<IDDItemRef>(CLSID_DDItemRef);
+    Bstr n(name);
+    check(ref->Init(n.ref(), &kind));
+    return ref;
+}
+
+// Creates an item under a new reference and registers it, as the catalogue does.
+template <class I>
+ComPtr<I> register_item(Host& host, const CLSID& clsid, std::u16string_view name, LONG kind) {
+    auto item = create<I>(clsid);
+    auto ref = make_ref(name, kind);
+    check(item->putref_ItemRef(ref.ref()));
+    ComPtr<IDDItem> entry;
+    check(item->get_Item(entry.put()));
+    ComPtr<IDDItemList> list;
+    check(host.component_model()->get_Items(list.put()));
+    check(list->Add(entry.ref()));
+    return item;
+}
+
+// The name of the item an entry stands for, "" for none.
+std::u16string name_of(IDDItem* entry) {
+    auto* item = dynamic_cast<Item*>(entry);
+    return item ? item->name() : u"";
+}
+
+// An object kept beyond its host's life, as a leaking builder would.
+ComPtr<IDDMenuItem> g_kept;
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const auto& l : lines) s += l + "\n";
+    return s;
+}
+
+// A few host calls as a builder makes them, ended at the first failure.
+HRESULT tiny_builder(Host& host) {
+    try {
+        auto ref = make_ref(u"mass_flow", KindVariable);
+        auto var = create<IDDVariable>(CLSID_DDVariable);
+        check(var->putref_ItemRef(ref.ref()));
+        auto actions = create<IDDRefList>(CLSID_DDRefList);
+        LONG front = 1, zero = 0;
+        check(actions->Add(ref.ref(), &front, &zero));
+        check(var->putref_EditActions(actions.get()));
+        ComPtr<IDDItem> entry;
+        check(var->get_Item(entry.put()));
+        ComPtr<IDDItemList> items;
+        check(host.component_model()->get_Items(items.put()));
+        check(items->Add(entry.ref()));
+        check(var->put_Label(Bstr(u"Mass \"flow\"|de|Maße").get()));
+        LONG read = HandlingRead;
+        check(var->put_Handling(&read, VARIANT_TRUE));
+        ComPtr<IDDVarType> type;
+        check(var->get_Type(type.put()));
+        Variant one = Variant::i2(1);
+        check(type->put_ScalingFactor(&one));
+        return S_OK;
+    } catch (const ComError& e) {
+        return e.hr;
+    }
+}
+
+const std::vector<std::string> kTinyBuilderTrace = {
+    "Create(DDItemRef)#1",
+    "IDDItemRef.Init(\"mass_flow\", 0)",
+    "Create(DDVariable)#2",
+    "IDDVariable.ItemRef(DDItemRef#1)",
+    "Create(DDRefList)#3",
+    "IDDRefList.Add(DDItemRef#1, 1, 0)",
+    "IDDVariable.EditActions(DDRefList#3)",
+    "IDDVariable.Item()",
+    "IComponentModel.Items()",
+    "IDDItemList.Add(DDVariable#2)",
+    "IDDVariable.Label(\"Mass \\\"flow\\\"|de|Maße\")",
+    "IDDVariable.Handling(1, true)",
+    "IDDVariable.Type()",
+    "IDDVarType.ScalingFactor(VT_I2 1)",
+};
+
+class RefHost : public ::testing::Test {
+protected:
+    void SetUp() override {
+        baseline_ = live_objects();
+        host = std::make_unique<Host>();
+        ASSERT_EQ(host->register_classes(), S_OK);
+    }
+    void TearDown() override {
+        host.reset();
+        EXPECT_EQ(live_objects(), baseline_) << "host objects left alive";
+    }
+    // Loads a fake data model with the given Compute behaviour.
+    void load(decltype(FakeDataModel::compute) compute) {
+        auto model = make_com<FakeDataModel>();
+        model->compute = std::move(compute);
+        host->load(model.get());
+    }
+
+    std::unique_ptr<Host> host;
+
+private:
+    std::size_t baseline_ = 0;
+};
+
+TEST_F(RefHost, ListsKeepOrderAndInsertInFrontForOneZero) {
+    struct Step {
+        const char16_t* name;
+        LONG before, after;
+        HRESULT hr;
+    };
+    const Step steps[] = {
+        {u"a", 0, 0, S_OK}, {u"b", 0, 0, S_OK},         {u"c", 1, 0, S_OK}, {u"d", 2, 0, E_INVALIDARG},
+        {u"e", 0, 1, E_INVALIDARG}, {u"f", 1, 0, S_OK}, {u"g", 0, 0, S_OK},
+    };
+    auto list = create<IDDRefList>(CLSID_DDRefList);
+    auto single = create<IDDRelationItemList>(CLSID_DDRelationItemList);
+    for (const auto& s : steps) {
+        auto ref = make_ref(s.name, KindVariable);
+        LONG before = s.before, after = s.after;
+        EXPECT_EQ(list->Add(ref.ref(), &before, &after), s.hr) << to_utf8(s.name);
+        EXPECT_EQ(single->Add(ref.ref()), S_OK);
+    }
+    auto names = [](const auto& entries) {
+        std::u16string s;
+        for (const auto& e : entries) s += impl<ItemRef>(e)->name.view();
+        return s;
+    };
+    EXPECT_EQ(names(impl<RefList>(list)->entries), u"fcabg");
+    EXPECT_EQ(names(impl<RelationItemList>(single)->entries), u"abcdefg");
+}
+
+TEST_F(RefHost, KernelResolvesByNameAndKind) {
+    auto var = register_item<IDDVariable>(*host, CLSID_DDVariable, u"flow", KindVariable);
+    auto arr = register_item<IDDArray>(*host, CLSID_DDArray, u"flow", KindArray);
+    auto col = register_item<IDDItemCollection>(*host, CLSID_DDItemCollection, u"flow_set", KindCollection);
+    auto method = register_item<IDDMethod>(*host, CLSID_DDMethod, u"zero", KindMethod);
+    IKernel* k = host->kernel();
+    struct Case {
+        const char16_t* name;
+        LONG kind;
+        HRESULT (*lookup)(IKernel*, IDDItemRef**, IUnknown**);
+        IUnknown* expected;
+    };
+    auto get_var = [](IKernel* k, IDDItemRef** r, IUnknown** out) {
+        return k->GetVariable(r, reinterpret_cast<IDDVariable**>(out));
+    };
+    auto get_array = [](IKernel* k, IDDItemRef** r, IUnknown** out) {
+        return k->GetArray(r, reinterpret_cast<IDDArray**>(out));
+    };
+    auto get_collection = [](IKernel* k, IDDItemRef** r, IUnknown** out) {
+        return k->GetCollection(r, reinterpret_cast<IDDItemCollection**>(out));
+    };
+    auto get_method = [](IKernel* k, IDDItemRef** r, IUnknown** out) {
+        return k->GetMethod(r, reinterpret_cast<IDDMethod**>(out));
+    };
+    const Case cases[] = {
+        {u"flow", KindVariable, get_var, var.get()},
+        {u"flow", KindArray, get_array, arr.get()},
+        {u"flow_set", KindCollection, get_collection, col.get()},
+        {u"zero", KindMethod, get_method, method.get()},
+        {u"flow", KindArray, get_var, nullptr},          // an array is no variable
+        {u"flow", KindVariable, get_array, nullptr},     // a variable is no array
+        {u"flow_set", KindVariable, get_var, nullptr},   // registered under another kind
+        {u"Flow", KindVariable, get_var, nullptr},       // names are case-sensitive
+        {u"nothing", KindVariable, get_var, nullptr},
+        {u"nothing", KindMethod, get_method, nullptr},
+    };
+    for (const auto& c : cases) {
+        auto ref = make_ref(c.name, c.kind);
+        IUnknown* out = reinterpret_cast<IUnknown*>(1);
+        EXPECT_EQ(c.lookup(k, ref.ref(), &out), S_OK);
+        EXPECT_EQ(out ? dynamic_cast<Object*>(out) : nullptr, c.expected ? dynamic_cast<Object*>(c.expected) : nullptr)
+            << to_utf8(c.name) << " kind " << c.kind;
+        if (out) out->Release();
+    }
+}
+
+TEST_F(RefHost, ItemListAndGenericEntry) {
+    auto var = register_item<IDDVariable>(*host, CLSID_DDVariable, u"flow", KindVariable);
+    ComPtr<IDDItemList> list;
+    ASSERT_EQ(host->component_model()->get_Items(list.put()), S_OK);
+    ComPtr<IDDItem> entry;
+    auto ref = make_ref(u"flow", KindVariable);
+    ASSERT_EQ(list->Item(ref.ref(), entry.put()), S_OK);
+    ComPtr<IDDVariable> self;
+    EXPECT_EQ(entry->get_Variable(self.put()), S_OK);
+    EXPECT_EQ(self, var);
+    ComPtr<IDDArray> none;
+    EXPECT_EQ(entry->get_Array(none.put()), S_OK);
+    EXPECT_FALSE(none);
+    ComPtr<IDDItemRef> own;
+    ASSERT_EQ(entry->get_ItemRef(own.put()), S_OK);
+    EXPECT_EQ(impl<ItemRef>(own)->name.view(), u"flow");
+
+    auto missing = make_ref(u"flow", KindMethod);
+    EXPECT_EQ(list->Item(missing.ref(), entry.put()), DISP_E_BADINDEX);
+}
+
+TEST_F(RefHost, KernelComputesNowWithNestingMarkedAndCyclesStopped) {
+    load([](IKernel* k, IComponentModel*, LONG, std::u16string_view name, IUnknown* obj) -> HRESULT {
+        ComPtr<IDDVariable> var;
+        check(obj->QueryInterface(IDDVariable::iid, var.put_void()));
+        check(var->put_Label(Bstr(std::u16string(name) + u" computed").get()));
+        auto other = make_ref(name == u"a" ? u"b" : u"a", KindVariable);  // a needs b, b needs a
+        ComPtr<IDDVariable> found;
+        return k->GetVariable(other.ref(), found.put());
+    });
+    auto a = register_item<IDDVariable>(*host, CLSID_DDVariable, u"a", KindVariable);
+    auto b = register_item<IDDVariable>(*host, CLSID_DDVariable, u"b", KindVariable);
+    auto ref = make_ref(u"a", KindVariable);
+    host->clear_trace();
+
+    ComPtr<IDDVariable> got;
+    ASSERT_EQ(host->kernel()->GetVariable(ref.ref(), got.put()), S_OK);
+    EXPECT_EQ(got, a);
+    EXPECT_EQ(impl<Variable>(a)->label.view(), u"a computed");
+    EXPECT_EQ(impl<Variable>(b)->label.view(), u"b computed");
+    const std::vector<std::string> expected = {
+        "IKernel.GetVariable(DDItemRef#1)",
+        "> ComputeVarAttrs(\"a\")",
+        "> IDDVariable.Label(\"a computed\")",
+        "> Create(DDItemRef)#2",
+        "> IDDItemRef.Init(\"b\", 0)",
+        "> IKernel.GetVariable(DDItemRef#2)",
+        "> > ComputeVarAttrs(\"b\")",
+        "> > IDDVariable.Label(\"b computed\")",
+        "> > Create(DDItemRef)#3",
+        "> > IDDItemRef.Init(\"a\", 0)",
+        "> > IKernel.GetVariable(DDItemRef#3)",
+    };
+    EXPECT_EQ(host->trace(), expected) << host->trace_text();
+    EXPECT_EQ(host->trace_call_lines().size(), expected.size() - 2);
+}
+
+TEST_F(RefHost, NestedFailureEndsTheLookupAndCountsOnlyPackageCalls) {
+    load([](IKernel*, IComponentModel*, LONG, std::u16string_view, IUnknown* obj) -> HRESULT {
+        ComPtr<IDDVariable> var;
+        check(obj->QueryInterface(IDDVariable::iid, var.put_void()));
+        return var->put_Label(Bstr(u"x").get());
+    });
+    auto a = register_item<IDDVariable>(*host, CLSID_DDVariable, u"a", KindVariable);
+    auto ref = make_ref(u"a", KindVariable);
+    const std::size_t before = host->calls();
+    host->fail_call(2, E_ACCESSDENIED);
+    ComPtr<IDDVariable> got;
+    EXPECT_EQ(host->kernel()->GetVariable(ref.ref(), got.put()), E_ACCESSDENIED);
+    EXPECT_FALSE(got);
+    EXPECT_TRUE(host->fault_fired());
+    EXPECT_EQ(host->calls() - before, 2u);
+    EXPECT_TRUE(impl<Variable>(a)->label.is_null());
+    Bstr source;
+    GetErrorInfoText(source.put(), nullptr);
+    EXPECT_EQ(source.view(), u"RefHost");
+}
+
+TEST_F(RefHost, CommandsGetAnEmptyTransactionListBeforeEachCompute) {
+    load([](IKernel*, IComponentModel*, LONG kind, std::u16string_view, IUnknown* obj) -> HRESULT {
+        if (kind != KindCommand) return S_OK;
+        ComPtr<IDDVeduCommand> cmd;
+        check(obj->QueryInterface(IDDVeduCommand::iid, cmd.put_void()));
+        ComPtr<IDDTransactionList> list;
+        check(cmd->get_Transactions(list.put()));
+        auto t = create<IDDTransaction>(CLSID_DDTransaction);
+        return list->Add(t.ref());
+    });
+    auto cmd = register_item<IDDVeduCommand>(*host, CLSID_DDVeduCommand, u"read_pv", KindCommand);
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(host->compute(KindCommand, u"read_pv"), S_OK);
+        EXPECT_EQ(impl<TransactionList>(impl<Command>(cmd)->transactions)->entries.size(), 1u);
+    }
+    EXPECT_EQ(host->compute(KindCommand, u"read_sv"), E_INVALIDARG);
+}
+
+TEST_F(RefHost, ArrayElementsByAnyIntegerIndexAndEitherArrayForm) {
+    auto arr = register_item<IDDArray>(*host, CLSID_DDArray, u"pv_array", KindArray);
+    register_item<IDDVariable>(*host, CLSID_DDVariable, u"a", KindVariable);
+    register_item<IDDVariable>(*host, CLSID_DDVariable, u"b", KindVariable);
+    auto elements = create<IDDArrayElementList>(CLSID_DDArrayElementList);
+    const std::pair<SHORT, const char16_t*> rows[] = {{1, u"a"}, {2, u"b"}, {3, nullptr}, {4, u"gone"}};
+    for (auto [index, name] : rows) {
+        auto e = create<IDDArrayElement>(CLSID_DDArrayElement);
+        check(e->put_Index(index));
+        if (name) check(e->putref_Reference(make_ref(name, KindVariable).get()));
+        LONG zero = 0;
+        check(elements->Add(e.ref(), &zero, &zero));
+    }
+    check(arr->putref_Elements(elements.get()));
+
+    ComPtr<IDDArray> looked_up, computed;
+    auto ref = make_ref(u"pv_array", KindArray);
+    check(host->kernel()->GetArray(ref.ref(), looked_up.put()));
+    ComPtr<IDDItem> entry;
+    check(looked_up->get_Item(entry.put()));
+    check(entry->get_Array(computed.put()));
+
+    LONG two = 2;
+    Variant by_ref;
+    by_ref.vt = VT_BYREF | VT_I4;
+    by_ref.plVal = &two;
+    const std::pair<Variant, const char16_t*> cases[] = {
+        {Variant::i2(1), u"a"},  {Variant::i4(2), u"b"},     {Variant::ui1(1), u"a"}, {by_ref, u"b"},
+        {Variant::i2(3), u""},   {Variant::i2(4), u""},      {Variant::i2(9), u""},   {Variant::str(u"1"), u""},
+        {Variant(), u""},
+    };
+    for (const auto& array : {looked_up, computed})
+        for (const auto& [index, name] : cases) {
+            Variant i = index;
+            ComPtr<IDDItem> item;
+            ComPtr<IDDArray> a = array;
+            EXPECT_EQ(host->kernel()->GetArrayElement(a.ref(), &i, item.put()), S_OK);
+            EXPECT_EQ(name_of(item.get()), name) << "index vt " << index.vt;
+        }
+}
+
+TEST_F(RefHost, CollectionMembersByExactName) {
+    auto col = register_item<IDDItemCollection>(*host, CLSID_DDItemCollection, u"pv", KindCollection);
+    register_item<IDDVariable>(*host, CLSID_DDVariable, u"units", KindVariable);
+    auto members = create<IDDMemberList>(CLSID_DDMemberList);
+    auto m = create<IDDMember>(CLSID_DDMember);
+    check(m->put_Name(Bstr(u"DIGITAL_UNITS").get()));
+    check(m->putref_Reference(make_ref(u"units", KindVariable).get()));
+    check(members->Add(m.ref()));
+    check(col->putref_Members(members.get()));
+
+    Bstr held(u"DIGITAL_UNITS");
+    Variant by_ref;
+    by_ref.vt = VT_BYREF | VT_BSTR;
+    by_ref.pbstrVal = held.ref();
+    const std::pair<Variant, const char16_t*> cases[] = {
+        {Variant::str(u"DIGITAL_UNITS"), u"units"},
+        {by_ref, u"units"},
+        {Variant::str(u"digital_units"), u""},
+        {Variant::str(u"DIGITAL_VALUE"), u""},
+        {Variant::i2(1), u""},
+    };
+    for (const auto& [name, expected] : cases) {
+        Variant n = name;
+        ComPtr<IDDItem> item;
+        ComPtr<IDDItemCollection> c = col;
+        EXPECT_EQ(host->kernel()->GetCollectionMember(c.ref(), &n, item.put()), S_OK);
+        EXPECT_EQ(name_of(item.get()), expected);
+    }
+    ComPtr<IDDItemCollection> none;
+    Variant n = Variant::str(u"DIGITAL_UNITS");
+    ComPtr<IDDItem> item;
+    EXPECT_EQ(host->kernel()->GetCollectionMember(none.ref(), &n, item.put()), S_OK);
+    EXPECT_FALSE(item);
+}
+
+TEST_F(RefHost, VariableValuesComeFromTheValueStore) {
+    auto var = register_item<IDDVariable>(*host, CLSID_DDVariable, u"units", KindVariable);
+    Variant v;
+    ASSERT_EQ(var->get_Value(v.put()), S_OK);
+    EXPECT_EQ(v.vt, VT_EMPTY);
+    host->set_value(u"units", Variant::i4(1318));
+    ASSERT_EQ(var->get_Value(v.put()), S_OK);
+    EXPECT_EQ(v.vt, VT_I4);
+    EXPECT_EQ(v.lVal, 1318);
+}
+
+TEST_F(RefHost, BuiltinsCarryTheAbortChainOfOneRun) {
+    register_item<IDDMethod>(*host, CLSID_DDMethod, u"abort_send", KindMethod);
+    auto model = make_com<FakeDataModel>();
+    model->execute = [&](IKernel*, IComponentModel* cm, std::u16string_view, IDDItem** obj, VARIANT_BOOL) -> HRESULT {
+        Bstr name(u"warning_message");
+        ComPtr<IDDBuiltins> b;
+        check(cm->GetBuiltins(obj, name.ref(), b.put()));
+        ComPtr<IDDBuiltinsEx> ex;
+        check(b->QueryInterface(IDDBuiltinsEx::iid, ex.put_void()));
+        VARIANT_BOOL result = 0, aborted = 0;
+        for (const char16_t* m : {u"abort_send", u"return_to_normal", u"abort_send", u"leave_fixed_current_mode"})
+            check(b->AddAbortMethod(Bstr(m).get(), &result));
+        check(b->RemoveAbortMethod(Bstr(u"return_to_normal").get(), &result));
+        EXPECT_EQ(result, VARIANT_TRUE);
+        check(b->get_Aborted(&aborted));
+        EXPECT_EQ(aborted, VARIANT_FALSE);  // five steps so far; the sixth aborts
+        EXPECT_EQ(b->SetAllResponseCodesAction(0), E_NOTIMPL);
+        check(b->get_Aborted(&aborted));
+        EXPECT_EQ(aborted, VARIANT_TRUE);
+
+        ComPtr<ICollection> list;
+        check(b->get_AbortMethods(list.put()));
+        LONG count = 0;
+        check(list->Count(&count));
+        std::u16string names;
+        for (LONG i = 1; i <= count; ++i) {
+            Variant pos = Variant::i4(i), entry;
+            check(list->Item(&pos, entry.put()));
+            ComPtr<IDDItemRef> ref;
+            check(entry.pdispVal->QueryInterface(IDDItemRef::iid, ref.put_void()));
+            names += impl<ItemRef>(ref)->name.str() + u";";
+            EXPECT_EQ(impl<ItemRef>(ref)->kind, KindMethod);
+        }
+        EXPECT_EQ(names, u"abort_send;abort_send;leave_fixed_current_mode;");
+        ComPtr<IDDItemList> items;
+        check(cm->get_Items(items.put()));
+        Variant first = Variant::i4(1), entry;
+        check(list->Item(&first, entry.put()));
+        ComPtr<IDDItemRef> ref;
+        check(entry.pdispVal->QueryInterface(IDDItemRef::iid, ref.put_void()));
+        ComPtr<IDDItem> found;
+        return items->Item(ref.ref(), found.put());
+    };
+    host->load(model.get());
+    host->builtins().abort_after = 6;
+    EXPECT_EQ(host->run_method(u"warning_message"), S_OK);
+
+    // The next run has a fresh builtins object, which can withhold its second interface.
+    EXPECT_TRUE(host->builtins().abort_methods.empty());
+    host->builtins().offer_ex = false;
+    ComPtr<IDDBuiltins> b;
+    ComPtr<IDDItem> none;
+    Bstr name(u"x");
+    ASSERT_EQ(host->component_model()->GetBuiltins(none.ref(), name.ref(), b.put()), S_OK);
+    ComPtr<IDDBuiltinsEx> ex;
+    EXPECT_EQ(b->QueryInterface(IDDBuiltinsEx::iid, ex.put_void()), E_NOINTERFACE);
+    ASSERT_EQ(b->ProcessAbort(), S_OK);
+    VARIANT_BOOL aborted = 0;
+    ASSERT_EQ(b->get_Aborted(&aborted), S_OK);
+    EXPECT_EQ(aborted, VARIANT_TRUE);
+}
+
+TEST_F(RefHost, StringBufferBytes) {
+    auto buf = create<IDDStringBuffer>(CLSID_DDStringBuffer);
+    check(buf->put_Size(3));
+    check(buf->put_Value(Bstr(u"\x05" u"A").get()));
+    const std::pair<LONG, HRESULT> cases[] = {{0, S_OK}, {1, S_OK}, {2, S_OK}, {3, DISP_E_BADINDEX}, {-1, DISP_E_BADINDEX}};
+    const BYTE bytes[] = {5, 'A', 0};
+    for (auto [index, hr] : cases) {
+        BYTE b = 0xEE;
+        EXPECT_EQ(buf->get_Char(index, &b), hr) << index;
+        EXPECT_EQ(b, hr == S_OK ? bytes[index] : 0xEE) << index;
+    }
+}
+
+TEST_F(RefHost, TraceRendersArgumentsByType) {
+    auto type = create<IDDVarType>(CLSID_DDFloatType);
+    auto entry = create<IDDEnumEntry>(CLSID_DDEnumEntry);
+    auto set = [&](VARIANT v) {
+        LONG zero = 0;
+        check(type->put_MinValue(&zero, &v));
+        return host->trace().back();
+    };
+    host->clear_trace();
+    LONG n = 7;
+    VARIANT by_ref;
+    by_ref.vt = VT_BYREF | VT_I4;
+    by_ref.plVal = &n;
+    SAFEARRAY* ids = SafeArrayCreateVector(VT_I4, 0, 2);
+    LONG i = 1, v = 42;
+    SafeArrayPutElement(ids, &i, &v);
+    VARIANT array;
+    array.vt = VT_ARRAY | VT_I4;
+    array.parray = ids;
+    EXPECT_EQ(set(Variant::i2(1)), "IDDVarType.MinValue(0, VT_I2 1)");
+    EXPECT_EQ(set(Variant::i4(16777215)), "IDDVarType.MinValue(0, VT_I4 16777215)");
+    EXPECT_EQ(set(Variant::r8(0.1)), "IDDVarType.MinValue(0, VT_R8 0.1)");
+    EXPECT_EQ(set(Variant()), "IDDVarType.MinValue(0, VT_EMPTY)");
+    EXPECT_EQ(set(Variant::str(u"a\"b\\c\r\n")), "IDDVarType.MinValue(0, VT_BSTR \"a\\\"b\\\\c\\r\\n\")");
+    EXPECT_EQ(set(by_ref), "IDDVarType.MinValue(0, VT_BYREF|VT_I4 7)");
+    EXPECT_EQ(set(array), "IDDVarType.MinValue(0, VT_ARRAY|VT_I4 [0, 42])");
+    SafeArrayDestroy(ids);
+    EXPECT_EQ(set(Variant::dispatch(entry.get())), "IDDVarType.MinValue(0, VT_DISPATCH DDEnumEntry#1)");
+    Bstr none;
+    check(type->put_DisplayFormat(none.ref()));
+    EXPECT_EQ(host->trace().back(), "IDDVarType.DisplayFormat(null)");
+    check(type->put_DisplayFormat(Bstr(u"é%G").ref()));
+    EXPECT_EQ(host->trace().back(), "IDDVarType.DisplayFormat(\"é%G\")");
+}
+
+TEST_F(RefHost, InjectedFaultHitsTheNthCallOfAMemberAndDoesNothingElse) {
+    auto var = create<IDDVariable>(CLSID_DDVariable);
+    host->fail_call(2, E_ACCESSDENIED, "IDDVariable.Label");
+    EXPECT_EQ(var->put_Help(Bstr(u"h").get()), S_OK);
+    EXPECT_EQ(var->put_Label(Bstr(u"one").get()), S_OK);
+    EXPECT_EQ(var->put_Label(Bstr(u"two").get()), E_ACCESSDENIED);
+    EXPECT_EQ(var->put_Label(Bstr(u"three").get()), S_OK);
+    EXPECT_EQ(impl<Variable>(var)->label.view(), u"three");
+
+    const std::size_t alive = live_objects();
+    host->fail_call(1, E_OUTOFMEMORY, "Create");
+    ComPtr<IDDItemRef> ref;
+    EXPECT_EQ(CoCreateInstance(CLSID_DDItemRef, nullptr, IDDItemRef::iid, ref.put_void()), E_OUTOFMEMORY);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(live_objects(), alive);
+}
+
+TEST_F(RefHost, TinyBuilderTracesEveryCallLineByLine) {
+    host->clear_trace();
+    ASSERT_EQ(tiny_builder(*host), S_OK);
+    EXPECT_EQ(host->trace(), kTinyBuilderTrace) << host->trace_text();
+}
+
+TEST(RefHostSweep, TinyBuilderFailsCleanlyAtEveryCall) {
+    const auto problems = sweep([](Host&) {}, tiny_builder, E_ACCESSDENIED);
+    EXPECT_TRUE(problems.empty()) << joined(problems);
+}
+
+TEST(RefHostSweep, ReportsBuildersThatGoOnOrLeak) {
+    struct Case {
+        const char* what;
+        HRESULT (*run)(Host&);
+        const char* report;  // the start of a report expected
+    };
+    const Case cases[] = {
+        {"a builder that ignores a failed call",
+         [](Host&) {
+             auto var = create<IDDVariable>(CLSID_DDVariable);
+             var->put_Help(Bstr(u"h").get());
+             return var->put_Label(Bstr(u"l").get());
+         },
+         "call 2 failing: returned 0x00000000"},
+        {"a builder that keeps an object",
+         [](Host&) {
+             g_kept = create<IDDMenuItem>(CLSID_DDMenuItem);
+             return S_OK;
+         },
+         "clean run: 1 host objects left alive"},
+    };
+    for (const auto& c : cases) {
+        const auto problems = sweep([](Host&) {}, [&](Host& h) {
+            try {
+                return c.run(h);
+            } catch (const ComError& e) {
+                return e.hr;
+            }
+        });
+        ASSERT_FALSE(problems.empty()) << c.what;
+        EXPECT_EQ(problems.front().rfind(c.report, 0), 0u) << c.what << ": " << joined(problems);
+    }
+    g_kept = nullptr;
+}
+
+}  // namespace
