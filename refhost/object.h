@@ -89,6 +89,12 @@ public:
     Host& host() const { return *host_; }
     std::string_view class_name() const { return class_; }
     std::uint64_t serial() const { return serial_; }
+    // Whether the package has written the property `member` ("Label", "Flag") on this object.
+    bool was_set(std::string_view member) const {
+        for (std::string_view m : written_)
+            if (m == member) return true;
+        return false;
+    }
 
 protected:
     template <class I, class... A>
@@ -99,7 +105,7 @@ protected:
     template <class I, class F, class V>
     HRESULT set(const char* member, F& field, const V& v) {
         if (HRESULT hr = enter<I>(member, v); FAILED(hr)) return hr;
-        return assign(field, v);
+        return wrote(member, assign(field, v));
     }
     // Indexed property, written; `count` bounds the index where the host knows it.
     template <class I, class F, class K, class V>
@@ -108,7 +114,7 @@ protected:
         LONG k = 0;
         if (HRESULT hr = assign(k, key); FAILED(hr)) return hr;
         if (count && (k < 0 || k >= count)) return E_INVALIDARG;
-        return assign(field[k], v);
+        return wrote(member, assign(field[k], v));
     }
     // Property read.
     template <class I, class F, class Out>
@@ -119,9 +125,15 @@ protected:
     }
 
 private:
+    HRESULT wrote(const char* member, HRESULT hr) {
+        if (SUCCEEDED(hr) && !was_set(member)) written_.push_back(member);
+        return hr;
+    }
+
     Host* host_;
     std::string_view class_;
     std::uint64_t serial_;
+    std::vector<std::string_view> written_;
 };
 
 // A host object of one interface, named after it ("DDMenuItem" for IDDMenuItem).

@@ -1,5 +1,7 @@
 #include "shell/data_model.h"
 
+#include <utility>
+
 #include "catalogue/define.h"
 #include "shell/com_util.h"
 #include "shell/dispatch.h"

@@ -90,7 +90,7 @@ class BoundTable {
 public:
     constexpr explicit BoundTable(const NameIndex<N>& index) noexcept : index_(&index) {}
 
-    // Names that the table lacks are left out; the catalogue tests keep every binding known.
+    // A name that the table lacks binds nothing; the binding tests report such names.
     constexpr void bind(std::span<const Binding<Fn>> bindings) noexcept {
         for (const Binding<Fn>& b : bindings)
             if (const std::size_t i = index_->find(b.name); i != NameIndex<N>::npos) fns_[i] = b.fn;

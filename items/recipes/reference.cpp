@@ -12,9 +12,7 @@ namespace {
 
 using shell::not_null;
 
-bool accepted(const ReferenceRules& rules, LONG kind) {
-    return rules.acceptedKinds == 0 || (kind >= 0 && kind < 32 && (rules.acceptedKinds >> kind) & 1u);
-}
+bool accepted(unsigned kinds, LONG kind) { return kind >= 0 && kind < 32 && (kinds >> kind) & 1u; }
 
 // The element's index: the variable's value as the kernel holds it now, or the constant.
 Variant elementIndex(IKernel* kernel, const ElementIndex& index) {
@@ -43,23 +41,20 @@ ComPtr<IDDItem> arrayElement(IKernel* kernel, const Reference& reference) {
     return element;
 }
 
+ComPtr<IDDItemCollection> collectionOf(IDDItem* item) {
+    ComPtr<IDDItemCollection> collection;
+    check(item->get_Collection(collection.put()));
+    not_null(collection);
+    return collection;
+}
+
 ComPtr<IDDItemCollection> namedCollection(IKernel* kernel, std::u16string_view name) {
     auto ref = plainReference(name, KindCollection);
     ComPtr<IDDItemCollection> found;
     check(kernel->GetCollection(ref.ref(), found.put()));
     ComPtr<IDDItem> entry;
     check(not_null(found)->get_Item(entry.put()));
-    ComPtr<IDDItemCollection> collection;
-    check(not_null(entry)->get_Collection(collection.put()));
-    not_null(collection);
-    return collection;
-}
-
-ComPtr<IDDItemCollection> collectionOf(IDDItem* item) {
-    ComPtr<IDDItemCollection> collection;
-    check(item->get_Collection(collection.put()));
-    not_null(collection);
-    return collection;
+    return collectionOf(not_null(entry));
 }
 
 // The item that the member refers to, or null.
@@ -68,6 +63,14 @@ ComPtr<IDDItem> member(IKernel* kernel, ComPtr<IDDItemCollection> collection, st
     ComPtr<IDDItem> found;
     check(kernel->GetCollectionMember(collection.ref(), &memberName, found.put()));
     return found;
+}
+
+// One message to the component model's error log, read afresh.
+void report(IComponentModel* componentModel, std::u16string_view message) {
+    ComPtr<IDDErrorLog> log;
+    check(componentModel->get_ErrorLog(log.put()));
+    Bstr text(message);
+    check(not_null(log)->LogError(text.ref()));
 }
 
 }  // namespace
@@ -80,13 +83,6 @@ ComPtr<IDDItemRef> plainReference(std::u16string_view name, ItemKind kind) {
     return ref;
 }
 
-void reportReference(IComponentModel* componentModel, std::u16string_view message) {
-    ComPtr<IDDErrorLog> log;
-    check(componentModel->get_ErrorLog(log.put()));
-    Bstr text(message);
-    check(not_null(log)->LogError(text.ref()));
-}
-
 ComPtr<IDDItemRef> resolveReference(IKernel* kernel, IComponentModel* componentModel, const Reference& reference,
                                     const ReferenceRules& rules) {
     ComPtr<IDDItem> found;
@@ -95,14 +91,14 @@ ComPtr<IDDItemRef> resolveReference(IKernel* kernel, IComponentModel* componentM
     } else {
         found = arrayElement(kernel, reference);
         if (!found) {
-            reportReference(componentModel, reference.site.nothing);
+            report(componentModel, reference.site.nothing);
             if (!rules.reportMissingElementTwice) return {};
         } else if (!reference.member.empty()) {
             found = member(kernel, collectionOf(found.get()), reference.member);
         }
     }
     if (!found) {
-        reportReference(componentModel, reference.site.nothing);
+        report(componentModel, reference.site.nothing);
         return {};
     }
     ComPtr<IDDItemRef> ref;
@@ -110,8 +106,8 @@ ComPtr<IDDItemRef> resolveReference(IKernel* kernel, IComponentModel* componentM
     if (rules.acceptedKinds != 0) {
         LONG kind = 0;
         check(not_null(ref)->get_Kind(&kind));
-        if (!accepted(rules, kind)) {
-            reportReference(componentModel, reference.site.wrongKind);
+        if (!accepted(rules.acceptedKinds, kind)) {
+            report(componentModel, reference.site.wrongKind);
             return {};
         }
     }

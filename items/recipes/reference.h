@@ -144,6 +144,3 @@ ComPtr<IDDItemRef> plainReference(std::u16string_view name, ItemKind kind);
 // The found item's own reference, or empty after a report.
 ComPtr<IDDItemRef> resolveReference(IKernel* kernel, IComponentModel* componentModel, const Reference& reference,
                                     const ReferenceRules& rules);
-
-// Writes one message to the component model's error log, read afresh.
-void reportReference(IComponentModel* componentModel, std::u16string_view message);

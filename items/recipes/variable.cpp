@@ -41,6 +41,38 @@ void VarBuild::type(VarTypeCode code, SHORT size) {
     check(varType()->put_Size(&size));
 }
 
+void VarBuild::unsignedType(SHORT size) {
+    type(TypeUnsigned, size);
+    scalingFactor(Variant::i2(1));
+    displayFormat(u"%G");
+    editFormat(u"%G");
+    maxRangeIndex(0);
+}
+
+void VarBuild::scalingFactor(Variant factor) { check(varType()->put_ScalingFactor(&factor)); }
+
+void VarBuild::displayFormat(Text format) {
+    Bstr text(format);
+    check(varType()->put_DisplayFormat(text.ref()));
+}
+
+void VarBuild::editFormat(Text format) {
+    Bstr text(format);
+    check(varType()->put_EditFormat(text.ref()));
+}
+
+void VarBuild::maxRangeIndex(SHORT index) { check(varType()->put_MaxRangeIndex(&index)); }
+
+void VarBuild::minValue(Variant value) {
+    LONG rangeIndex = 0;
+    check(varType()->put_MinValue(&rangeIndex, &value));
+}
+
+void VarBuild::maxValue(Variant value) {
+    LONG rangeIndex = 0;
+    check(varType()->put_MaxValue(&rangeIndex, &value));
+}
+
 void VarBuild::maxEnumValue(LONG value) { check(varType()->put_MaxEnumValue(&value)); }
 
 void VarBuild::maxBitValue(LONG value) { check(varType()->put_MaxBitValue(&value)); }

@@ -35,6 +35,16 @@ public:
 
     // Type code, then size.
     void type(VarTypeCode code, SHORT size);
+    // Unsigned integer of the size in bytes with the arithmetic defaults: scaling factor 1,
+    // display and edit format "%G", highest range index 0.
+    void unsignedType(SHORT size);
+    void scalingFactor(Variant factor);
+    void displayFormat(Text format);
+    void editFormat(Text format);
+    void maxRangeIndex(SHORT index);
+    // Limits of range 0.
+    void minValue(Variant value);
+    void maxValue(Variant value);
     void maxEnumValue(LONG value);
     void maxBitValue(LONG value);
     // A new entry with its value, description and help, stored under its value.

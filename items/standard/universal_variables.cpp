@@ -7,39 +7,10 @@
 #include "items/recipes/code_table.h"
 #include "items/recipes/enum_copy.h"
 #include "items/recipes/variable.h"
+#include "items/standard/code_tables_data.h"
 #include "items/standard/universal.h"
 
 namespace {
-
-// Arithmetic types: the fixed defaults, then the DD's own values, each one setter on the
-// type object read afresh.
-void scalingFactor(VarBuild& b, Variant factor) { check(b.varType()->put_ScalingFactor(&factor)); }
-void displayFormat(VarBuild& b, Text format) {
-    Bstr text(format);
-    check(b.varType()->put_DisplayFormat(text.ref()));
-}
-void editFormat(VarBuild& b, Text format) {
-    Bstr text(format);
-    check(b.varType()->put_EditFormat(text.ref()));
-}
-void minValue(VarBuild& b, Variant value) {
-    LONG rangeIndex = 0;
-    check(b.varType()->put_MinValue(&rangeIndex, &value));
-}
-void maxValue(VarBuild& b, Variant value) {
-    LONG rangeIndex = 0;
-    check(b.varType()->put_MaxValue(&rangeIndex, &value));
-}
-
-// Unsigned integer of the size in bytes, with the arithmetic defaults.
-void unsignedType(VarBuild& b, SHORT size) {
-    b.type(TypeUnsigned, size);
-    scalingFactor(b, Variant::i2(1));
-    displayFormat(b, u"%G");
-    editFormat(b, u"%G");
-    SHORT maxRangeIndex = 0;
-    check(b.varType()->put_MaxRangeIndex(&maxRangeIndex));
-}
 
 // The manufacturer codes whose names the two manufacturer variables copy.
 constexpr auto kManufacturerIdSubset = [] {
@@ -73,12 +44,8 @@ ComPtr<IDDVariable> VarAttrs_device_type(ComPtr<IKernel> Kernel, ComPtr<ICompone
         u"|kt|moderu");
     b.handling({HandlingRead});
     b.classes({7});
-    const EnumRow rows[] = {{65,
-                             u"Orvik Mass flo"
-                             u"|fr|Sér. Orvik"
-                             u"|de|Orvik Massefluss",
-                             u""}};
-    b.enumeration(rows);
+    // The device's one model, as the maker's model-code table lists it.
+    b.enumeration(kVelmoraModelCodeRows);
     return b.result();
 }
 
@@ -98,9 +65,9 @@ ComPtr<IDDVariable> VarAttrs_request_preambles(ComPtr<IKernel> Kernel, ComPtr<IC
         u"|kt|puriannburusuu");
     b.handling({HandlingRead});
     b.classes({7});
-    unsignedType(b, 1);
-    minValue(b, Variant::i2(2));
-    maxValue(b, Variant::i2(20));
+    b.unsignedType(1);
+    b.minValue(Variant::i2(2));
+    b.maxValue(Variant::i2(20));
     return b.result();
 }
 
@@ -120,8 +87,8 @@ ComPtr<IDDVariable> VarAttrs_universal_revision(ComPtr<IKernel> Kernel, ComPtr<I
         u"|kt|yuniba-saru rebizyonn");
     b.handling({HandlingRead});
     b.classes({7});
-    unsignedType(b, 1);
-    maxValue(b, Variant::i2(253));
+    b.unsignedType(1);
+    b.maxValue(Variant::i2(253));
     return b.result();
 }
 
@@ -143,9 +110,9 @@ ComPtr<IDDVariable> VarAttrs_transmitter_revision(ComPtr<IKernel> Kernel, ComPtr
         u"|kt|fwi-rudodebaisu rebizyonn");
     b.handling({HandlingRead});
     b.classes({7});
-    unsignedType(b, 1);
-    minValue(b, Variant::i2(7));
-    maxValue(b, Variant::i2(253));
+    b.unsignedType(1);
+    b.minValue(Variant::i2(7));
+    b.maxValue(Variant::i2(253));
     return b.result();
 }
 
@@ -166,10 +133,10 @@ ComPtr<IDDVariable> VarAttrs_software_revision(ComPtr<IKernel> Kernel, ComPtr<IC
         u"|kt|sohutowhea rebizyonn");
     b.handling({HandlingRead});
     b.classes({8});
-    unsignedType(b, 1);
-    scalingFactor(b, Variant::r8(0.1));
-    maxValue(b, Variant::i2(253));
-    displayFormat(b, u".1f");
+    b.unsignedType(1);
+    b.scalingFactor(Variant::r8(0.1));
+    b.maxValue(Variant::i2(253));
+    b.displayFormat(u".1f");
     return b.result();
 }
 
@@ -188,7 +155,7 @@ ComPtr<IDDVariable> VarAttrs_hardware_revision(ComPtr<IKernel> Kernel, ComPtr<IC
         u"|kt|ha-dowhea rebizyonn");
     b.handling({HandlingRead});
     b.classes({8});
-    unsignedType(b, 1);
+    b.unsignedType(1);
     return b.result();
 }
 
@@ -212,7 +179,7 @@ ComPtr<IDDVariable> VarAttrs_device_id(ComPtr<IKernel> Kernel, ComPtr<IComponent
         u"|kt|debaisu .b.ID.e.");
     b.handling({HandlingRead});
     b.classes({7});
-    unsignedType(b, 3);
+    b.unsignedType(3);
     return b.result();
 }
 
@@ -453,9 +420,9 @@ ComPtr<IDDVariable> VarAttrs_final_assembly_number(ComPtr<IKernel> Kernel, ComPt
         u"|de|Werknummer"
         u"|kt|seizoubanngou");
     b.classes({8});
-    unsignedType(b, 3);
-    maxValue(b, Variant::i4(16777215));
-    editFormat(b, u"8u");
+    b.unsignedType(3);
+    b.maxValue(Variant::i4(16777215));
+    b.editFormat(u"8u");
     return b.result();
 }
 
@@ -479,7 +446,7 @@ ComPtr<IDDVariable> VarAttrs_polling_address(ComPtr<IKernel> Kernel, ComPtr<ICom
         u"|kt|po-ru adoresu");
     b.handling({HandlingWrite});
     b.classes({7});
-    unsignedType(b, 1);
-    maxValue(b, Variant::i2(15));
+    b.unsignedType(1);
+    b.maxValue(Variant::i2(15));
     return b.result();
 }

@@ -73,4 +73,55 @@ TEST(Server, MayUnloadOnlyWithoutLiveInstancesAndLocks) {
     EXPECT_EQ(CanUnloadNow(), S_OK);
 }
 
+TEST(Server, TypeLibraryResourceDescribesBothClasses) {
+    const TypeLibDesc* lib = nullptr;
+    ASSERT_EQ(GetModuleTypeLib(shell::package_module(), 1, &lib), S_OK);
+    EXPECT_TRUE(lib->guid == make_guid("0311DF2C-FFB3-4C60-A254-958E04008E1E"));
+    EXPECT_EQ(std::u16string_view(lib->name), u"Quorvane");
+    EXPECT_EQ(lib->major * 100 + lib->minor, 100);
+    EXPECT_EQ(lib->lcid, 0u);
+    EXPECT_EQ(lib->syskind, SYS_WIN32);
+    EXPECT_EQ(lib->helpString, nullptr);
+    EXPECT_EQ(lib->helpFile, nullptr);
+    EXPECT_EQ(lib->flags, 0);
+
+    ASSERT_EQ(lib->importCount, 2u);
+    EXPECT_TRUE(lib->imports[1].guid == make_guid("5E86A626-92F9-11D4-80F3-00E0291221F9"));
+    EXPECT_EQ(lib->imports[1].major * 100 + lib->imports[1].minor, 23);
+    EXPECT_EQ(lib->imports[0].major, 2);
+
+    const struct {
+        std::u16string_view name;
+        TYPEKIND kind;
+        WORD flags;
+        std::u16string_view default_interface, host_interface;
+    } types[] = {
+        {u"_KernelInformation", TKIND_INTERFACE, TYPEFLAG_FHIDDEN | TYPEFLAG_FDUAL | TYPEFLAG_FNONEXTENSIBLE, {}, {}},
+        {u"KernelInformation", TKIND_COCLASS, TYPEFLAG_FCANCREATE, u"_KernelInformation", u"IKernelInformation"},
+        {u"_DDDataModel", TKIND_INTERFACE, TYPEFLAG_FHIDDEN | TYPEFLAG_FDUAL | TYPEFLAG_FNONEXTENSIBLE, {}, {}},
+        {u"DDDataModel", TKIND_COCLASS, TYPEFLAG_FCANCREATE, u"_DDDataModel", u"IDDDataModel"},
+    };
+    ASSERT_EQ(lib->typeCount, std::size(types));
+    for (std::size_t i = 0; i < std::size(types); ++i) {
+        const TypeDesc& t = lib->types[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(std::u16string_view(t.name), types[i].name);
+        EXPECT_EQ(t.kind, types[i].kind);
+        EXPECT_EQ(t.flags & types[i].flags, types[i].flags);
+        EXPECT_EQ(t.major * 100 + t.minor, 100);
+        if (t.kind == TKIND_INTERFACE) {
+            EXPECT_TRUE(t.flags & TYPEFLAG_FOLEAUTOMATION);
+            EXPECT_EQ(std::u16string_view(t.baseName), u"IDispatch");
+        } else {
+            ASSERT_EQ(t.implCount, 2u);
+            EXPECT_EQ(std::u16string_view(t.impls[0].name), types[i].default_interface);
+            EXPECT_EQ(t.impls[0].flags, IMPLTYPEFLAG_FDEFAULT);
+            EXPECT_EQ(std::u16string_view(t.impls[1].name), types[i].host_interface);
+            EXPECT_EQ(t.impls[1].flags, 0);
+        }
+    }
+    EXPECT_TRUE(lib->types[1].guid == kKernelInformation);
+    EXPECT_TRUE(lib->types[3].guid == kDDDataModel);
+}
+
 }  // namespace

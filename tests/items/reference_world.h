@@ -1,0 +1,54 @@
+// A small world of items in a reference host, laid out by the tests themselves: its data
+// model computes nothing, so each item keeps what the test gave it.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "refhost/objects.h"
+#include "shell/dispatch.h"
+
+class ReferenceWorld {
+public:
+    // Loads a data model that computes nothing into the host.
+    explicit ReferenceWorld(refhost::Host& host);
+
+    refhost::Variable& variable(std::u16string_view name);
+    // A variable holding what the builder builds now.
+    refhost::Variable& builtVariable(std::u16string_view name, shell::VarBuilder builder);
+
+    struct MemberDef {
+        std::u16string_view member;
+        std::u16string_view item;
+        LONG kind = KindVariable;
+    };
+    refhost::Collection& collection(std::u16string_view name, std::initializer_list<MemberDef> members);
+    // A collection with one member for each name, naming its own variable "<collection>.<member>".
+    refhost::Collection& collectionOfVariables(std::u16string_view name, const std::vector<std::u16string>& members);
+    // An array whose elements refer to the collections named, by index.
+    refhost::Array& array(std::u16string_view name,
+                          std::initializer_list<std::pair<SHORT, std::u16string_view>> elements);
+
+    // `dynamic_variables` with elements 1 to 4 referring to the collections "pv", "sv", "tv"
+    // and "qv", each with every member the universal commands read.
+    void dynamicVariables();
+
+    // A command object that is not registered.
+    ComPtr<refhost::Command> command();
+
+private:
+    ComPtr<IDDItemRef> ref(std::u16string_view name, LONG kind);
+    template <class T>
+    T& registered(std::u16string_view name);
+
+    refhost::Host& host_;
+};
+
+// Every member that the universal commands read through `dynamic_variables`.
+extern const std::vector<std::u16string> kDynamicMembers;
+
+// The name that a reference holds, "(none)" for an empty reference.
+std::string refName(IDDItemRef* ref);

@@ -1,0 +1,131 @@
+#include "fault_sweep.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <numeric>
+#include <set>
+#include <string_view>
+
+#include "platform/errorinfo.h"
+
+namespace sweep {
+
+namespace {
+// The most calls that the failing runs of the sample's last five and spread may make together.
+constexpr std::size_t kTailBudget = 250'000;
+
+std::string hex(HRESULT hr) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "0x%08X", static_cast<unsigned>(hr));
+    return buf;
+}
+
+// Nesting depth of a trace line and what was called: "Create(Class)" or "Interface.Member".
+std::pair<std::size_t, std::string_view> call_kind(std::string_view line) {
+    std::size_t depth = 0;
+    while (line.starts_with("> ")) line.remove_prefix(2), ++depth;
+    const std::size_t end = line.starts_with("Create(") ? line.find(')') + 1 : line.find('(');
+    return {depth, line.substr(0, end)};
+}
+}  // namespace
+
+Outcome run_once(const Prepare& prepare, const Run& run, std::size_t fail) {
+    Outcome out;
+    const std::size_t before = refhost::live_objects();
+    {
+        refhost::Host host;
+        host.register_classes();
+        host.set_tracing(false);
+        prepare(host);
+        host.set_tracing(true);
+        host.clear_trace();
+        if (fail) host.fail_call(fail, kInjected);
+        ClearErrorInfo();
+        out.hr = run(host, out.problems);
+        out.fired = host.fault_fired();
+        if (fail) {
+            Bstr source;
+            GetErrorInfoText(source.put(), nullptr);
+            out.error_info_kept = source.view() == u"RefHost";
+        }
+        out.trace = host.trace();
+        out.calls = host.trace_call_lines();
+    }
+    out.left_alive = static_cast<std::ptrdiff_t>(refhost::live_objects() - before);
+    return out;
+}
+
+bool full_sweep() {
+    const char* v = std::getenv("QUORVANE_FULL_SWEEP");
+    return v && std::string_view(v) == "1";
+}
+
+std::vector<std::size_t> calls_to_fail(const Outcome& clean, bool full) {
+    const std::size_t total = clean.calls.size();
+    std::set<std::size_t> picked;
+    for (std::size_t n = 1; n <= (full ? total : std::min<std::size_t>(5, total)); ++n) picked.insert(n);
+    if (full) return {picked.begin(), picked.end()};
+
+    std::set<std::string> seen;
+    std::size_t depth = 0;
+    for (std::size_t n = 1; n <= total; ++n) {
+        const auto [d, member] = call_kind(clean.trace[clean.calls[n - 1]]);
+        const std::string at = std::to_string(d) + " " + std::string(member);
+        if (seen.insert(at).second) picked.insert(n);
+        if (d != depth && seen.insert(std::to_string(depth) + ">" + at).second) picked.insert(n);
+        depth = d;
+    }
+
+    std::set<std::size_t> tail;
+    for (std::size_t n = total; n > 0 && n + 5 > total; --n) tail.insert(n);
+    if (total > 10)
+        for (std::size_t i = 1; i <= 20; ++i) tail.insert(5 + i * (total - 10) / 21 + 1);
+    const auto cost = [](const std::set<std::size_t>& s) { return std::accumulate(s.begin(), s.end(), std::size_t{0}); };
+    if (cost(tail) > kTailBudget) {
+        tail = {total};
+        for (std::size_t m = 2;; ++m) {
+            std::set<std::size_t> even;
+            for (std::size_t i = 1; i <= m; ++i) even.insert(i * total / m);
+            if (cost(even) > kTailBudget) break;
+            tail = std::move(even);
+        }
+    }
+    picked.insert(tail.begin(), tail.end());
+    return {picked.begin(), picked.end()};
+}
+
+namespace {
+// What the run failing at call n did differently from the clean run.
+std::vector<std::string> deviations(const Outcome& clean, const Outcome& got, std::size_t n) {
+    const std::string at = "call " + std::to_string(n) + " (" + clean.trace[clean.calls[n - 1]] + ") failing: ";
+    std::vector<std::string> problems;
+    for (const std::string& p : got.problems) problems.push_back(at + p);
+    if (got.hr != kInjected) problems.push_back(at + "returned " + hex(got.hr));
+    if (!got.fired) problems.push_back(at + "the call was never made");
+    if (!got.error_info_kept) problems.push_back(at + "the host's error information was replaced");
+    if (got.left_alive) problems.push_back(at + std::to_string(got.left_alive) + " host objects left alive");
+    const std::size_t cut = clean.calls[n - 1] + 1;
+    for (std::size_t i = 0; i < std::max(got.trace.size(), cut); ++i) {
+        const std::string g = i < got.trace.size() ? got.trace[i] : "(end)";
+        const std::string w = i < cut ? clean.trace[i] : "(end)";
+        if (g != w) {
+            problems.push_back(at + "trace line " + std::to_string(i + 1) + " is " + g + ", expected " + w);
+            break;
+        }
+    }
+    return problems;
+}
+}  // namespace
+
+std::vector<std::string> sweep(const Prepare& prepare, const Run& run, const Outcome& clean,
+                               const std::vector<std::size_t>& calls, const Prepare& exact) {
+    std::vector<std::string> problems;
+    for (std::size_t n : calls) {
+        auto found = deviations(clean, run_once(prepare, run, n), n);
+        if (!found.empty() && exact) found = deviations(clean, run_once(exact, run, n), n);
+        problems.insert(problems.end(), found.begin(), found.end());
+    }
+    return problems;
+}
+
+}  // namespace sweep

@@ -1,0 +1,52 @@
+// The fault sweep over package work: one clean run through the reference host, then one run
+// per host call to fail, each on a fresh host, checked against the clean run.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "refhost/host.h"
+
+namespace sweep {
+
+// Readies a fresh host (classes registered, tracing off) before the traced run.
+using Prepare = std::function<void(refhost::Host&)>;
+// The work: the package member's result. Deviations it sees itself go to `problems`.
+using Run = std::function<HRESULT(refhost::Host&, std::vector<std::string>& problems)>;
+
+// The code the swept calls fail with: one that no host call answers by itself.
+inline constexpr HRESULT kInjected = static_cast<HRESULT>(0x8004DD01);
+
+struct Outcome {
+    HRESULT hr = S_OK;
+    std::vector<std::string> trace;
+    std::vector<std::size_t> calls;  // positions in `trace` of the package's calls
+    std::vector<std::string> problems;
+    bool fired = false;            // the injected failure happened
+    bool error_info_kept = true;   // the host's error information of the failure survived
+    std::ptrdiff_t left_alive = 0;  // host objects alive once the host is gone
+};
+
+// One run on a fresh host; with fail > 0, the fail-th package call fails with kInjected.
+Outcome run_once(const Prepare& prepare, const Run& run, std::size_t fail = 0);
+
+// Whether every call is to fail (QUORVANE_FULL_SWEEP=1) rather than a sample.
+bool full_sweep();
+
+// The calls to fail, 1-based and ascending. The sample: the first 5, the first call of every
+// kind of boundary (each member at each nesting depth, and each step into or out of a nested
+// computation), the last 5 and 20 spread evenly between. Where those last 5 and 20 would make
+// more than 250,000 calls, as many calls spread evenly up to the last one as fit instead.
+std::vector<std::size_t> calls_to_fail(const Outcome& clean, bool full);
+
+// Fails each of `calls` in its own run: the run must answer kInjected, trace the clean
+// trace up to and including that call, keep the host's error information and leave nothing
+// alive. A run that deviates is made again on a host readied by `exact`, when given, and only
+// that run counts: `prepare` may ready a smaller world than the clean run had. One text per
+// deviation.
+std::vector<std::string> sweep(const Prepare& prepare, const Run& run, const Outcome& clean,
+                               const std::vector<std::size_t>& calls, const Prepare& exact = {});
+
+}  // namespace sweep

@@ -1,0 +1,91 @@
+// Every builder, every method body and every Init member, built through the reference host
+// once cleanly and then with each host call failing in turn (a sample of the calls unless
+// QUORVANE_FULL_SWEEP=1).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "fault_sweep.h"
+#include "package_world.h"
+
+namespace {
+
+using refhost::Host;
+
+std::string report(const std::vector<std::string>& problems) {
+    std::string s;
+    for (std::size_t i = 0; i < std::min<std::size_t>(problems.size(), 20); ++i) s += problems[i] + "\n";
+    if (problems.size() > 20) s += "... " + std::to_string(problems.size() - 20) + " more\n";
+    return s;
+}
+
+// Sweeps the run against the clean run; see sweep::sweep for `prepare` and `exact`.
+void expect_clean_failures(const sweep::Prepare& prepare, const sweep::Run& run, const sweep::Outcome& clean,
+                           const sweep::Prepare& exact = {}) {
+    ASSERT_EQ(clean.hr, S_OK);
+    ASSERT_EQ(clean.problems, std::vector<std::string>{});
+    ASSERT_EQ(clean.left_alive, 0) << "host objects left alive by the clean run";
+    const auto calls = sweep::calls_to_fail(clean, sweep::full_sweep());
+    ::testing::Test::RecordProperty("calls", static_cast<int>(clean.calls.size()));
+    ::testing::Test::RecordProperty("failed", static_cast<int>(calls.size()));
+    const auto problems = sweep::sweep(prepare, run, clean, calls, exact);
+    EXPECT_TRUE(problems.empty()) << report(problems);
+}
+
+// Builders and method bodies.
+class ItemSweep : public ::testing::TestWithParam<sweep::Target> {};
+
+TEST_P(ItemSweep, FailsCleanlyAtEachHostCall) {
+    const sweep::Target& target = GetParam();
+    const sweep::Run run = [&](Host& host, std::vector<std::string>& problems) {
+        return sweep::build(host, target, problems);
+    };
+    const sweep::Prepare everything = [](Host& host) {
+        sweep::load_package(host);
+        check(host.init_all());
+    };
+    const sweep::Outcome clean = sweep::run_once(everything, run);
+
+    // The failing runs register only the items that the clean run names: the run cannot tell
+    // the others apart from items it never looks up.
+    const auto named = sweep::referenced_items(clean.trace);
+    const sweep::Prepare named_only = [&](Host& host) {
+        sweep::load_package(host);
+        sweep::register_item(host, target.kind, target.name);
+        for (const auto& [kind, name] : named)
+            if (!host.find(kind, name)) sweep::register_item(host, kind, name);
+    };
+    expect_clean_failures(named_only, run, clean, everything);
+}
+
+INSTANTIATE_TEST_SUITE_P(Package, ItemSweep, ::testing::ValuesIn(sweep::bound_targets()),
+                         [](const auto& info) { return info.param.label; });
+
+// The eight Init members.
+struct InitMember {
+    const char* name;
+    HRESULT (IDDDataModel::*member)(IComponentModel*, IDDRefList*, IDDRefList*);
+};
+
+const InitMember kInitMembers[] = {
+    {"InitVariables", &IDDDataModel::InitVariables},     {"InitCommands", &IDDDataModel::InitCommands},
+    {"InitCollections", &IDDDataModel::InitCollections}, {"InitMenus", &IDDDataModel::InitMenus},
+    {"InitEditDisplays", &IDDDataModel::InitEditDisplays}, {"InitMethods", &IDDDataModel::InitMethods},
+    {"InitRelations", &IDDDataModel::InitRelations},     {"InitArrays", &IDDDataModel::InitArrays},
+};
+
+class InitSweep : public ::testing::TestWithParam<InitMember> {};
+
+TEST_P(InitSweep, FailsCleanlyAtEachHostCall) {
+    const auto member = GetParam().member;
+    const sweep::Prepare prepare = [](Host& host) { sweep::load_package(host); };
+    const sweep::Run run = [&](Host& host, std::vector<std::string>&) {
+        return (host.model()->*member)(host.component_model(), host.command_list(), host.relation_list());
+    };
+    expect_clean_failures(prepare, run, sweep::run_once(prepare, run));
+}
+
+INSTANTIATE_TEST_SUITE_P(Package, InitSweep, ::testing::ValuesIn(kInitMembers),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

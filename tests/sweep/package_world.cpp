@@ -1,0 +1,129 @@
+#include "package_world.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <span>
+
+#include "catalogue/catalogue.h"
+#include "items/bindings.h"
+#include "refhost/objects.h"
+#include "shell/data_model.h"
+
+namespace sweep {
+
+using namespace refhost;
+
+CheckedModel::CheckedModel() : inner_(make_com<shell::DDDataModel>().get()) {}
+
+void CheckedModel::problem(BSTR* name, const char* what) {
+    problems.push_back(to_utf8(name ? *name : nullptr) + ": " + what);
+}
+
+HRESULT CheckedModel::ExecuteMethodBody(IKernel* k, IComponentModel* c, BSTR* n, IDDItem** o, VARIANT_BOOL* in_abort) {
+    IDDItem* held = *o;
+    const HRESULT hr = inner_->ExecuteMethodBody(k, c, n, o, in_abort);
+    if (*o != held) problem(n, "Obj no longer holds the object it held");
+    return hr;
+}
+
+CheckedModel& load_package(Host& host) {
+    auto model = make_com<CheckedModel>();
+    host.load(model.get());
+    return *model;
+}
+
+namespace {
+template <class T>
+void register_as(Host& host, std::u16string_view name) {
+    auto item = make_com<T>(host);
+    auto ref = make_com<ItemRef>(host);
+    ref->name = Bstr(name);
+    ref->kind = T::kKind;
+    item->ref = ComPtr<IDDItemRef>(ref.get());
+    host.items().entries.emplace_back(item->entry());
+    host.items().index.try_emplace({T::kKind, std::u16string(name)}, item.get());
+}
+
+template <class... T>
+constexpr auto registrars() {
+    using Register = void (*)(Host&, std::u16string_view);
+    std::array<Register, sizeof...(T)> table{};
+    ((table[T::kKind] = register_as<T>), ...);
+    return table;
+}
+
+constexpr auto kRegister = registrars<Variable, Command, Menu, EditDisplay, Method, RefreshRelation, UnitRelation,
+                                      WriteAsOneRelation, Array, Collection>();
+static_assert(kRegister.size() == kItemKindCount);
+
+bool in_catalogue(LONG kind, std::u16string_view name) {
+    const auto names = catalogue::names_of(static_cast<catalogue::Kind>(kind));
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// The quoted text that follows `call` on the line, if the line makes that call.
+std::optional<std::string_view> quoted_after(std::string_view line, std::string_view call) {
+    const std::size_t at = line.find(call);
+    if (at == line.npos) return std::nullopt;
+    line.remove_prefix(at + call.size());
+    return line.substr(0, line.find('"'));
+}
+}  // namespace
+
+void register_item(Host& host, LONG kind, std::u16string_view name) { kRegister.at(kind)(host, name); }
+
+std::vector<std::pair<LONG, std::u16string>> referenced_items(const std::vector<std::string>& trace) {
+    std::vector<std::pair<LONG, std::u16string>> found;
+    for (std::string_view line : trace) {
+        std::pair<LONG, std::u16string> item;
+        if (auto name = quoted_after(line, "IDDItemRef.Init(\"")) {
+            const std::string_view kind = line.substr(line.rfind(", ") + 2);
+            item = {std::stol(std::string(kind)), from_utf8(*name)};
+        } else if (auto method = quoted_after(line, "IDDBuiltins.AddAbortMethod(\"")) {
+            item = {KindMethod, from_utf8(*method)};
+        } else {
+            continue;
+        }
+        if (in_catalogue(item.first, item.second) && std::find(found.begin(), found.end(), item) == found.end())
+            found.push_back(std::move(item));
+    }
+    return found;
+}
+
+namespace {
+template <class Fn>
+void add(std::vector<Target>& out, std::span<const shell::Binding<Fn>> bindings, const char* label, LONG kind,
+         bool body = false) {
+    for (const auto& b : bindings)
+        out.push_back({std::string(label) + "_" + to_utf8(b.name), kind, std::u16string(b.name), body});
+}
+}  // namespace
+
+std::vector<Target> bound_targets() {
+    std::vector<Target> out;
+    for (const items::SubsystemBindings* s : items::subsystems()) {
+        add(out, s->variables, "variable", KindVariable);
+        add(out, s->commands, "command", KindCommand);
+        add(out, s->menus, "menu", KindMenu);
+        add(out, s->edit_displays, "edit_display", KindEditDisplay);
+        add(out, s->methods, "method", KindMethod);
+        add(out, s->method_bodies, "body", KindMethod, true);
+        add(out, s->refresh_relations, "refresh_relation", KindRefreshRelation);
+        add(out, s->unit_relations, "unit_relation", KindUnitRelation);
+        add(out, s->write_as_one_relations, "write_as_one_relation", KindWriteAsOneRelation);
+        add(out, s->arrays, "array", KindArray);
+        add(out, s->collections, "collection", KindCollection);
+    }
+    return out;
+}
+
+HRESULT build(Host& host, const Target& target, std::vector<std::string>& problems) {
+    auto* model = dynamic_cast<CheckedModel*>(host.model());
+    const HRESULT hr = target.body ? host.run_method(target.name) : host.compute(target.kind, target.name);
+    if (model)
+        for (std::string& p : std::exchange(model->problems, {})) problems.push_back(std::move(p));
+    return hr;
+}
+
+}  // namespace sweep
