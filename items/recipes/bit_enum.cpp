@@ -35,10 +35,10 @@ void addOutputClass(IDDBitEnumEntry* entry, const OutputClass& output) {
 
 }  // namespace
 
-void bitEntry(VarBuild& b, LONG mask, Text description, const BitClasses& classes) {
+void bitEntry(VarBuild& b, LONG mask, const Description& description, const BitClasses& classes) {
     auto entry = create<IDDBitEnumEntry>(CLSID_DDBitEnumEntry);
     check(entry->put_Value(mask));
-    check(entry->put_Description(Bstr(description).get()));
+    check(entry->put_Description(description().get()));
     check(entry->put_Help(Bstr(u"").get()));
     IDDItemRef* noAction = nullptr;
     check(entry->putref_Action(&noAction));
@@ -58,5 +58,5 @@ void bitEntry(VarBuild& b, LONG mask, Text description, const BitClasses& classe
 void bitEnumeration(VarBuild& b, SHORT size, std::span<const BitRow> bits) {
     b.type(TypeBitEnumerated, size);
     b.maxBitValue(std::ranges::max(bits, {}, &BitRow::mask).mask);
-    for (const BitRow& bit : bits) bitEntry(b, bit.mask, bit.description, bit.classes);
+    for (const BitRow& bit : bits) bitEntry(b, bit.mask, fixed(bit.description), bit.classes);
 }

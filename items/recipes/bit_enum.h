@@ -51,7 +51,7 @@ struct BitRow {
 
 // A new bit entry with its mask, text, empty help, no action and no class set, its status
 // and output classes, stored in the variable's type under its mask.
-void bitEntry(VarBuild& b, LONG mask, Text description, const BitClasses& classes);
+void bitEntry(VarBuild& b, LONG mask, const Description& description, const BitClasses& classes);
 
 // Bit-enumerated type of the given size, its highest bit value (the largest mask), then
 // the bits in the order given.

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "host/IDDBitEnumEntry.h"
 #include "host/IDDEnumEntry.h"
 #include "host/IDDItem.h"
 #include "host/IDDVarType.h"
-#include "host/classes.h"
-#include "items/recipes/create.h"
+#include "items/recipes/bit_enum.h"
 #include "items/recipes/reference.h"
 
 namespace {
@@ -35,23 +33,11 @@ Bstr tableDescription(IKernel* kernel, Text table, LONG value) {
 }  // namespace
 
 void copiedEnumEntry(IKernel* kernel, VarBuild& b, Text table, LONG value) {
-    auto entry = create<IDDEnumEntry>(CLSID_DDEnumEntry);
-    check(entry->put_Value(value));
-    check(entry->put_Description(tableDescription(kernel, table, value).get()));
-    check(entry->put_Help(Bstr(u"").get()));
-    check(b.varType()->putref_EnumEntry(value, entry.ref()));
+    b.enumEntry(value, [&] { return tableDescription(kernel, table, value); }, u"");
 }
 
 void copiedBitEnumEntry(IKernel* kernel, VarBuild& b, Text table, LONG mask) {
-    auto bit = create<IDDBitEnumEntry>(CLSID_DDBitEnumEntry);
-    check(bit->put_Value(mask));
-    check(bit->put_Description(tableDescription(kernel, table, mask).get()));
-    check(bit->put_Help(Bstr(u"").get()));
-    IDDItemRef* noAction = nullptr;
-    check(bit->putref_Action(&noAction));
-    check(bit->putref_Class(nullptr));
-    check(bit->putref_StatusClass(nullptr));
-    check(b.varType()->putref_BitEnumEntry(mask, bit.ref()));
+    bitEntry(b, mask, [&] { return tableDescription(kernel, table, mask); }, kNoStatusSet);
 }
 
 void copiedEnumeration(IKernel* kernel, VarBuild& b, Text table, std::span<const LONG> values) {

@@ -77,10 +77,10 @@ void VarBuild::maxEnumValue(LONG value) { check(varType()->put_MaxEnumValue(&val
 
 void VarBuild::maxBitValue(LONG value) { check(varType()->put_MaxBitValue(&value)); }
 
-void VarBuild::enumEntry(LONG value, Text description, Text help) {
+void VarBuild::enumEntry(LONG value, const Description& description, Text help) {
     auto entry = create<IDDEnumEntry>(CLSID_DDEnumEntry);
     check(entry->put_Value(value));
-    check(entry->put_Description(Bstr(description).get()));
+    check(entry->put_Description(description().get()));
     check(entry->put_Help(Bstr(help).get()));
     check(varType()->putref_EnumEntry(value, entry.ref()));
 }
@@ -88,5 +88,5 @@ void VarBuild::enumEntry(LONG value, Text description, Text help) {
 void VarBuild::enumeration(std::span<const EnumRow> rows) {
     type(TypeEnumerated, 1);
     maxEnumValue(std::ranges::max(rows, {}, &EnumRow::value).value);
-    for (const EnumRow& row : rows) enumEntry(row.value, row.description, row.help);
+    for (const EnumRow& row : rows) enumEntry(row.value, fixed(row.description), row.help);
 }

@@ -1,6 +1,7 @@
 // The steps of a variable builder.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <span>
 
@@ -10,6 +11,12 @@
 #include "host/kinds.h"
 #include "items/recipes/text.h"
 #include "shell/com_util.h"
+
+// An entry's description: looked up at the moment the entry gets it.
+using Description = std::function<Bstr()>;
+inline Description fixed(Text text) {
+    return [text] { return Bstr(text); };
+}
 
 // One row of an enumeration; help is "" where the row has none.
 struct EnumRow {
@@ -48,7 +55,7 @@ public:
     void maxEnumValue(LONG value);
     void maxBitValue(LONG value);
     // A new entry with its value, description and help, stored under its value.
-    void enumEntry(LONG value, Text description, Text help);
+    void enumEntry(LONG value, const Description& description, Text help);
     // Enumerated type of size 1 with its highest value (the largest row value), then the
     // rows in the order given.
     void enumeration(std::span<const EnumRow> rows);
