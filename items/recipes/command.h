@@ -51,3 +51,10 @@ struct Command {
 // ends in wire order. Returns a new reference to the command.
 ComPtr<IDDVeduCommand> buildCommand(ComPtr<IKernel> kernel, ComPtr<IComponentModel> componentModel,
                                     IDDVeduCommand** obj, const Command& command);
+
+// The builder of a command that is nothing but its definition.
+template <const Command& definition>
+ComPtr<IDDVeduCommand> commandBuilder(ComPtr<IKernel> kernel, ComPtr<IComponentModel> componentModel,
+                                      IDDVeduCommand** obj) {
+    return buildCommand(std::move(kernel), std::move(componentModel), obj, definition);
+}

@@ -6,44 +6,27 @@
 #include "host/IDDVeduCommand.h"
 #include "host/IKernel.h"
 #include "items/bindings.h"
+#include "items/recipes/command.h"
 
 namespace universal {
 extern const items::SubsystemBindings kBindings;
-}
 
-ComPtr<IDDVeduCommand> CmdAttrs_read_unique_identifier(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                       IDDVeduCommand** Obj);
-ComPtr<IDDVeduCommand> CmdAttrs_read_pv(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                        IDDVeduCommand** Obj);
-ComPtr<IDDVeduCommand> CmdAttrs_read_pv_current_and_percent_range(ComPtr<IKernel> Kernel,
-                                                                  ComPtr<IComponentModel> ComponentModel,
-                                                                  IDDVeduCommand** Obj);
-ComPtr<IDDVeduCommand> CmdAttrs_read_dynamic_variables_and_pv_current(ComPtr<IKernel> Kernel,
-                                                                      ComPtr<IComponentModel> ComponentModel,
-                                                                      IDDVeduCommand** Obj);
-ComPtr<IDDVeduCommand> CmdAttrs_write_polling_address(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                      IDDVeduCommand** Obj);
-ComPtr<IDDVeduCommand> CmdAttrs_read_unique_identifier_with_tag(ComPtr<IKernel> Kernel,
-                                                                ComPtr<IComponentModel> ComponentModel,
-                                                                IDDVeduCommand** Obj);
-ComPtr<IDDVeduCommand> CmdAttrs_read_message(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                             IDDVeduCommand** Obj);
-ComPtr<IDDVeduCommand> CmdAttrs_read_tag_descriptor_date(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                         IDDVeduCommand** Obj);
-ComPtr<IDDVeduCommand> CmdAttrs_read_pv_sensor_info(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                    IDDVeduCommand** Obj);
-ComPtr<IDDVeduCommand> CmdAttrs_read_pv_output_info(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                    IDDVeduCommand** Obj);
-ComPtr<IDDVeduCommand> CmdAttrs_read_final_assembly_number(ComPtr<IKernel> Kernel,
-                                                           ComPtr<IComponentModel> ComponentModel,
-                                                           IDDVeduCommand** Obj);
-ComPtr<IDDVeduCommand> CmdAttrs_write_message(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                              IDDVeduCommand** Obj);
-ComPtr<IDDVeduCommand> CmdAttrs_write_tag_descriptor_date(ComPtr<IKernel> Kernel,
-                                                          ComPtr<IComponentModel> ComponentModel, IDDVeduCommand** Obj);
-ComPtr<IDDVeduCommand> CmdAttrs_write_final_assembly_number(ComPtr<IKernel> Kernel,
-                                                            ComPtr<IComponentModel> ComponentModel,
-                                                            IDDVeduCommand** Obj);
+// The universal commands, each a definition for the command recipe.
+extern const Command read_unique_identifier,
+    read_pv,
+    read_pv_current_and_percent_range,
+    read_dynamic_variables_and_pv_current,
+    write_polling_address,
+    read_unique_identifier_with_tag,
+    read_message,
+    read_tag_descriptor_date,
+    read_pv_sensor_info,
+    read_pv_output_info,
+    read_final_assembly_number,
+    write_message,
+    write_tag_descriptor_date,
+    write_final_assembly_number;
+}
 
 ComPtr<IDDVariable> VarAttrs_device_type(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
                                          IDDVariable** Obj);

@@ -4,20 +4,20 @@ namespace universal {
 namespace {
 
 constexpr shell::Binding<shell::CmdBuilder> kCommands[] = {
-    {u"read_unique_identifier", CmdAttrs_read_unique_identifier},
-    {u"read_pv", CmdAttrs_read_pv},
-    {u"read_pv_current_and_percent_range", CmdAttrs_read_pv_current_and_percent_range},
-    {u"read_dynamic_variables_and_pv_current", CmdAttrs_read_dynamic_variables_and_pv_current},
-    {u"write_polling_address", CmdAttrs_write_polling_address},
-    {u"read_unique_identifier_with_tag", CmdAttrs_read_unique_identifier_with_tag},
-    {u"read_message", CmdAttrs_read_message},
-    {u"read_tag_descriptor_date", CmdAttrs_read_tag_descriptor_date},
-    {u"read_pv_sensor_info", CmdAttrs_read_pv_sensor_info},
-    {u"read_pv_output_info", CmdAttrs_read_pv_output_info},
-    {u"read_final_assembly_number", CmdAttrs_read_final_assembly_number},
-    {u"write_message", CmdAttrs_write_message},
-    {u"write_tag_descriptor_date", CmdAttrs_write_tag_descriptor_date},
-    {u"write_final_assembly_number", CmdAttrs_write_final_assembly_number},
+    {u"read_unique_identifier", commandBuilder<read_unique_identifier>},
+    {u"read_pv", commandBuilder<read_pv>},
+    {u"read_pv_current_and_percent_range", commandBuilder<read_pv_current_and_percent_range>},
+    {u"read_dynamic_variables_and_pv_current", commandBuilder<read_dynamic_variables_and_pv_current>},
+    {u"write_polling_address", commandBuilder<write_polling_address>},
+    {u"read_unique_identifier_with_tag", commandBuilder<read_unique_identifier_with_tag>},
+    {u"read_message", commandBuilder<read_message>},
+    {u"read_tag_descriptor_date", commandBuilder<read_tag_descriptor_date>},
+    {u"read_pv_sensor_info", commandBuilder<read_pv_sensor_info>},
+    {u"read_pv_output_info", commandBuilder<read_pv_output_info>},
+    {u"read_final_assembly_number", commandBuilder<read_final_assembly_number>},
+    {u"write_message", commandBuilder<write_message>},
+    {u"write_tag_descriptor_date", commandBuilder<write_tag_descriptor_date>},
+    {u"write_final_assembly_number", commandBuilder<write_final_assembly_number>},
 };
 
 constexpr shell::Binding<shell::VarBuilder> kVariables[] = {

@@ -129,91 +129,21 @@ constexpr Transaction kReadPvOutputInfo[] = {{.reply = kPvOutputInfoReply}};
 
 }  // namespace
 
-ComPtr<IDDVeduCommand> CmdAttrs_read_unique_identifier(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                       IDDVeduCommand** Obj) {
-    return buildCommand(std::move(Kernel), std::move(ComponentModel), Obj,
-                        {0, OperationRead, kReadUniqueIdentifier, kReadCodes});
-}
+namespace universal {
 
-ComPtr<IDDVeduCommand> CmdAttrs_read_pv(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                        IDDVeduCommand** Obj) {
-    return buildCommand(std::move(Kernel), std::move(ComponentModel), Obj, {1, OperationRead, kReadPv, kUpdateCodes});
-}
+constexpr Command read_unique_identifier{0, OperationRead, kReadUniqueIdentifier, kReadCodes};
+constexpr Command read_pv{1, OperationRead, kReadPv, kUpdateCodes};
+constexpr Command read_pv_current_and_percent_range{2, OperationRead, kReadPvCurrentAndPercentRange, kUpdateCodes};
+constexpr Command read_dynamic_variables_and_pv_current{3, OperationRead, kReadDynamicVariablesAndPvCurrent, kUpdateCodes};
+constexpr Command write_polling_address{6, OperationWrite, kWritePollingAddress, kPollingAddressCodes};
+constexpr Command read_unique_identifier_with_tag{11, OperationCommand, kReadUniqueIdentifierWithTag, kIdentityWithTagCodes};
+constexpr Command read_message{12, OperationRead, kReadMessage, kReadCodes};
+constexpr Command read_tag_descriptor_date{13, OperationRead, kReadTagDescriptorDate, kReadCodes};
+constexpr Command read_pv_sensor_info{14, OperationRead, kReadPvSensorInfo, kReadCodes};
+constexpr Command read_pv_output_info{15, OperationRead, kReadPvOutputInfo, kReadCodes};
+constexpr Command read_final_assembly_number{16, OperationRead, kReadFinalAssemblyNumber, kReadCodes};
+constexpr Command write_message{17, OperationWrite, kWriteMessage, kWriteCodes};
+constexpr Command write_tag_descriptor_date{18, OperationWrite, kWriteTagDescriptorDate, kWriteCodes};
+constexpr Command write_final_assembly_number{19, OperationWrite, kWriteFinalAssemblyNumber, kWriteCodes};
 
-ComPtr<IDDVeduCommand> CmdAttrs_read_pv_current_and_percent_range(ComPtr<IKernel> Kernel,
-                                                                  ComPtr<IComponentModel> ComponentModel,
-                                                                  IDDVeduCommand** Obj) {
-    return buildCommand(std::move(Kernel), std::move(ComponentModel), Obj,
-                        {2, OperationRead, kReadPvCurrentAndPercentRange, kUpdateCodes});
-}
-
-ComPtr<IDDVeduCommand> CmdAttrs_read_dynamic_variables_and_pv_current(ComPtr<IKernel> Kernel,
-                                                                      ComPtr<IComponentModel> ComponentModel,
-                                                                      IDDVeduCommand** Obj) {
-    return buildCommand(std::move(Kernel), std::move(ComponentModel), Obj,
-                        {3, OperationRead, kReadDynamicVariablesAndPvCurrent, kUpdateCodes});
-}
-
-ComPtr<IDDVeduCommand> CmdAttrs_write_polling_address(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                      IDDVeduCommand** Obj) {
-    return buildCommand(std::move(Kernel), std::move(ComponentModel), Obj,
-                        {6, OperationWrite, kWritePollingAddress, kPollingAddressCodes});
-}
-
-ComPtr<IDDVeduCommand> CmdAttrs_read_unique_identifier_with_tag(ComPtr<IKernel> Kernel,
-                                                                ComPtr<IComponentModel> ComponentModel,
-                                                                IDDVeduCommand** Obj) {
-    return buildCommand(std::move(Kernel), std::move(ComponentModel), Obj,
-                        {11, OperationCommand, kReadUniqueIdentifierWithTag, kIdentityWithTagCodes});
-}
-
-ComPtr<IDDVeduCommand> CmdAttrs_read_message(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                             IDDVeduCommand** Obj) {
-    return buildCommand(std::move(Kernel), std::move(ComponentModel), Obj,
-                        {12, OperationRead, kReadMessage, kReadCodes});
-}
-
-ComPtr<IDDVeduCommand> CmdAttrs_read_tag_descriptor_date(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                         IDDVeduCommand** Obj) {
-    return buildCommand(std::move(Kernel), std::move(ComponentModel), Obj,
-                        {13, OperationRead, kReadTagDescriptorDate, kReadCodes});
-}
-
-ComPtr<IDDVeduCommand> CmdAttrs_read_pv_sensor_info(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                    IDDVeduCommand** Obj) {
-    return buildCommand(std::move(Kernel), std::move(ComponentModel), Obj,
-                        {14, OperationRead, kReadPvSensorInfo, kReadCodes});
-}
-
-ComPtr<IDDVeduCommand> CmdAttrs_read_pv_output_info(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                    IDDVeduCommand** Obj) {
-    return buildCommand(std::move(Kernel), std::move(ComponentModel), Obj,
-                        {15, OperationRead, kReadPvOutputInfo, kReadCodes});
-}
-
-ComPtr<IDDVeduCommand> CmdAttrs_read_final_assembly_number(ComPtr<IKernel> Kernel,
-                                                           ComPtr<IComponentModel> ComponentModel,
-                                                           IDDVeduCommand** Obj) {
-    return buildCommand(std::move(Kernel), std::move(ComponentModel), Obj,
-                        {16, OperationRead, kReadFinalAssemblyNumber, kReadCodes});
-}
-
-ComPtr<IDDVeduCommand> CmdAttrs_write_message(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                              IDDVeduCommand** Obj) {
-    return buildCommand(std::move(Kernel), std::move(ComponentModel), Obj,
-                        {17, OperationWrite, kWriteMessage, kWriteCodes});
-}
-
-ComPtr<IDDVeduCommand> CmdAttrs_write_tag_descriptor_date(ComPtr<IKernel> Kernel,
-                                                          ComPtr<IComponentModel> ComponentModel,
-                                                          IDDVeduCommand** Obj) {
-    return buildCommand(std::move(Kernel), std::move(ComponentModel), Obj,
-                        {18, OperationWrite, kWriteTagDescriptorDate, kWriteCodes});
-}
-
-ComPtr<IDDVeduCommand> CmdAttrs_write_final_assembly_number(ComPtr<IKernel> Kernel,
-                                                            ComPtr<IComponentModel> ComponentModel,
-                                                            IDDVeduCommand** Obj) {
-    return buildCommand(std::move(Kernel), std::move(ComponentModel), Obj,
-                        {19, OperationWrite, kWriteFinalAssemblyNumber, kWriteCodes});
-}
+}  // namespace universal

@@ -76,23 +76,23 @@ void pvOnly(ReferenceWorld& w, const std::vector<std::u16string>& members) {
 
 const ResolutionCase kResolutions[] = {
     {"AllFound",
-     CmdAttrs_read_pv,
+     commandBuilder<universal::read_pv>,
      [](ReferenceWorld& w) { w.dynamicVariables(); },
      {"response_code", "device_status", "pv.DIGITAL_UNITS", "pv.DIGITAL_VALUE"},
      {}},
     {"PvElementMissingReportsEachSiteTwice",
-     CmdAttrs_read_pv,
+     commandBuilder<universal::read_pv>,
      [](ReferenceWorld& w) { w.array(u"dynamic_variables", {}); },
      {"response_code", "device_status", "(none)", "(none)"},
      twice({uR"(00\\02\\0501\\UNIV5.DDL: 668,132: reference evaluates to Nothing)",
             uR"(00\\02\\0501\\UNIV5.DDL: 668, 94: reference evaluates to Nothing)"})},
     {"MemberMissingReportsOnce",
-     CmdAttrs_read_pv_current_and_percent_range,
+     commandBuilder<universal::read_pv_current_and_percent_range>,
      [](ReferenceWorld& w) { pvOnly(w, allMembersBut({u"PERCENT_RANGE"})); },
      {"response_code", "device_status", "pv.ANALOG_VALUE", "(none)"},
      {uR"(00\\02\\0501\\UNIV5.DDL: 694,131: reference evaluates to Nothing)"}},
     {"MemberOfTheWrongKindReportsOnce",
-     CmdAttrs_read_pv_current_and_percent_range,
+     commandBuilder<universal::read_pv_current_and_percent_range>,
      [](ReferenceWorld& w) {
          w.variable(u"pv_current");
          w.collection(u"nested", {});
@@ -102,7 +102,7 @@ const ResolutionCase kResolutions[] = {
      {"response_code", "device_status", "(none)", "pv_current"},
      {uR"(00\\02\\0501\\UNIV5.DDL: 694, 94: reference must evaluate to variable)"}},
     {"NoElementAtAllGivesEighteenReports",
-     CmdAttrs_read_dynamic_variables_and_pv_current,
+     commandBuilder<universal::read_dynamic_variables_and_pv_current>,
      [](ReferenceWorld& w) { w.array(u"dynamic_variables", {}); },
      {"response_code", "device_status", "(none)", "(none)", "(none)", "(none)", "(none)", "(none)", "(none)", "(none)",
       "(none)"},
@@ -118,7 +118,7 @@ const ResolutionCase kResolutions[] = {
          uR"(00\\02\\0501\\UNIV5.DDL: 721, 64: reference evaluates to Nothing)",
      })},
     {"FourthElementMissing",
-     CmdAttrs_read_dynamic_variables_and_pv_current,
+     commandBuilder<universal::read_dynamic_variables_and_pv_current>,
      [](ReferenceWorld& w) {
          for (const char16_t* c : {u"pv", u"sv", u"tv"}) w.collectionOfVariables(c, kDynamicMembers);
          w.array(u"dynamic_variables", {{1, u"pv"}, {2, u"sv"}, {3, u"tv"}});
@@ -128,7 +128,7 @@ const ResolutionCase kResolutions[] = {
      twice({uR"(00\\02\\0501\\UNIV5.DDL: 725,104: reference evaluates to Nothing)",
             uR"(00\\02\\0501\\UNIV5.DDL: 725, 65: reference evaluates to Nothing)"})},
     {"TotalAsPvLacksTheAnalogValue",
-     CmdAttrs_read_dynamic_variables_and_pv_current,
+     commandBuilder<universal::read_dynamic_variables_and_pv_current>,
      [](ReferenceWorld& w) {
          w.collectionOfVariables(u"pv", allMembersBut(kNoOutput));
          for (const char16_t* c : {u"sv", u"tv", u"qv"}) w.collectionOfVariables(c, kDynamicMembers);
@@ -138,13 +138,13 @@ const ResolutionCase kResolutions[] = {
       "sv.DIGITAL_VALUE", "tv.DIGITAL_UNITS", "tv.DIGITAL_VALUE", "qv.DIGITAL_UNITS", "qv.DIGITAL_VALUE"},
      {uR"(00\\02\\0501\\UNIV5.DDL: 721, 64: reference evaluates to Nothing)"}},
     {"SensorInfoOfATotalResolves",
-     CmdAttrs_read_pv_sensor_info,
+     commandBuilder<universal::read_pv_sensor_info>,
      [](ReferenceWorld& w) { pvOnly(w, allMembersBut(kNoOutput)); },
      {"response_code", "device_status", "pv.SENSOR_SERIAL_NUMBER", "pv.SENSOR_UNITS", "pv.UPPER_SENSOR_LIMIT",
       "pv.LOWER_SENSOR_LIMIT", "pv.MINIMUM_SPAN"},
      {}},
     {"OutputInfoOfATotalReportsFiveMembers",
-     CmdAttrs_read_pv_output_info,
+     commandBuilder<universal::read_pv_output_info>,
      [](ReferenceWorld& w) { pvOnly(w, allMembersBut(kNoOutput)); },
      {"response_code", "device_status", "(none)", "(none)", "(none)", "(none)", "(none)", "pv.DAMPING_VALUE",
       "write_protect", "private_label_distributor"},
@@ -156,7 +156,7 @@ const ResolutionCase kResolutions[] = {
          uR"(00\\02\\0501\\UNIV5.DDL: 998, 64: reference evaluates to Nothing)",
      }},
     {"SensorInfoWithoutPvGivesTenReports",
-     CmdAttrs_read_pv_sensor_info,
+     commandBuilder<universal::read_pv_sensor_info>,
      [](ReferenceWorld& w) { w.array(u"dynamic_variables", {}); },
      {"response_code", "device_status", "(none)", "(none)", "(none)", "(none)", "(none)"},
      twice({
@@ -167,7 +167,7 @@ const ResolutionCase kResolutions[] = {
          uR"(00\\02\\0501\\UNIV5.DDL: 929, 64: reference evaluates to Nothing)",
      })},
     {"OutputInfoWithoutPvGivesTwelveReports",
-     CmdAttrs_read_pv_output_info,
+     commandBuilder<universal::read_pv_output_info>,
      [](ReferenceWorld& w) { w.array(u"dynamic_variables", {}); },
      {"response_code", "device_status", "(none)", "(none)", "(none)", "(none)", "(none)", "(none)", "write_protect",
       "private_label_distributor"},
@@ -180,7 +180,7 @@ const ResolutionCase kResolutions[] = {
          uR"(00\\02\\0501\\UNIV5.DDL: 998, 64: reference evaluates to Nothing)",
      })},
     {"WrongKindAtTheFourDigitLine",
-     CmdAttrs_read_pv_output_info,
+     commandBuilder<universal::read_pv_output_info>,
      [](ReferenceWorld& w) {
          w.collection(u"damping", {});
          w.collection(u"pv", {{u"DAMPING_VALUE", u"damping", KindCollection}});
@@ -214,10 +214,10 @@ TEST_P(Resolution, ReportsWhatItDoesNotFindAndKeepsEveryItemInPlace) {
                   c.builder(ComPtr<IKernel>(host.kernel()), ComPtr<IComponentModel>(host.component_model()), obj.ref());
               }),
               S_OK);
-    auto* t = impl<Transaction>(impl<TransactionList>(command->transactions)->entries.at(0));
+    auto* t = impl<refhost::Transaction>(impl<TransactionList>(command->transactions)->entries.at(0));
     std::vector<std::string> reply;
     for (const auto& i : impl<DataItemList>(t->reply)->entries) {
-        auto* item = impl<DataItem>(i);
+        auto* item = impl<refhost::DataItem>(i);
         EXPECT_EQ(item->type, DataItemReference);
         EXPECT_EQ(item->mask, 0);
         reply.push_back(refName(item->reference.get()));
@@ -237,7 +237,7 @@ TEST_F(Resolution, AResolvedItemIsMadeLikeANamedOneWithTheFoundReference) {
     host.set_tracing(true);
     ComPtr<IDDVeduCommand> obj(command.get());
     ASSERT_EQ(shell::boundary([&] {
-                  CmdAttrs_read_pv(ComPtr<IKernel>(host.kernel()), ComPtr<IComponentModel>(host.component_model()),
+                  commandBuilder<universal::read_pv>(ComPtr<IKernel>(host.kernel()), ComPtr<IComponentModel>(host.component_model()),
                                    obj.ref());
               }),
               S_OK);
@@ -268,8 +268,8 @@ TEST_F(Resolution, AResolvedItemIsMadeLikeANamedOneWithTheFoundReference) {
     ASSERT_GE(trace.end() - first, std::ptrdiff_t(expected.size()));
     EXPECT_EQ(std::vector(first, first + expected.size()), expected);
     // The reference is the found variable's own.
-    auto* t = impl<Transaction>(impl<TransactionList>(command->transactions)->entries.at(0));
-    auto* item = impl<DataItem>(impl<DataItemList>(t->reply)->entries.at(3));
+    auto* t = impl<refhost::Transaction>(impl<TransactionList>(command->transactions)->entries.at(0));
+    auto* item = impl<refhost::DataItem>(impl<DataItemList>(t->reply)->entries.at(3));
     EXPECT_EQ(item->reference.get(), host.find<Variable>(u"pv.DIGITAL_VALUE")->ref.get());
 }
 

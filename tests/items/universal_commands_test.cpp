@@ -17,6 +17,9 @@ using namespace refhost;
 
 namespace {
 
+// The host's command object, not the recipe's definition of the same name.
+using refhost::Command;
+
 // A data item as the tests write it: a variable by name (with its mask), or a constant.
 struct Item {
     std::string name{};
@@ -63,9 +66,9 @@ const std::vector<Item> kIdentityReply = {
 
 // With elements 1 to 4 of `dynamic_variables` referring to "pv", "sv", "tv" and "qv".
 const CommandCase kCommands[] = {
-    {"read_unique_identifier", CmdAttrs_read_unique_identifier, 0, 0, {}, kIdentityReply, {0, 6, 16}, false},
+    {"read_unique_identifier", commandBuilder<universal::read_unique_identifier>, 0, 0, {}, kIdentityReply, {0, 6, 16}, false},
     {"read_pv",
-     CmdAttrs_read_pv,
+     commandBuilder<universal::read_pv>,
      1,
      0,
      {},
@@ -73,7 +76,7 @@ const CommandCase kCommands[] = {
      {0, 6, 8, 16},
      true},
     {"read_pv_current_and_percent_range",
-     CmdAttrs_read_pv_current_and_percent_range,
+     commandBuilder<universal::read_pv_current_and_percent_range>,
      2,
      0,
      {},
@@ -81,7 +84,7 @@ const CommandCase kCommands[] = {
      {0, 6, 8, 16},
      true},
     {"read_dynamic_variables_and_pv_current",
-     CmdAttrs_read_dynamic_variables_and_pv_current,
+     commandBuilder<universal::read_dynamic_variables_and_pv_current>,
      3,
      0,
      {},
@@ -99,7 +102,7 @@ const CommandCase kCommands[] = {
      {0, 6, 8, 16},
      true},
     {"write_polling_address",
-     CmdAttrs_write_polling_address,
+     commandBuilder<universal::write_polling_address>,
      6,
      1,
      {{"polling_address"}},
@@ -107,7 +110,7 @@ const CommandCase kCommands[] = {
      {0, 2, 5, 6, 7, 16},
      false},
     {"read_unique_identifier_with_tag",
-     CmdAttrs_read_unique_identifier_with_tag,
+     commandBuilder<universal::read_unique_identifier_with_tag>,
      11,
      2,
      {{"tag"}},
@@ -115,7 +118,7 @@ const CommandCase kCommands[] = {
      {0, 5, 6, 16},
      false},
     {"read_message",
-     CmdAttrs_read_message,
+     commandBuilder<universal::read_message>,
      12,
      0,
      {},
@@ -123,7 +126,7 @@ const CommandCase kCommands[] = {
      {0, 6, 16},
      false},
     {"read_tag_descriptor_date",
-     CmdAttrs_read_tag_descriptor_date,
+     commandBuilder<universal::read_tag_descriptor_date>,
      13,
      0,
      {},
@@ -131,7 +134,7 @@ const CommandCase kCommands[] = {
      {0, 6, 16},
      false},
     {"read_pv_sensor_info",
-     CmdAttrs_read_pv_sensor_info,
+     commandBuilder<universal::read_pv_sensor_info>,
      14,
      0,
      {},
@@ -145,7 +148,7 @@ const CommandCase kCommands[] = {
      {0, 6, 16},
      true},
     {"read_pv_output_info",
-     CmdAttrs_read_pv_output_info,
+     commandBuilder<universal::read_pv_output_info>,
      15,
      0,
      {},
@@ -162,7 +165,7 @@ const CommandCase kCommands[] = {
      {0, 6, 16},
      true},
     {"read_final_assembly_number",
-     CmdAttrs_read_final_assembly_number,
+     commandBuilder<universal::read_final_assembly_number>,
      16,
      0,
      {},
@@ -170,7 +173,7 @@ const CommandCase kCommands[] = {
      {0, 6, 16},
      false},
     {"write_message",
-     CmdAttrs_write_message,
+     commandBuilder<universal::write_message>,
      17,
      1,
      {{"message"}},
@@ -178,7 +181,7 @@ const CommandCase kCommands[] = {
      {0, 5, 6, 7, 16},
      false},
     {"write_tag_descriptor_date",
-     CmdAttrs_write_tag_descriptor_date,
+     commandBuilder<universal::write_tag_descriptor_date>,
      18,
      1,
      {{"tag"}, {"descriptor"}, {"date"}},
@@ -186,7 +189,7 @@ const CommandCase kCommands[] = {
      {0, 5, 6, 7, 16},
      false},
     {"write_final_assembly_number",
-     CmdAttrs_write_final_assembly_number,
+     commandBuilder<universal::write_final_assembly_number>,
      19,
      1,
      {{"final_assembly_number"}},
@@ -215,7 +218,7 @@ const std::map<LONG, std::pair<LONG, Text>> kResponseCodes = {
 std::vector<Item> itemsOf(const ComPtr<IDDDataItemList>& list) {
     std::vector<Item> items;
     for (const auto& i : impl<DataItemList>(list)->entries) {
-        auto* item = impl<DataItem>(i);
+        auto* item = impl<refhost::DataItem>(i);
         if (item->type == DataItemConstant)
             items.push_back(constant(item->value.iVal));
         else
@@ -225,7 +228,7 @@ std::vector<Item> itemsOf(const ComPtr<IDDDataItemList>& list) {
 }
 
 // Builds with the command builder on the object, the trace started afresh; the builder's code.
-HRESULT build(Host& host, shell::CmdBuilder builder, Command& command) {
+HRESULT build(Host& host, shell::CmdBuilder builder, refhost::Command& command) {
     host.clear_trace();
     ComPtr<IDDVeduCommand> obj(&command);
     return shell::boundary([&] {
@@ -266,20 +269,20 @@ TEST_P(UniversalCommand, BuildsNumberOperationOneTransactionAndItsCodes) {
     EXPECT_EQ(command->operation, c.operation);
     const auto& transactions = impl<TransactionList>(command->transactions)->entries;
     ASSERT_EQ(transactions.size(), 1u);
-    auto* t = impl<Transaction>(transactions[0]);
+    auto* t = impl<refhost::Transaction>(transactions[0]);
     EXPECT_EQ(t->number, 0);
     ASSERT_TRUE(t->request) << "the request list is installed, also when empty";
     EXPECT_EQ(itemsOf(t->request), c.request);
     EXPECT_EQ(itemsOf(t->reply), c.reply);
     for (const auto& list : {t->request, t->reply})
         for (const auto& i : impl<DataItemList>(list)->entries) {
-            EXPECT_FALSE(impl<DataItem>(i)->is_info);
-            EXPECT_FALSE(impl<DataItem>(i)->is_index);
+            EXPECT_FALSE(impl<refhost::DataItem>(i)->is_info);
+            EXPECT_FALSE(impl<refhost::DataItem>(i)->is_index);
         }
 
     std::vector<LONG> codes;
     for (const auto& r : impl<ResponseCodeList>(command->response_codes)->entries) {
-        auto* code = impl<ResponseCode>(r);
+        auto* code = impl<refhost::ResponseCode>(r);
         codes.push_back(code->code);
         ASSERT_TRUE(kResponseCodes.contains(code->code)) << code->code;
         EXPECT_EQ(code->type, kResponseCodes.at(code->code).first) << code->code;
@@ -366,14 +369,14 @@ INSTANTIATE_TEST_SUITE_P(Universal, NamedItemsCommand, ::testing::ValuesIn(named
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UniversalCommands, BuildingTwiceOnOneObjectAppendsASecondTransactionAndReplacesTheCodes) {
-    ASSERT_EQ(build(*host, CmdAttrs_read_unique_identifier, *command), S_OK);
+    ASSERT_EQ(build(*host, commandBuilder<universal::read_unique_identifier>, *command), S_OK);
     const auto firstCodes = command->response_codes;
-    ASSERT_EQ(build(*host, CmdAttrs_read_unique_identifier, *command), S_OK);
+    ASSERT_EQ(build(*host, commandBuilder<universal::read_unique_identifier>, *command), S_OK);
     const auto& transactions = impl<TransactionList>(command->transactions)->entries;
     ASSERT_EQ(transactions.size(), 2u);
     for (const auto& t : transactions) {
-        EXPECT_EQ(impl<Transaction>(t)->number, 0);
-        EXPECT_EQ(itemsOf(impl<Transaction>(t)->reply), kIdentityReply);
+        EXPECT_EQ(impl<refhost::Transaction>(t)->number, 0);
+        EXPECT_EQ(itemsOf(impl<refhost::Transaction>(t)->reply), kIdentityReply);
     }
     EXPECT_NE(command->response_codes, firstCodes);
     EXPECT_EQ(impl<ResponseCodeList>(command->response_codes)->entries.size(), 3u);
@@ -382,7 +385,7 @@ TEST_F(UniversalCommands, BuildingTwiceOnOneObjectAppendsASecondTransactionAndRe
 TEST_F(UniversalCommands, AFailureBeforeTheHandOverReleasesTheTransactionWithItsItems) {
     const std::size_t before = live_objects();
     host->fail_call(5, hresult(0x8004ABCDu), "IDDDataItemList.Add");
-    EXPECT_EQ(build(*host, CmdAttrs_read_unique_identifier, *command), hresult(0x8004ABCDu));
+    EXPECT_EQ(build(*host, commandBuilder<universal::read_unique_identifier>, *command), hresult(0x8004ABCDu));
     EXPECT_EQ(command->number, 0);
     EXPECT_EQ(command->operation, 0);
     EXPECT_TRUE(impl<TransactionList>(command->transactions)->entries.empty());
@@ -410,7 +413,7 @@ TEST(UniversalCommandsInThePackage, TheHostsOwnComputeGivesACleanCommandAndEachB
             ASSERT_EQ(host.compute(KindCommand, from_utf8(c.name)), S_OK) << c.name;
             const auto& transactions = impl<TransactionList>(cmd->transactions)->entries;
             ASSERT_EQ(transactions.size(), 1u) << c.name;
-            EXPECT_EQ(itemsOf(impl<Transaction>(transactions[0])->reply).size(), c.reply.size()) << c.name;
+            EXPECT_EQ(itemsOf(impl<refhost::Transaction>(transactions[0])->reply).size(), c.reply.size()) << c.name;
             EXPECT_EQ(cmd->number, c.number);
         }
     }
