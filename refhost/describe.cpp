@@ -16,12 +16,11 @@ bool Tree::empty() const {
 namespace {
 
 using Words = std::span<const std::string_view>;
-constexpr std::string_view kVarTypes[] = {"float", "", "", "unsigned", "enumerated", "bit-enumerated",
-                                          "index", "ascii", "packed-ascii", "", "", "date"};
+constexpr std::string_view kVarTypes[] = {
+    "float", "", "", "unsigned", "enumerated", "bit-enumerated", "index", "ascii", "packed-ascii", "", "", "date"};
 constexpr std::string_view kOperations[] = {"read", "write", "command"};
-constexpr std::string_view kResponseTypes[] = {"success",          "data-entry-warning", "misc-warning",
-                                               "data-entry-error", "mode-error",         "process-error",
-                                               "misc-error"};
+constexpr std::string_view kResponseTypes[] = {"success",    "data-entry-warning", "misc-warning", "data-entry-error",
+                                               "mode-error", "process-error",      "misc-error"};
 constexpr std::string_view kDataItemTypes[] = {"constant", "reference"};
 constexpr std::string_view kHandling[] = {"write", "read"};
 constexpr std::string_view kQualifiers[] = {"display-value", "read-only"};
@@ -48,7 +47,7 @@ Tree real(float f) {
 
 Tree value(const Bstr& s) { return s.is_null() ? Tree{} : Tree{to_utf8(s.view())}; }
 Tree value(LONG v) { return number(v); }
-Tree value(SHORT v) { return number(v); }  // also VARIANT_BOOL: see flag()
+Tree value(SHORT v) { return number(v); }  // VARIANT_BOOL is a SHORT too: Booleans go through flag()
 Tree flag(VARIANT_BOOL v) { return {v != VARIANT_FALSE}; }
 template <class T>
 Tree value(const ComPtr<T>& p) {
@@ -58,19 +57,30 @@ Tree value(const ComPtr<T>& p) {
 Tree scalar(const VARIANT& v) {
     switch (v.vt) {
         case VT_EMPTY:
-        case VT_NULL: return {};
-        case VT_I2: return number(v.iVal);
-        case VT_I4: return number(v.lVal);
-        case VT_UI1: return number(v.bVal);
-        case VT_ERROR: return number(v.scode);
-        case VT_R4: return real(v.fltVal);
+        case VT_NULL:
+            return {};
+        case VT_I2:
+            return number(v.iVal);
+        case VT_I4:
+            return number(v.lVal);
+        case VT_UI1:
+            return number(v.bVal);
+        case VT_ERROR:
+            return number(v.scode);
+        case VT_R4:
+            return real(v.fltVal);
         case VT_R8:
-        case VT_DATE: return {v.dblVal};
-        case VT_BOOL: return flag(v.boolVal);
-        case VT_BSTR: return {to_utf8(v.bstrVal)};
+        case VT_DATE:
+            return {v.dblVal};
+        case VT_BOOL:
+            return flag(v.boolVal);
+        case VT_BSTR:
+            return {to_utf8(v.bstrVal)};
         case VT_DISPATCH:
-        case VT_UNKNOWN: return any(v.punkVal);
-        default: return word("VT_" + std::to_string(v.vt));
+        case VT_UNKNOWN:
+            return any(v.punkVal);
+        default:
+            return word("VT_" + std::to_string(v.vt));
     }
 }
 
@@ -249,7 +259,9 @@ Tree of(const Command& c) {
 }
 
 Tree of(const MenuItem& m) {
-    return Attrs(m).add("Reference", value(m.reference)).add("Qualifier", flags(m.qualifiers, kQualifiers), "qualifiers");
+    return Attrs(m)
+        .add("Reference", value(m.reference))
+        .add("Qualifier", flags(m.qualifiers, kQualifiers), "qualifiers");
 }
 
 Tree of(const Menu& m) { return item(m).add("Label", value(m.label)).add("Items", value(m.items)); }
@@ -311,11 +323,11 @@ Tree first_of(const Object& o) {
 
 Tree full(const Object& o) {
     return first_of<Variable, Command, Menu, EditDisplay, Method, RefreshRelation, UnitRelation, WriteAsOneRelation,
-                    Array, Collection, ItemRef, RefList, VarClassSet, VarType, EnumEntry, BitEnumEntry,
-                    StatusClassSet, OutputClassList, OutputClass, ValueList, DataItem, DataItemList, Transaction,
-                    TransactionList, ResponseCode, ResponseCodeList, MenuItem, MenuItemList, EditDisplayItem,
-                    EditDisplayItemList, RelationItemList, WriteAsOneItem, WriteAsOneItemList, ArrayElement,
-                    ArrayElementList, Member, MemberList>(o);
+                    Array, Collection, ItemRef, RefList, VarClassSet, VarType, EnumEntry, BitEnumEntry, StatusClassSet,
+                    OutputClassList, OutputClass, ValueList, DataItem, DataItemList, Transaction, TransactionList,
+                    ResponseCode, ResponseCodeList, MenuItem, MenuItemList, EditDisplayItem, EditDisplayItemList,
+                    RelationItemList, WriteAsOneItem, WriteAsOneItemList, ArrayElement, ArrayElementList, Member,
+                    MemberList>(o);
 }
 
 // Any object the package handed over: a part in full, another item by its reference.

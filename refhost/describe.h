@@ -15,8 +15,9 @@ namespace refhost {
 
 // The word for each item kind, by kind number.
 inline constexpr std::array<std::string_view, kItemKindCount> kKindWords{
-    "variable",        "command",       "menu",  "edit-display", "method", "refresh-relation", "unit-relation",
-    "write-as-one-relation", "array", "collection",
+    "variable", "command",          "menu",          "edit-display",
+    "method",   "refresh-relation", "unit-relation", "write-as-one-relation",
+    "array",    "collection",
 };
 
 // A name or code word ("variable", "read"), as opposed to a text the package passed.

@@ -1,7 +1,6 @@
 // ddhost: the command-line host. Loads the device package module by path, as a host does,
 // and shows the device: its identity, its registration, its items and their attributes.
 #include <CLI/CLI.hpp>
-
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -34,12 +33,10 @@ fs::path default_store() {
     return base / "quorvane" / "registry.txt";
 }
 
-Tree text(BSTR s) { return s ? Tree{to_utf8(s)} : Tree{}; }
-
-// A string member of KernelInformation.
+// The answer of a string member of KernelInformation; null stays distinct from empty.
 Tree answer(HRESULT hr, const Bstr& s, std::string_view member) {
     check(hr, member);
-    return text(s.get());
+    return s.is_null() ? Tree{} : Tree{to_utf8(s.view())};
 }
 
 Tree icon(IKernelInformation& info, HRESULT (IKernelInformation::*member)(IPictureDisp**), std::string_view name) {
@@ -73,7 +70,8 @@ void info(const Package& package) {
     out.push_back({"manufacturer_icon", icon(*info, &IKernelInformation::get_ManufacturerIcon, "ManufacturerIcon")});
     out.push_back({"device_icon", icon(*info, &IKernelInformation::get_DeviceIcon, "DeviceIcon")});
     Bstr ext;
-    out.push_back({"ext_menu_entry", {Tree::Fields{{"0", answer(info->get_ExtMenuEntry(0, ext.put()), ext, "ExtMenuEntry")}}}});
+    out.push_back(
+        {"ext_menu_entry", {Tree::Fields{{"0", answer(info->get_ExtMenuEntry(0, ext.put()), ext, "ExtMenuEntry")}}}});
     Tree::Fields std_menu;
     for (LONG id = 0; id <= 12; ++id) {
         Bstr s;
@@ -124,7 +122,6 @@ void show(const Package& package, const std::string& name, bool json, bool trace
     refhost::Item* item = nullptr;
     for (LONG k = 0; k < kItemKindCount && !item; ++k) item = host.find(k, key);
     if (!item) throw Failure("no item named '" + name + "'");
-    host.clear_trace();
     host.set_tracing(trace);
     check(host.compute(*item, false), refhost::kComputeMember[item->kind()]);
     Tree tree = refhost::describe(*item);
@@ -151,8 +148,8 @@ int run(int argc, char** argv) {
     app.fallthrough();
     app.failure_message([](const CLI::App* app, const CLI::Error& e) {
         const auto rest = app->remaining();
-        std::string what = app->get_subcommands().empty() && !rest.empty() ? "unknown command '" + rest[0] + "'"
-                                                                            : e.what();
+        std::string what =
+            app->get_subcommands().empty() && !rest.empty() ? "unknown command '" + rest[0] + "'" : e.what();
         return "ddhost: " + what + " (see ddhost --help)\n";
     });
     std::string module = default_module();

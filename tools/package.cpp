@@ -21,7 +21,6 @@ void check(HRESULT hr, std::string_view call) {
 
 Package::Package(std::string path) : path_(std::move(path)) {
     if (FAILED(LoadModule(path_.c_str(), &module_))) throw Failure(LastModuleError());
-    ClearErrorInfo();
 }
 
 Package::~Package() { FreeModule(module_); }

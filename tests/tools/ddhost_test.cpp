@@ -178,9 +178,10 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ItemsOfKind, ::testing::ValuesIn(kKinds), [](con
 
 TEST_F(Ddhost, ShowPrintsACommandsAttributesAsTextAndJson) {
     std::string text = ok("show read_pv").out;
-    for (const char* line : {"item_ref: {kind: command, name: read_pv}\n", "number: 1\n", "operation: read\n",
-                             "transactions:\n  - number: 0\n", "        reference: {kind: variable, name: response_code}\n",
-                             "response_codes:\n  - code: 0\n    type: success\n"})
+    for (const char* line :
+         {"item_ref: {kind: command, name: read_pv}\n", "number: 1\n", "operation: read\n",
+          "transactions:\n  - number: 0\n", "        reference: {kind: variable, name: response_code}\n",
+          "response_codes:\n  - code: 0\n    type: success\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     EXPECT_EQ(text.find("trace"), std::string::npos);
 
@@ -234,8 +235,7 @@ TEST_P(Errors, FailWithOneLineAndNonZeroExit) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Errors,
     ::testing::Values(ErrorCase{"unknown_command", "frobnicate", "unknown command 'frobnicate'"},
-                      ErrorCase{"no_command", "", "required"},
-                      ErrorCase{"unknown_option", "items --bogus", "--bogus"},
+                      ErrorCase{"no_command", "", "required"}, ErrorCase{"unknown_option", "items --bogus", "--bogus"},
                       ErrorCase{"unknown_item", "show no_such_item", "no item named 'no_such_item'"},
                       ErrorCase{"bad_kind", "items gizmo",
                                 "unknown kind 'gizmo'; valid kinds: variable, command, menu, edit-display, method, "
