@@ -11,9 +11,6 @@
 namespace sweep {
 
 namespace {
-// The most calls that the failing runs of the sample's last five and spread may make together.
-constexpr std::size_t kTailBudget = 250'000;
-
 std::string hex(HRESULT hr) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "0x%08X", static_cast<unsigned>(hr));
@@ -41,6 +38,7 @@ Outcome run_once(const Prepare& prepare, const Run& run, std::size_t fail) {
         host.clear_trace();
         if (fail) host.fail_call(fail, kInjected);
         ClearErrorInfo();
+        const std::size_t first = host.calls();
         out.hr = run(host, out.problems);
         out.fired = host.fault_fired();
         if (fail) {
@@ -50,6 +48,9 @@ Outcome run_once(const Prepare& prepare, const Run& run, std::size_t fail) {
         }
         out.trace = host.trace();
         out.calls = host.trace_call_lines();
+        if (host.calls() - first != out.calls.size())
+            out.problems.push_back("the host counted " + std::to_string(host.calls() - first) + " calls but traced " +
+                                   std::to_string(out.calls.size()));
     }
     out.left_alive = static_cast<std::ptrdiff_t>(refhost::live_objects() - before);
     return out;
@@ -60,7 +61,7 @@ bool full_sweep() {
     return v && std::string_view(v) == "1";
 }
 
-std::vector<std::size_t> calls_to_fail(const Outcome& clean, bool full) {
+std::vector<std::size_t> calls_to_fail(const Outcome& clean, bool full, std::size_t budget) {
     const std::size_t total = clean.calls.size();
     std::set<std::size_t> picked;
     for (std::size_t n = 1; n <= (full ? total : std::min<std::size_t>(5, total)); ++n) picked.insert(n);
@@ -81,12 +82,12 @@ std::vector<std::size_t> calls_to_fail(const Outcome& clean, bool full) {
     if (total > 10)
         for (std::size_t i = 1; i <= 20; ++i) tail.insert(5 + i * (total - 10) / 21 + 1);
     const auto cost = [](const std::set<std::size_t>& s) { return std::accumulate(s.begin(), s.end(), std::size_t{0}); };
-    if (cost(tail) > kTailBudget) {
+    if (cost(tail) > budget) {
         tail = {total};
         for (std::size_t m = 2;; ++m) {
             std::set<std::size_t> even;
             for (std::size_t i = 1; i <= m; ++i) even.insert(i * total / m);
-            if (cost(even) > kTailBudget) break;
+            if (cost(even) > budget) break;
             tail = std::move(even);
         }
     }
@@ -104,18 +105,20 @@ std::vector<std::string> deviations(const Outcome& clean, const Outcome& got, st
     if (!got.fired) problems.push_back(at + "the call was never made");
     if (!got.error_info_kept) problems.push_back(at + "the host's error information was replaced");
     if (got.left_alive) problems.push_back(at + std::to_string(got.left_alive) + " host objects left alive");
-    const std::size_t cut = clean.calls[n - 1] + 1;
-    for (std::size_t i = 0; i < std::max(got.trace.size(), cut); ++i) {
-        const std::string g = i < got.trace.size() ? got.trace[i] : "(end)";
-        const std::string w = i < cut ? clean.trace[i] : "(end)";
-        if (g != w) {
-            problems.push_back(at + "trace line " + std::to_string(i + 1) + " is " + g + ", expected " + w);
-            break;
-        }
-    }
+    const auto cut = clean.trace.begin() + static_cast<std::ptrdiff_t>(clean.calls[n - 1] + 1);
+    if (auto d = difference(got.trace, {clean.trace.begin(), cut}); !d.empty()) problems.push_back(at + d);
     return problems;
 }
 }  // namespace
+
+std::string difference(const std::vector<std::string>& got, const std::vector<std::string>& want) {
+    for (std::size_t i = 0; i < std::max(got.size(), want.size()); ++i) {
+        const std::string g = i < got.size() ? got[i] : "(end)";
+        const std::string w = i < want.size() ? want[i] : "(end)";
+        if (g != w) return "trace line " + std::to_string(i + 1) + " is " + g + ", expected " + w;
+    }
+    return {};
+}
 
 std::vector<std::string> sweep(const Prepare& prepare, const Run& run, const Outcome& clean,
                                const std::vector<std::size_t>& calls, const Prepare& exact) {

@@ -23,7 +23,7 @@ struct Outcome {
     HRESULT hr = S_OK;
     std::vector<std::string> trace;
     std::vector<std::size_t> calls;  // positions in `trace` of the package's calls
-    std::vector<std::string> problems;
+    std::vector<std::string> problems;  // the run's own, and calls counted but not traced
     bool fired = false;            // the injected failure happened
     bool error_info_kept = true;   // the host's error information of the failure survived
     std::ptrdiff_t left_alive = 0;  // host objects alive once the host is gone
@@ -32,14 +32,19 @@ struct Outcome {
 // One run on a fresh host; with fail > 0, the fail-th package call fails with kInjected.
 Outcome run_once(const Prepare& prepare, const Run& run, std::size_t fail = 0);
 
+// Where two traces part: "trace line <n> is <got>, expected <want>", or empty.
+std::string difference(const std::vector<std::string>& got, const std::vector<std::string>& want);
+
 // Whether every call is to fail (QUORVANE_FULL_SWEEP=1) rather than a sample.
 bool full_sweep();
 
 // The calls to fail, 1-based and ascending. The sample: the first 5, the first call of every
 // kind of boundary (each member at each nesting depth, and each step into or out of a nested
 // computation), the last 5 and 20 spread evenly between. Where those last 5 and 20 would make
-// more than 250,000 calls, as many calls spread evenly up to the last one as fit instead.
-std::vector<std::size_t> calls_to_fail(const Outcome& clean, bool full);
+// more than `budget` calls together, as many calls spread evenly up to the last one as fit
+// instead (the last one at least).
+inline constexpr std::size_t kTailBudget = 250'000;
+std::vector<std::size_t> calls_to_fail(const Outcome& clean, bool full, std::size_t budget = kTailBudget);
 
 // Fails each of `calls` in its own run: the run must answer kInjected, trace the clean
 // trace up to and including that call, keep the host's error information and leave nothing

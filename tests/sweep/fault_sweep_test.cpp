@@ -26,8 +26,6 @@ void expect_clean_failures(const sweep::Prepare& prepare, const sweep::Run& run,
     ASSERT_EQ(clean.problems, std::vector<std::string>{});
     ASSERT_EQ(clean.left_alive, 0) << "host objects left alive by the clean run";
     const auto calls = sweep::calls_to_fail(clean, sweep::full_sweep());
-    ::testing::Test::RecordProperty("calls", static_cast<int>(clean.calls.size()));
-    ::testing::Test::RecordProperty("failed", static_cast<int>(calls.size()));
     const auto problems = sweep::sweep(prepare, run, clean, calls, exact);
     EXPECT_TRUE(problems.empty()) << report(problems);
 }
@@ -46,8 +44,8 @@ TEST_P(ItemSweep, FailsCleanlyAtEachHostCall) {
     };
     const sweep::Outcome clean = sweep::run_once(everything, run);
 
-    // The failing runs register only the items that the clean run names: the run cannot tell
-    // the others apart from items it never looks up.
+    // The failing runs register only the item and the items that the clean run names; a run
+    // that deviates there is made again with every item registered.
     const auto named = sweep::referenced_items(clean.trace);
     const sweep::Prepare named_only = [&](Host& host) {
         sweep::load_package(host);
@@ -55,6 +53,12 @@ TEST_P(ItemSweep, FailsCleanlyAtEachHostCall) {
         for (const auto& [kind, name] : named)
             if (!host.find(kind, name)) sweep::register_item(host, kind, name);
     };
+    // Through the package, the item is built by the function bound to its name.
+    const sweep::Outcome direct = sweep::run_once(named_only, [&](Host& host, std::vector<std::string>&) {
+        return sweep::build_directly(host, target);
+    });
+    EXPECT_EQ(sweep::difference(clean.trace, direct.trace), "") << "built through the package";
+
     expect_clean_failures(named_only, run, clean, everything);
 }
 

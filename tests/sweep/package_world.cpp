@@ -4,11 +4,14 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "catalogue/catalogue.h"
 #include "items/bindings.h"
 #include "refhost/objects.h"
+#include "shell/com_util.h"
 #include "shell/data_model.h"
+#include "shell/method_dispatch.h"
 
 namespace sweep {
 
@@ -27,11 +30,7 @@ HRESULT CheckedModel::ExecuteMethodBody(IKernel* k, IComponentModel* c, BSTR* n,
     return hr;
 }
 
-CheckedModel& load_package(Host& host) {
-    auto model = make_com<CheckedModel>();
-    host.load(model.get());
-    return *model;
-}
+void load_package(Host& host) { host.load(make_com<CheckedModel>().get()); }
 
 namespace {
 template <class T>
@@ -62,11 +61,11 @@ bool in_catalogue(LONG kind, std::u16string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-// The quoted text that follows `call` on the line, if the line makes that call.
+// The text that the line's call opens with, if the line makes that call: "IDDItemRef.Init(\"".
 std::optional<std::string_view> quoted_after(std::string_view line, std::string_view call) {
-    const std::size_t at = line.find(call);
-    if (at == line.npos) return std::nullopt;
-    line.remove_prefix(at + call.size());
+    while (line.starts_with("> ")) line.remove_prefix(2);
+    if (!line.starts_with(call)) return std::nullopt;
+    line.remove_prefix(call.size());
     return line.substr(0, line.find('"'));
 }
 }  // namespace
@@ -124,6 +123,61 @@ HRESULT build(Host& host, const Target& target, std::vector<std::string>& proble
     if (model)
         for (std::string& p : std::exchange(model->problems, {})) problems.push_back(std::move(p));
     return hr;
+}
+
+namespace {
+// The function that some subsystem binds to the name, or null.
+template <class Fn>
+Fn bound(items::Bindings<Fn> items::SubsystemBindings::*field, std::u16string_view name) {
+    for (const items::SubsystemBindings* s : items::subsystems())
+        for (const auto& b : s->*field)
+            if (b.name == name) return b.fn;
+    return nullptr;
+}
+
+template <class I>
+HRESULT call_builder(Host& host, const Target& target, items::Bindings<shell::Builder<I>> items::SubsystemBindings::*field) {
+    Item* item = host.find(target.kind, target.name);
+    const shell::Builder<I> builder = bound(field, target.name);
+    if (!item || !builder) return E_INVALIDARG;
+    item->before_compute();
+    return shell::boundary([&] {
+        ComPtr<I> obj;
+        check(item->entry()->QueryInterface(I::iid, obj.put_void()));
+        builder(ComPtr<IKernel>(host.kernel()), ComPtr<IComponentModel>(host.component_model()), obj.ref());
+    });
+}
+
+HRESULT call_body(Host& host, const Target& target) {
+    Item* item = host.find(KindMethod, target.name);
+    const shell::MethodBody body = bound(&items::SubsystemBindings::method_bodies, target.name);
+    if (!item || !body) return E_INVALIDARG;
+    Bstr name(target.name);
+    ComPtr<IDDItem> obj(item->entry());
+    VARIANT_BOOL in_abort = VARIANT_FALSE;
+    return shell::boundary([&] {
+        shell::run_body(body, shell::DispatchMethodBody, host.kernel(), host.component_model(), name.ref(), obj.ref(),
+                        &in_abort);
+    });
+}
+}  // namespace
+
+HRESULT build_directly(Host& host, const Target& target) {
+    using S = items::SubsystemBindings;
+    if (target.body) return call_body(host, target);
+    switch (target.kind) {
+        case KindVariable: return call_builder(host, target, &S::variables);
+        case KindCommand: return call_builder(host, target, &S::commands);
+        case KindMenu: return call_builder(host, target, &S::menus);
+        case KindEditDisplay: return call_builder(host, target, &S::edit_displays);
+        case KindMethod: return call_builder(host, target, &S::methods);
+        case KindRefreshRelation: return call_builder(host, target, &S::refresh_relations);
+        case KindUnitRelation: return call_builder(host, target, &S::unit_relations);
+        case KindWriteAsOneRelation: return call_builder(host, target, &S::write_as_one_relations);
+        case KindArray: return call_builder(host, target, &S::arrays);
+        case KindCollection: return call_builder(host, target, &S::collections);
+        default: return E_INVALIDARG;
+    }
 }
 
 }  // namespace sweep

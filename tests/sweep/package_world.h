@@ -96,7 +96,7 @@ private:
 };
 
 // Loads the package into the host behind a CheckedModel.
-CheckedModel& load_package(refhost::Host& host);
+void load_package(refhost::Host& host);
 
 // An item object of that kind registered under the name by the host itself, as the Init
 // members would have registered it, without a package call.
@@ -118,5 +118,9 @@ std::vector<Target> bound_targets();
 // Builds the target through the package as the host does (a method body: runs it), adding
 // what the CheckedModel saw to problems.
 HRESULT build(refhost::Host& host, const Target& target, std::vector<std::string>& problems);
+
+// Calls the function bound to the target's name directly on the registered item, as the
+// dispatcher would: what building through the package must come to.
+HRESULT build_directly(refhost::Host& host, const Target& target);
 
 }  // namespace sweep

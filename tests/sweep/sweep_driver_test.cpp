@@ -6,6 +6,8 @@
 #include "fault_sweep.h"
 #include "package_world.h"
 #include "platform/errorinfo.h"
+#include "platform/registry.h"
+#include "shell/com_util.h"
 #include "tests/support/fake_model.h"
 
 namespace {
@@ -35,17 +37,16 @@ TEST(SweepSample, FirstAndLastFiveTwentyBetweenAndEveryBoundary) {
     for (std::size_t n : {1, 5, 996, 1000}) EXPECT_TRUE(has(flat, n)) << n;
     EXPECT_EQ(std::count_if(flat.begin(), flat.end(), [](std::size_t n) { return n > 5 && n < 996; }), 20);
 
-    // Into a nested computation at 400, its second member at 400 too, back out at 501.
+    // A new member one level deeper at 400, and the step back out at 501.
     const auto nested = sweep::calls_to_fail(calls(1000, 400, 500), false);
     EXPECT_EQ(nested.size(), 32u);
     EXPECT_TRUE(has(nested, 400));
     EXPECT_TRUE(has(nested, 501));
 
-    // A long run: its last call alone, as no second call spread evenly fits the budget.
-    const auto longest = sweep::calls_to_fail(calls(300'000), false);
-    EXPECT_EQ(longest, (std::vector<std::size_t>{1, 2, 3, 4, 5, 300'000}));
-    const auto amid = sweep::calls_to_fail(calls(100'000), false);
-    EXPECT_EQ(amid, (std::vector<std::size_t>{1, 2, 3, 4, 5, 50'000, 100'000}));
+    // Long runs: as many calls spread evenly up to the last as fit the budget.
+    EXPECT_EQ(sweep::calls_to_fail(calls(3000), false, 2500), (std::vector<std::size_t>{1, 2, 3, 4, 5, 3000}));
+    EXPECT_EQ(sweep::calls_to_fail(calls(1200), false, 2500),
+              (std::vector<std::size_t>{1, 2, 3, 4, 5, 400, 800, 1200}));
 }
 
 template <class I>
@@ -55,67 +56,121 @@ ComPtr<I> create(const CLSID& clsid) {
     return p;
 }
 
-ComPtr<IDDMenuItem> g_kept;
+ComPtr<IDDItemRef> g_kept;
 int g_runs = 0;
 
 struct Careless {
     const char* what;
-    void (*work)();  // host calls, the first failure throwing
-    const char* report;  // the start of the first report
+    void (*work)(Host&);  // host calls, the first failure throwing
+    std::size_t fail;     // the call to fail
+    const char* report;
 };
 
 const Careless kCareless[] = {
     {"ignores a failed call",
-     [] {
+     [](Host&) {
          auto var = create<IDDVariable>(CLSID_DDVariable);
          var->put_Help(Bstr(u"h").get());
-         check(var->put_Label(Bstr(u"l").get()));
      },
-     "call 2 (IDDVariable.Help(\"h\")) failing: returned 0x00000000"},
+     2, "call 2 (IDDVariable.Help(\"h\")) failing: returned 0x00000000"},
     {"goes on after a failure",
-     [] {
+     [](Host&) {
          auto var = create<IDDVariable>(CLSID_DDVariable);
          const HRESULT hr = var->put_Help(Bstr(u"h").get());
          var->put_Label(Bstr(u"l").get());
          check(hr);
      },
-     "call 2 (IDDVariable.Help(\"h\")) failing: trace line 3 is IDDVariable.Label(\"l\"), expected (end)"},
-    {"keeps an object",
-     [] {
-         auto item = create<IDDMenuItem>(CLSID_DDMenuItem);
-         check(item->put_Flags(1));
-         g_kept = item;
+     2, "call 2 (IDDVariable.Help(\"h\")) failing: trace line 3 is IDDVariable.Label(\"l\"), expected (end)"},
+    {"keeps an object when a call fails",
+     [](Host&) {
+         auto ref = create<IDDItemRef>(CLSID_DDItemRef);
+         Bstr name(u"v");
+         LONG kind = KindVariable;
+         if (HRESULT hr = ref->Init(name.ref(), &kind); FAILED(hr)) {
+             g_kept = ref;
+             check(hr);
+         }
      },
-     "call 2 (IDDMenuItem.Flags(1)) failing: 1 host objects left alive"},
+     2, "call 2 (IDDItemRef.Init(\"v\", 0)) failing: 1 host objects left alive"},
     {"replaces the host's error information",
-     [] {
+     [](Host&) {
          auto var = create<IDDVariable>(CLSID_DDVariable);
          if (HRESULT hr = var->put_Help(Bstr(u"h").get()); FAILED(hr)) {
              SetErrorInfoText(u"Quorvane", u"help");
              check(hr);
          }
      },
-     "call 2 (IDDVariable.Help(\"h\")) failing: the host's error information was replaced"},
+     2, "call 2 (IDDVariable.Help(\"h\")) failing: the host's error information was replaced"},
     {"calls differently from run to run",
-     [] {
+     [](Host&) {
          auto var = create<IDDVariable>(CLSID_DDVariable);
-         check(var->put_Help(Bstr(std::u16string(u"run ") + char16_t(u'0' + ++g_runs % 10)).get()));
+         check(var->put_Help(Bstr(u"run " + std::u16string(1, char16_t(u'0' + ++g_runs))).get()));
      },
-     "call 1 (Create(DDVariable)#1) failing: trace line 2"},
+     2, "call 2 (IDDVariable.Help(\"run 1\")) failing: trace line 2 is IDDVariable.Help(\"run 2\"), "
+        "expected IDDVariable.Help(\"run 1\")"},
 };
 
 TEST(SweepReports, WhatACarelessBuilderDoes) {
     for (const Careless& c : kCareless) {
         SCOPED_TRACE(c.what);
+        g_runs = 0;
         const sweep::Prepare prepare = [](Host&) {};
-        const sweep::Run run = [&](Host&, std::vector<std::string>&) {
-            const HRESULT hr = shell_like([&] { c.work(); });
-            g_kept = nullptr;  // released before the host goes, so only a failing run's object stays
-            return hr;
+        const sweep::Run run = [&](Host& host, std::vector<std::string>&) {
+            return shell::boundary([&] { c.work(host); });
         };
-        (void)prepare;
-        (void)run;
+        const sweep::Outcome clean = sweep::run_once(prepare, run);
+        ASSERT_EQ(clean.hr, S_OK);
+        EXPECT_EQ(sweep::sweep(prepare, run, clean, {c.fail}), std::vector<std::string>{c.report});
+        g_kept = nullptr;
     }
+}
+
+// Answers a new menu in Obj instead of the one the host passed.
+class SwappingModel final : public FakeDataModel {
+public:
+    HRESULT ComputeMenuAttrs(IKernel*, IComponentModel*, BSTR*, IDDMenu** obj, IDDMenu** out) override {
+        ComPtr<IDDMenu> other;
+        if (HRESULT hr = CoCreateInstance(CLSID_DDMenu, nullptr, IDDMenu::iid, other.put_void()); FAILED(hr)) return hr;
+        (*obj)->Release();
+        *obj = other.detach();
+        (*out = *obj)->AddRef();
+        return S_OK;
+    }
+};
+
+TEST(SweepReports, AComputeMemberThatReplacesTheObjectInObj) {
+    const sweep::Prepare prepare = [](Host& host) {
+        host.load(make_com<sweep::CheckedModel>(ComPtr<IDDDataModel>(make_com<SwappingModel>().get())).get());
+        sweep::register_item(host, KindMenu, u"root_menu");
+    };
+    const sweep::Run run = [](Host& host, std::vector<std::string>& problems) {
+        return sweep::build(host, {"menu_root_menu", KindMenu, u"root_menu", false}, problems);
+    };
+    EXPECT_EQ(sweep::run_once(prepare, run).problems,
+              (std::vector<std::string>{"root_menu: Obj no longer holds the object it held",
+                                        "root_menu: the answer is not the object in Obj"}));
+}
+
+TEST(SweepReports, ADeviationInASmallerWorldCountsOnlyWhenTheExactWorldShowsItToo) {
+    // Labels a new variable when the kernel knows "v", gives it a help otherwise.
+    const sweep::Run run = [](Host& host, std::vector<std::string>&) {
+        return shell::boundary([&] {
+            auto ref = create<IDDItemRef>(CLSID_DDItemRef);
+            Bstr name(u"v");
+            LONG kind = KindVariable;
+            check(ref->Init(name.ref(), &kind));
+            ComPtr<IDDVariable> found;
+            check(host.kernel()->GetVariable(ref.ref(), found.put()));
+            auto var = create<IDDVariable>(CLSID_DDVariable);
+            check(found ? var->put_Label(Bstr(u"l").get()) : var->put_Help(Bstr(u"h").get()));
+        });
+    };
+    const sweep::Prepare smaller = [](Host&) {};
+    const sweep::Prepare exact = [](Host& host) { sweep::register_item(host, KindVariable, u"v"); };
+    const sweep::Outcome clean = sweep::run_once(exact, run);
+    ASSERT_EQ(clean.calls.size(), 5u);
+    EXPECT_EQ(sweep::sweep(smaller, run, clean, {5}).size(), 1u);
+    EXPECT_EQ(sweep::sweep(smaller, run, clean, {5}, exact), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -1,0 +1,141 @@
+// The catalogue as the package registers it with the reference host. That each bound name
+// reaches its own builder through the package is checked item by item by the fault sweep.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+
+#include "catalogue/names.h"
+#include "fault_sweep.h"
+#include "package_world.h"
+#include "refhost/objects.h"
+#include "shell/name_index.h"
+
+namespace {
+
+using namespace refhost;
+using Named = std::pair<LONG, std::u16string>;
+
+class Registration : public ::testing::Test {
+protected:
+    void SetUp() override {
+        baseline_ = live_objects();
+        host = std::make_unique<Host>();
+        ASSERT_EQ(host->register_classes(), S_OK);
+        host->set_tracing(false);
+        sweep::load_package(*host);
+    }
+    void TearDown() override {
+        host.reset();
+        EXPECT_EQ(live_objects(), baseline_) << "host objects left alive";
+    }
+
+    // The references on a list, each of which must be its item's own reference.
+    std::vector<Named> listed(const RefList& list) const {
+        std::vector<Named> out;
+        for (const auto& entry : list.entries) {
+            const auto* ref = impl<ItemRef>(entry);
+            out.emplace_back(ref->kind, ref->name.str());
+            const Item* item = host->find(ref->kind, ref->name.view());
+            EXPECT_TRUE(item && item->ref == entry) << to_utf8(ref->name.view()) << " is not its item's reference";
+        }
+        return out;
+    }
+
+    std::unique_ptr<Host> host;
+
+private:
+    std::size_t baseline_ = 0;
+};
+
+std::vector<Named> named(LONG kind, std::span<const std::u16string_view> names) {
+    std::vector<Named> out;
+    for (std::u16string_view name : names) out.emplace_back(kind, name);
+    return out;
+}
+
+TEST_F(Registration, CommandListHoldsTheCommandsAndRelationListTheUnitThenTheRefreshRelations) {
+    ASSERT_EQ(host->init_all(), S_OK);
+    EXPECT_EQ(listed(host->commands()), named(KindCommand, catalogue::kCommandNames));
+    auto relations = named(KindUnitRelation, catalogue::kUnitRelationNames);
+    const auto refresh = named(KindRefreshRelation, catalogue::kRefreshRelationNames);
+    relations.insert(relations.end(), refresh.begin(), refresh.end());
+    EXPECT_EQ(listed(host->relations()), relations);
+}
+
+// Position of a name in the index that the dispatchers of that kind are built on.
+template <const auto& Names>
+std::size_t dispatch_position(std::u16string_view name) {
+    static constexpr shell::NameIndex index(Names);
+    return index.find(name);
+}
+
+struct KindTable {
+    LONG kind;
+    std::size_t size;
+    std::size_t (*position)(std::u16string_view);
+};
+
+const KindTable kKinds[] = {
+    {KindVariable, catalogue::kVariableNames.size(), dispatch_position<catalogue::kVariableNames>},
+    {KindCommand, catalogue::kCommandNames.size(), dispatch_position<catalogue::kCommandNames>},
+    {KindMenu, catalogue::kMenuNames.size(), dispatch_position<catalogue::kMenuNames>},
+    {KindEditDisplay, catalogue::kEditDisplayNames.size(), dispatch_position<catalogue::kEditDisplayNames>},
+    {KindMethod, catalogue::kMethodNames.size(), dispatch_position<catalogue::kMethodNames>},
+    {KindRefreshRelation, catalogue::kRefreshRelationNames.size(), dispatch_position<catalogue::kRefreshRelationNames>},
+    {KindUnitRelation, catalogue::kUnitRelationNames.size(), dispatch_position<catalogue::kUnitRelationNames>},
+    {KindWriteAsOneRelation, catalogue::kWriteAsOneRelationNames.size(),
+     dispatch_position<catalogue::kWriteAsOneRelationNames>},
+    {KindArray, catalogue::kArrayNames.size(), dispatch_position<catalogue::kArrayNames>},
+    {KindCollection, catalogue::kCollectionNames.size(), dispatch_position<catalogue::kCollectionNames>},
+};
+
+TEST_F(Registration, TheNthRegisteredItemOfAKindIsTheNthNameItsDispatcherKnows) {
+    ASSERT_EQ(host->init_all(), S_OK);
+    std::map<LONG, std::vector<std::u16string>> registered;
+    for (const auto& entry : host->items().entries) {
+        const auto* item = dynamic_cast<const Item*>(entry.get());
+        ASSERT_TRUE(item);
+        registered[item->kind()].push_back(item->name());
+    }
+    for (const KindTable& k : kKinds) {
+        SCOPED_TRACE("kind " + std::to_string(k.kind));
+        const auto& names = registered[k.kind];
+        ASSERT_EQ(names.size(), k.size);
+        for (std::size_t n = 0; n < names.size(); ++n) EXPECT_EQ(k.position(names[n]), n) << to_utf8(names[n]);
+    }
+    EXPECT_EQ(registered.size(), std::size(kKinds));
+}
+
+TEST_F(Registration, ItemsThatNothingIsBoundToAreComputedWithoutAHostCall) {
+    ASSERT_EQ(host->init_all(), S_OK);
+    std::set<Named> bound;
+    for (const sweep::Target& t : sweep::bound_targets())
+        if (!t.body) bound.emplace(t.kind, t.name);
+    std::size_t unbound = 0;
+    for (const auto& entry : host->items().entries) {
+        const auto* item = dynamic_cast<const Item*>(entry.get());
+        if (bound.count({item->kind(), item->name()})) continue;
+        ++unbound;
+        const std::size_t before = host->calls();
+        EXPECT_EQ(host->compute(item->kind(), item->name()), S_OK) << to_utf8(item->name());
+        EXPECT_EQ(host->calls(), before) << to_utf8(item->name());
+    }
+    EXPECT_EQ(unbound + bound.size(), host->items().entries.size());
+}
+
+TEST_F(Registration, AFailureOnTheTenthItemListAddOfInitVariablesKeepsNineVariables) {
+    host->set_tracing(true);
+    host->fail_call(10, sweep::kInjected, "IDDItemList.Add");
+    EXPECT_EQ(host->model()->InitVariables(host->component_model(), host->command_list(), host->relation_list()),
+              sweep::kInjected);
+    EXPECT_EQ(host->trace().back(), "IDDItemList.Add(DDVariable#19)");
+    ASSERT_EQ(host->items().entries.size(), 9u);
+    for (std::size_t n = 0; n < 9; ++n)
+        EXPECT_TRUE(host->find(KindVariable, catalogue::kVariableNames[n])) << to_utf8(catalogue::kVariableNames[n]);
+    EXPECT_FALSE(host->find(KindVariable, catalogue::kVariableNames[9]));
+    EXPECT_TRUE(host->commands().entries.empty());
+}
+
+}  // namespace
