@@ -107,7 +107,7 @@ inline constexpr EnumRow kUnitsCodeRows[] = {
      u"Degrees Rankine" u"|fr|Unité °R" u"|de|Einheit °R" u"|kt|tanni .b.degR.e."},
     {35,
      u"Kelvin" u"|de|Kelvin" u"|kt|.b.Kelvin.e.",
-     u"Degrees Kelvin" u"|fr|Unité Kelvin" u"|de|Einheit Kelvin" u"|kt|tanni .b.Kelvin.e."},
+     u"Degrees Kelvin" u"|fr|Unité Kelvin" u"|de|Kelvin" u"|kt|tanni .b.Kelvin.e."},
     {1,
      u"inH2O" u"|fr|inH20" u"|kt|.b.inH2O.e.",
      u"Inches of Water at 68 Degrees Fahrenheit"

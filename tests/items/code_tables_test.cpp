@@ -208,6 +208,9 @@ TEST(CodeTables, RowsThatShowTheFormOfTheirTexts) {
         {VarAttrs_velmora_model_code, 65, u"Orvik Mass flo|fr|Sér. Orvik|de|Orvik Massefluss", u""},
         {VarAttrs_units_code, 32, u"degC|fr|°C|de|°C|kt|.b.degC.e.",
          u"Degrees Celsius|fr|Degrés Celsius|de|Grad Celsius|kt|.b.Deg .e.serusiusu"},
+        // No French part in the description; the help's German part is the description's.
+        {VarAttrs_units_code, 35, u"Kelvin|de|Kelvin|kt|.b.Kelvin.e.",
+         u"Degrees Kelvin|fr|Unité Kelvin|de|Kelvin|kt|tanni .b.Kelvin.e."},
         {VarAttrs_units_code, 57, u"%|kt|%", u"Percent|fr|Unité %|de|Einheit %|kt|tanni %"},
         {VarAttrs_units_code, 70, u"g/s|kt|.b.g/s.e.",
          u"Grams Per Second|fr|Unité g/s|de|Einheit g/s|kt|tanni .b.g/s.e."},

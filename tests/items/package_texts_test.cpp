@@ -31,8 +31,11 @@ const std::set<std::string> kTextSetters{
     "IDDMethod.Help",
 };
 
-// The text of a traced text-setter call, as the package passed it.
-std::optional<SetterText> setterText(std::string_view line) {
+// The variables whose helps open German and French with the numeric tags.
+const std::set<std::u16string_view> kNumericTagHelps{u"flow_pres_factor", u"dens_pres_factor", u"zero_pres_factor"};
+
+// The text of a traced text-setter call of the item's computation, as the package passed it.
+std::optional<SetterText> setterText(std::u16string_view item, std::string_view line) {
     while (line.starts_with("> ")) line.remove_prefix(2);
     const auto open = line.find("(\"");
     if (open == line.npos || !line.ends_with("\")") || !kTextSetters.count(std::string(line.substr(0, open))))
@@ -54,8 +57,9 @@ std::optional<SetterText> setterText(std::string_view line) {
                 text += line[i];
         }
     }
-    // Only variable helps may open German and French with the numeric tags.
-    return SetterText{from_utf8(text), {.numericTags = line.starts_with("IDDVariable.Help"), .repeatedTags = false}};
+    // Only the helps of three variables may open German and French with the numeric tags.
+    const bool numeric = line.starts_with("IDDVariable.Help") && kNumericTagHelps.count(item);
+    return SetterText{from_utf8(text), {.numericTags = numeric, .repeatedTags = false}};
 }
 
 TEST(PackageTexts, EveryTextHandedToTheHostIsWellFormed) {
@@ -71,7 +75,7 @@ TEST(PackageTexts, EveryTextHandedToTheHostIsWellFormed) {
             host.clear_trace();
             EXPECT_EQ(host.compute(LONG(kind), name), S_OK) << to_utf8(name);
             for (const std::string& line : host.trace()) {
-                const auto t = setterText(line);
+                const auto t = setterText(name, line);
                 if (!t) continue;
                 ++texts;
                 EXPECT_EQ(textProblem(t->text, t->allowed), std::nullopt) << to_utf8(name) << ": " << line;

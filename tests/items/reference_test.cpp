@@ -273,6 +273,85 @@ TEST_F(Resolution, AResolvedItemIsMadeLikeANamedOneWithTheFoundReference) {
     EXPECT_EQ(item->reference.get(), host.find<Variable>(u"pv.DIGITAL_VALUE")->ref.get());
 }
 
+// The calls of one site that finds nothing or the wrong kind: every report reads the error
+// log afresh, a missing element is reported at the element step and again at the end, and
+// the item is completed with an empty reference and put in front of the reply all the same.
+TEST(ResolutionTrace, AFailedSiteReportsWithTheLogReadAfreshAndStillAddsItsItem) {
+    const std::string nothing =
+        "IDDErrorLog.LogError(" + quoted(uR"(00\\02\\0501\\UNIV5.DDL: 668,132: reference evaluates to Nothing)") + ")";
+    const std::string wrongKind = "IDDErrorLog.LogError(" +
+                                  quoted(uR"(00\\02\\0501\\UNIV5.DDL: 668,132: reference must evaluate to variable)") +
+                                  ")";
+    const std::vector<std::string> element = {
+        "Create(DDDataItem)#4",
+        "IDDDataItem.Type(1)",
+        "Create(DDItemRef)#5",
+        "IDDItemRef.Init(\"dynamic_variables\", 8)",
+        "IKernel.GetArray(DDItemRef#5)",
+        "> ComputeArrayAttrs(\"dynamic_variables\")",
+        "IDDArray.Item()",
+        "IDDItem.Array()",
+        "> ComputeArrayAttrs(\"dynamic_variables\")",
+        "IKernel.GetArrayElement(DDArray#6, VT_I2 1)",
+    };
+    const std::vector<std::string> member = {
+        "IDDItem.Collection()",
+        "> ComputeCollectionAttrs(\"pv\")",
+        "IKernel.GetCollectionMember(DDItemCollection#7, VT_BSTR \"DIGITAL_VALUE\")",
+    };
+    const std::vector<std::string> completed = {
+        "IDDDataItem.Reference(null)",
+        "IDDDataItem.Mask(0)",
+        "IDDTransaction.Reply()",
+        "IDDDataItemList.Add(DDDataItem#4, 1, 0)",
+    };
+    struct Case {
+        const char* what;
+        std::function<void(ReferenceWorld&)> world;
+        std::vector<std::vector<std::string>> calls;
+    };
+    const Case cases[] = {
+        {"element missing",
+         [](ReferenceWorld& w) { w.array(u"dynamic_variables", {}); },
+         {element, {"IComponentModel.ErrorLog()", nothing, "IComponentModel.ErrorLog()", nothing}, completed}},
+        {"member missing",
+         [](ReferenceWorld& w) { pvOnly(w, allMembersBut({u"DIGITAL_VALUE"})); },
+         {element, member, {"IComponentModel.ErrorLog()", nothing}, completed}},
+        {"member of the wrong kind",
+         [](ReferenceWorld& w) {
+             w.collection(u"nested", {});
+             w.collection(u"pv", {{u"DIGITAL_VALUE", u"nested", KindCollection}});
+             w.array(u"dynamic_variables", {{1, u"pv"}});
+         },
+         {element,
+          member,
+          {"IDDItem.ItemRef()", "IDDItemRef.Kind()", "IComponentModel.ErrorLog()", wrongKind},
+          completed}},
+    };
+    for (const Case& c : cases) {
+        Host host;
+        ASSERT_EQ(host.register_classes(), S_OK);
+        ReferenceWorld world(host);
+        c.world(world);
+        auto command = world.command();
+        host.clear_trace();
+        host.set_tracing(true);
+        ComPtr<IDDVeduCommand> obj(command.get());
+        ASSERT_EQ(shell::boundary([&] {
+                      commandBuilder<universal::read_pv>(ComPtr<IKernel>(host.kernel()),
+                                                         ComPtr<IComponentModel>(host.component_model()), obj.ref());
+                  }),
+                  S_OK)
+            << c.what;
+        std::vector<std::string> expected;
+        for (const auto& part : c.calls) expected.insert(expected.end(), part.begin(), part.end());
+        const auto& trace = host.trace();
+        const auto first = std::ranges::find(trace, expected.front());
+        ASSERT_GE(trace.end() - first, std::ptrdiff_t(expected.size())) << c.what;
+        EXPECT_EQ(std::vector(first, first + expected.size()), expected) << c.what;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(UniversalCommands, Resolution, ::testing::ValuesIn(kResolutions),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -2,9 +2,12 @@
 // reaches its own builder through the package is checked item by item by the fault sweep.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "catalogue/names.h"
 #include "fault_sweep.h"
@@ -123,6 +126,87 @@ TEST_F(Registration, ItemsThatNothingIsBoundToAreComputedWithoutAHostCall) {
         EXPECT_EQ(host->calls(), before) << to_utf8(item->name());
     }
     EXPECT_EQ(unbound + bound.size(), host->items().entries.size());
+}
+
+using VarMember = HRESULT (IDDDataModel::*)(IKernel*, IComponentModel*, BSTR*, IDDVariable**, IDDVariable**);
+
+// One request of a variable member on the registered variable `object`, under `name`: the code,
+// whether the answer is the object itself (or null), whether Obj kept it, and the host calls made.
+struct VarRequest {
+    HRESULT hr;
+    bool answered_object;
+    bool answered_null;
+    bool obj_kept;
+    std::vector<std::string> calls;
+};
+
+VarRequest request(Host& host, VarMember member, IDDVariable* object, std::u16string_view name) {
+    host.clear_trace();
+    Bstr text(name);
+    IDDVariable* obj = object;
+    obj->AddRef();
+    IDDVariable* out = nullptr;
+    VarRequest r{};
+    r.hr = (host.model()->*member)(host.kernel(), host.component_model(), text.ref(), &obj, &out);
+    r.answered_object = out == object;
+    r.answered_null = out == nullptr;
+    r.obj_kept = obj == object;
+    r.calls = host.trace();
+    if (out) out->Release();
+    if (obj) obj->Release();
+    return r;
+}
+
+// ComputeVarType hands its own arguments to ComputeVarAttrs of the same object: the variable is
+// built attribute by attribute as ComputeVarAttrs builds it, and a name that no variable has
+// leaves the object untouched.
+TEST_F(Registration, ComputeVarTypeBuildsTheVariableExactlyAsComputeVarAttrs) {
+    ASSERT_EQ(host->init_all(), S_OK);
+    host->set_tracing(true);
+    const struct {
+        std::u16string_view object;  // the registered variable passed as Obj
+        std::u16string_view name;    // the name requested
+        bool builds;
+    } cases[] = {
+        {u"unique_device_type_code", u"unique_device_type_code", true},
+        {u"units_code", u"units_code", true},
+        {u"device_id", u"device_id", true},
+        {u"units_code", u"Units_code", false},
+        {u"units_code", u"root_menu", false},
+        {u"units_code", u"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(to_utf8(c.name));
+        auto* variable = host->find<Variable>(c.object);
+        ASSERT_TRUE(variable);
+        const VarRequest attrs = request(*host, &IDDDataModel::ComputeVarAttrs, variable, c.name);
+        const VarRequest type = request(*host, &IDDDataModel::ComputeVarType, variable, c.name);
+        for (const VarRequest* r : {&attrs, &type}) {
+            EXPECT_EQ(r->hr, S_OK);
+            EXPECT_TRUE(r->answered_object);
+            EXPECT_TRUE(r->obj_kept);
+        }
+        EXPECT_EQ(type.calls, attrs.calls);
+        EXPECT_EQ(!type.calls.empty(), c.builds);
+    }
+}
+
+TEST_F(Registration, AFailureInsideComputeVarTypeReachesTheHostWithNoObject) {
+    ASSERT_EQ(host->init_all(), S_OK);
+    host->set_tracing(true);
+    auto* variable = host->find<Variable>(u"device_id");
+    ASSERT_TRUE(variable);
+    for (std::size_t n : {1u, 3u, 6u}) {
+        SCOPED_TRACE(n);
+        const std::vector<std::string> clean = request(*host, &IDDDataModel::ComputeVarAttrs, variable, u"device_id").calls;
+        host->fail_call(n, sweep::kInjected);
+        const VarRequest type = request(*host, &IDDDataModel::ComputeVarType, variable, u"device_id");
+        EXPECT_EQ(type.hr, sweep::kInjected);
+        EXPECT_TRUE(type.answered_null);
+        EXPECT_TRUE(type.obj_kept);
+        ASSERT_EQ(type.calls.size(), n);
+        EXPECT_TRUE(std::equal(type.calls.begin(), type.calls.end(), clean.begin()));
+    }
 }
 
 TEST_F(Registration, AFailureOnTheTenthItemListAddOfInitVariablesKeepsNineVariables) {
