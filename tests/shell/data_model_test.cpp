@@ -1,24 +1,33 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "catalogue/names.h"
-#include "fakes.h"
 #include "platform/errorinfo.h"
+#include "refhost/objects.h"
 #include "shell/data_model.h"
 
 namespace {
 
-using fake::journal;
+using namespace refhost;
+
+constexpr HRESULT kFailure = E_ACCESSDENIED;
 
 class DataModel : public ::testing::Test {
 protected:
-    DataModel() { journal = {}; }
+    void SetUp() override { ASSERT_EQ(host->register_classes(), S_OK); }
+    void TearDown() override {
+        host.reset();
+        EXPECT_EQ(live_objects(), baseline_) << "host objects left alive";
+    }
 
+    std::size_t baseline_ = live_objects();
+    std::unique_ptr<Host> host = std::make_unique<Host>();
     ComPtr<IDDDataModel> model{make_com<shell::DDDataModel>().get()};
-    ComPtr<fake::Kernel> kernel = make_com<fake::Kernel>();
-    ComPtr<fake::ComponentModel> components = make_com<fake::ComponentModel>();
+    IKernel* kernel = host->kernel();
+    IComponentModel* components = host->component_model();
 };
 
 // Names that no item of the member's kind has.
@@ -30,13 +39,16 @@ const std::u16string_view kForeignNames[] = {u"no_such_item", u"", u"Root_menu",
 template <class Item>
 using Compute = HRESULT (IDDDataModel::*)(IKernel*, IComponentModel*, BSTR*, Item**, Item**);
 
-template <class Item>
-void expect_untouched(IDDDataModel* model, IKernel* kernel, IComponentModel* components, Compute<Item> member,
-                      std::span<const std::u16string_view> own_names) {
+// Obj is a new host object of class HostClass; the host's trace must show no call.
+template <class HostClass, class Item>
+void expect_untouched(Host& host, IDDDataModel* model, Compute<Item> member, std::span<const std::u16string_view> own_names) {
+    IKernel* kernel = host.kernel();
+    IComponentModel* components = host.component_model();
+    host.clear_trace();
     for (std::u16string_view name : kForeignNames) {
         if (std::find(own_names.begin(), own_names.end(), name) != own_names.end()) continue;
-        SCOPED_TRACE(fake::narrow(name));
-        auto item = make_com<fake::Item>("Item");
+        SCOPED_TRACE(to_utf8(name));
+        auto item = make_com<HostClass>(host);
         Item* obj = item.get();
         Item* out = nullptr;
         Bstr request(name);
@@ -50,63 +62,62 @@ void expect_untouched(IDDDataModel* model, IKernel* kernel, IComponentModel* com
         EXPECT_EQ(none, nullptr);
         EXPECT_EQ(out, nullptr);
     }
-    EXPECT_TRUE(journal.lines.empty());
+    EXPECT_TRUE(host.trace().empty()) << host.trace_text();
 }
 
 TEST_F(DataModel, ComputeMembersAnswerTheObjectAsItCameForANameThatTheirKindLacks) {
     IDDDataModel* m = model.get();
-    expect_untouched(m, kernel.get(), components.get(), &IDDDataModel::ComputeVarAttrs, catalogue::kVariableNames);
-    expect_untouched(m, kernel.get(), components.get(), &IDDDataModel::ComputeVarType, catalogue::kVariableNames);
-    expect_untouched(m, kernel.get(), components.get(), &IDDDataModel::ComputeCmdAttrs, catalogue::kCommandNames);
-    expect_untouched(m, kernel.get(), components.get(), &IDDDataModel::ComputeMenuAttrs, catalogue::kMenuNames);
-    expect_untouched(m, kernel.get(), components.get(), &IDDDataModel::ComputeEditDisplayAttrs,
-                     catalogue::kEditDisplayNames);
-    expect_untouched(m, kernel.get(), components.get(), &IDDDataModel::ComputeMethodAttrs, catalogue::kMethodNames);
-    expect_untouched(m, kernel.get(), components.get(), &IDDDataModel::ComputeRefreshSpecifier,
-                     catalogue::kRefreshRelationNames);
-    expect_untouched(m, kernel.get(), components.get(), &IDDDataModel::ComputeUnitSpecifier,
-                     catalogue::kUnitRelationNames);
-    expect_untouched(m, kernel.get(), components.get(), &IDDDataModel::ComputeWriteAsOneSpecifier,
-                     catalogue::kWriteAsOneRelationNames);
-    expect_untouched(m, kernel.get(), components.get(), &IDDDataModel::ComputeArrayAttrs, catalogue::kArrayNames);
-    expect_untouched(m, kernel.get(), components.get(), &IDDDataModel::ComputeCollectionAttrs,
-                     catalogue::kCollectionNames);
+    expect_untouched<Variable>(*host, m, &IDDDataModel::ComputeVarAttrs, catalogue::kVariableNames);
+    expect_untouched<Variable>(*host, m, &IDDDataModel::ComputeVarType, catalogue::kVariableNames);
+    expect_untouched<Command>(*host, m, &IDDDataModel::ComputeCmdAttrs, catalogue::kCommandNames);
+    expect_untouched<Menu>(*host, m, &IDDDataModel::ComputeMenuAttrs, catalogue::kMenuNames);
+    expect_untouched<EditDisplay>(*host, m, &IDDDataModel::ComputeEditDisplayAttrs, catalogue::kEditDisplayNames);
+    expect_untouched<Method>(*host, m, &IDDDataModel::ComputeMethodAttrs, catalogue::kMethodNames);
+    expect_untouched<RefreshRelation>(*host, m, &IDDDataModel::ComputeRefreshSpecifier, catalogue::kRefreshRelationNames);
+    expect_untouched<UnitRelation>(*host, m, &IDDDataModel::ComputeUnitSpecifier, catalogue::kUnitRelationNames);
+    expect_untouched<WriteAsOneRelation>(*host, m, &IDDDataModel::ComputeWriteAsOneSpecifier,
+                                         catalogue::kWriteAsOneRelationNames);
+    expect_untouched<Array>(*host, m, &IDDDataModel::ComputeArrayAttrs, catalogue::kArrayNames);
+    expect_untouched<Collection>(*host, m, &IDDDataModel::ComputeCollectionAttrs, catalogue::kCollectionNames);
 }
 
 TEST_F(DataModel, ExecuteMethodBodyRunsNothingForANameThatNoMethodHas) {
-    auto item = make_com<fake::Item>("DDMethod");
+    auto item = make_com<Method>(*host);
+    host->clear_trace();
     for (std::u16string_view name : kForeignNames) {
         if (name == u"warning_message") continue;
         IDDItem* obj = item.get();
         VARIANT_BOOL in_abort = VARIANT_FALSE;
         Bstr request(name);
-        EXPECT_EQ(model->ExecuteMethodBody(kernel.get(), components.get(), request.ref(), &obj, &in_abort), S_OK);
+        EXPECT_EQ(model->ExecuteMethodBody(kernel, components, request.ref(), &obj, &in_abort), S_OK);
         EXPECT_EQ(obj, static_cast<IDDItem*>(item.get()));
     }
     IDDItem* obj = item.get();
     VARIANT_BOOL in_abort = VARIANT_FALSE;
     BSTR null_name = nullptr;
-    EXPECT_EQ(model->ExecuteMethodBody(kernel.get(), components.get(), &null_name, &obj, &in_abort), S_OK);
-    EXPECT_TRUE(journal.lines.empty());
+    EXPECT_EQ(model->ExecuteMethodBody(kernel, components, &null_name, &obj, &in_abort), S_OK);
+    EXPECT_TRUE(host->trace().empty()) << host->trace_text();
 }
 
 TEST_F(DataModel, ValidityMembersAnswerTrueAndAskTheHostNothing) {
-    auto item = make_com<fake::Item>("Item");
+    auto method_item = make_com<Method>(*host);
+    auto variable_item = make_com<Variable>(*host);
+    host->clear_trace();
     for (std::u16string_view name : {u"warning_message", u"mass_flow_digital_units", u"no_such_item"}) {
         Bstr request(name);
-        IDDMethod* method = item.get();
-        IDDVariable* variable = item.get();
+        IDDMethod* method = method_item.get();
+        IDDVariable* variable = variable_item.get();
         VARIANT_BOOL valid = VARIANT_FALSE;
-        EXPECT_EQ(model->ComputeMethodValidity(kernel.get(), components.get(), request.ref(), &method, &valid), S_OK);
+        EXPECT_EQ(model->ComputeMethodValidity(kernel, components, request.ref(), &method, &valid), S_OK);
         EXPECT_EQ(valid, VARIANT_TRUE);
         valid = VARIANT_FALSE;
-        EXPECT_EQ(model->ComputeVarValidity(kernel.get(), components.get(), request.ref(), &variable, &valid), S_OK);
+        EXPECT_EQ(model->ComputeVarValidity(kernel, components, request.ref(), &variable, &valid), S_OK);
         EXPECT_EQ(valid, VARIANT_TRUE);
     }
     VARIANT_BOOL valid = VARIANT_FALSE;
     EXPECT_EQ(model->ComputeVarValidity(nullptr, nullptr, nullptr, nullptr, &valid), S_OK);
     EXPECT_EQ(valid, VARIANT_TRUE);
-    EXPECT_TRUE(journal.lines.empty());
+    EXPECT_TRUE(host->trace().empty()) << host->trace_text();
 }
 
 TEST_F(DataModel, GetCompilerAttrsAnswersANewEmptyCollectionEachCall) {
@@ -123,7 +134,6 @@ TEST_F(DataModel, GetCompilerAttrsAnswersANewEmptyCollectionEachCall) {
 using Init = HRESULT (IDDDataModel::*)(IComponentModel*, IDDRefList*, IDDRefList*);
 
 TEST_F(DataModel, InitMembersRegisterTheirKind) {
-    const fake::Classes classes;
     const struct {
         Init member;
         std::size_t count;
@@ -141,26 +151,29 @@ TEST_F(DataModel, InitMembersRegisterTheirKind) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first);
-        components->items->items.clear();
-        auto commands = make_com<fake::RefList>("CommandList");
-        auto relations = make_com<fake::RefList>("RelationList");
-        EXPECT_EQ((model.get()->*c.member)(components.get(), commands.get(), relations.get()), S_OK);
-        ASSERT_EQ(components->items->items.size(), c.count);
-        EXPECT_EQ(components->items->items.front()->name(), c.first);
-        EXPECT_EQ(components->items->items.front()->cls(), c.first_class);
+        Host fresh;  // an empty item list for each member
+        ASSERT_EQ(fresh.register_classes(), S_OK);
+        fresh.set_tracing(false);
+        EXPECT_EQ((model.get()->*c.member)(fresh.component_model(), fresh.command_list(), fresh.relation_list()), S_OK);
+        const auto& entries = fresh.items().entries;
+        ASSERT_EQ(entries.size(), c.count);
+        const auto* first = dynamic_cast<const Item*>(entries.front().get());
+        ASSERT_TRUE(first);
+        EXPECT_EQ(to_utf8(first->name()), c.first);
+        EXPECT_EQ(first->class_name(), c.first_class);
     }
 }
 
 TEST_F(DataModel, AFailedHostCallReachesTheHostWithItsCodeAndErrorInfo) {
-    const fake::Classes classes;
     ClearErrorInfo();
-    journal.fail("ItemList.Add", 10);
-    EXPECT_EQ(model->InitMenus(components.get(), nullptr, nullptr), fake::kFailure);
-    EXPECT_EQ(components->items->items.size(), 9u);
+    host->fail_call(10, kFailure, "IDDItemList.Add");
+    EXPECT_EQ(model->InitMenus(components, nullptr, nullptr), kFailure);
+    EXPECT_TRUE(host->fault_fired());
+    EXPECT_EQ(host->items().entries.size(), 9u);
     Bstr source, description;
     EXPECT_EQ(GetErrorInfoText(source.put(), description.put()), S_OK);
-    EXPECT_EQ(source.view(), u"FakeHost");
-    EXPECT_EQ(description.view(), u"injected failure");
+    EXPECT_EQ(source.view(), u"RefHost");
+    EXPECT_EQ(description.view(), u"Injected failure");
 }
 
 TEST_F(DataModel, AnswersItsDefaultAndHostInterfaces) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <span>
 #include <string>
@@ -8,14 +9,16 @@
 
 #include "catalogue/define.h"
 #include "catalogue/names.h"
-#include "fakes.h"
+#include "refhost/objects.h"
 #include "shell/com_util.h"
 
 namespace {
 
-using fake::journal;
+using namespace refhost;
 using Lines = std::vector<std::string>;
 using Define = void (*)(ComPtr<IComponentModel>, ComPtr<IDDRefList>, ComPtr<IDDRefList>);
+
+constexpr HRESULT kFailure = E_ACCESSDENIED;
 
 // One run of a catalogue body: names of one kind, registered as objects of one class.
 struct KindRun {
@@ -46,89 +49,103 @@ const Body kBodies[] = {
     {"collections", catalogue::DefineCollections, {{catalogue::kCollectionNames, "DDItemCollection", 9, ""}}},
 };
 
-// The host calls that registering one item makes, in order.
-void expect_item(Lines& lines, const KindRun& run, std::u16string_view name16) {
-    const std::string name = fake::narrow(name16);
-    lines.push_back("Create(" + run.cls + ")");
-    lines.push_back("Create(DDItemRef)");
-    lines.push_back("ItemRef.Init(" + name + "," + std::to_string(run.kind) + ")");
-    if (!run.list.empty()) lines.push_back(run.list + ".Add(" + name + ",0,0)");
-    lines.push_back(run.cls + ".ItemRef(" + name + ")");
-    lines.push_back("ComponentModel.Items()");
-    lines.push_back(run.cls + ".Item(" + name + ")");
-    lines.push_back("ItemList.Add(" + name + ")");
+// The host calls that registering one item makes, in order; `number` counts the objects in the trace.
+void expect_item(Lines& lines, const KindRun& run, std::u16string_view name16, int& number) {
+    const std::string n = std::to_string(++number), m = std::to_string(++number);
+    const std::string item = run.cls + "#" + n, ref = "DDItemRef#" + m;
+    lines.push_back("Create(" + run.cls + ")#" + n);
+    lines.push_back("Create(DDItemRef)#" + m);
+    lines.push_back("IDDItemRef.Init(\"" + to_utf8(name16) + "\", " + std::to_string(run.kind) + ")");
+    if (!run.list.empty()) lines.push_back("IDDRefList.Add(" + ref + ", 0, 0)");
+    lines.push_back("I" + run.cls + ".ItemRef(" + ref + ")");
+    lines.push_back("IComponentModel.Items()");
+    lines.push_back("I" + run.cls + ".Item()");
+    lines.push_back("IDDItemList.Add(" + item + ")");
 }
+
+std::string name_of(const ComPtr<IDDItemRef>& ref) { return to_utf8(impl<ItemRef>(ref)->name.view()); }
+std::string name_of(const ComPtr<IDDItem>& entry) { return to_utf8(dynamic_cast<Item*>(entry.get())->name()); }
 
 class Registration : public ::testing::Test {
 protected:
-    Registration() { journal = {}; }
-
-    HRESULT define(Define body) {
-        return shell::boundary([&] { body(as_model(), as_list(commands), as_list(relations)); });
+    void SetUp() override { fresh_host(); }
+    void TearDown() override {
+        host.reset();
+        EXPECT_EQ(live_objects(), baseline_) << "host objects left alive";
     }
 
-    ComPtr<IComponentModel> as_model() const { return ComPtr<IComponentModel>(model.get()); }
-    static ComPtr<IDDRefList> as_list(const ComPtr<fake::RefList>& list) { return ComPtr<IDDRefList>(list.get()); }
+    // A new host with empty lists and its classes registered.
+    void fresh_host() {
+        host = std::make_unique<Host>();
+        ASSERT_EQ(host->register_classes(), S_OK);
+    }
 
-    fake::Classes classes;
-    ComPtr<fake::ComponentModel> model = make_com<fake::ComponentModel>();
-    ComPtr<fake::RefList> commands = make_com<fake::RefList>("CommandList");
-    ComPtr<fake::RefList> relations = make_com<fake::RefList>("RelationList");
+    HRESULT define(Define body) {
+        return shell::boundary([&] { body(as_model(), commands(), relations()); });
+    }
+
+    ComPtr<IComponentModel> as_model() const { return ComPtr<IComponentModel>(host->component_model()); }
+    ComPtr<IDDRefList> commands() const { return ComPtr<IDDRefList>(host->command_list()); }
+    ComPtr<IDDRefList> relations() const { return ComPtr<IDDRefList>(host->relation_list()); }
+    const std::vector<ComPtr<IDDItem>>& items() const { return host->items().entries; }
+
+    std::size_t baseline_ = live_objects();
+    std::unique_ptr<Host> host;
 };
 
 TEST_F(Registration, EachBodyRegistersItsKindInCatalogueOrderWithTheRecipesCalls) {
     for (const Body& body : kBodies) {
         SCOPED_TRACE(body.what);
-        journal = {};
-        model->items->items.clear();
-        commands->refs.clear();
-        relations->refs.clear();
+        fresh_host();
 
         ASSERT_EQ(define(body.define), S_OK);
 
         Lines expected;
         std::vector<std::string> listed;
+        int number = 0;
         for (const KindRun& run : body.runs)
             for (std::u16string_view name : run.names) {
-                expect_item(expected, run, name);
-                if (!run.list.empty()) listed.push_back(run.list + ":" + fake::narrow(name));
+                expect_item(expected, run, name, number);
+                if (!run.list.empty()) listed.push_back(run.list + ":" + to_utf8(name));
             }
-        EXPECT_EQ(journal.lines, expected);
+        EXPECT_EQ(host->trace(), expected);
 
         std::vector<std::string> on_lists;
-        for (const auto& [list, refs] : {std::pair{"CommandList", &commands->refs}, std::pair{"RelationList", &relations->refs}})
-            for (const auto& ref : *refs) on_lists.push_back(std::string(list) + ":" + fake::narrow(ref->name()));
+        for (const auto& [list, refs] :
+             {std::pair{"CommandList", &host->commands().entries}, std::pair{"RelationList", &host->relations().entries}})
+            for (const auto& ref : *refs) on_lists.push_back(std::string(list) + ":" + name_of(ref));
         EXPECT_EQ(on_lists, listed);
 
         // A listed reference is the very object set as its item's own reference.
-        for (const auto* refs : {&commands->refs, &relations->refs})
+        for (const auto* refs : {&host->commands().entries, &host->relations().entries})
             for (const auto& ref : *refs)
-                EXPECT_TRUE(std::any_of(model->items->items.begin(), model->items->items.end(),
-                                        [&](const auto& item) { return item->ref() == ref.get(); }))
-                    << fake::narrow(ref->name());
+                EXPECT_TRUE(std::any_of(items().begin(), items().end(),
+                                        [&](const auto& item) { return dynamic_cast<Item*>(item.get())->ref == ref; }))
+                    << name_of(ref);
     }
 }
 
 TEST_F(Registration, RelationsGoUnitsFirstThenRefreshOnTheListAndWriteAsOneOnNone) {
     ASSERT_EQ(define(catalogue::DefineRelations), S_OK);
-    ASSERT_EQ(relations->refs.size(), 40u);
-    EXPECT_EQ(relations->refs[0]->name(), u"mass_flow_units_relation");
-    EXPECT_EQ(relations->refs[19]->name(), u"analog_units_relation");
-    EXPECT_EQ(relations->refs[20]->name(), u"mass_flow_refresh_relation");
-    EXPECT_EQ(relations->refs[39]->name(), u"sens_type_code_relation");
-    ASSERT_EQ(model->items->items.size(), 42u);
-    EXPECT_EQ(model->items->items[41]->name(), "sv_range_wao");
-    EXPECT_TRUE(commands->refs.empty());
+    const auto& listed = host->relations().entries;
+    ASSERT_EQ(listed.size(), 40u);
+    EXPECT_EQ(name_of(listed[0]), "mass_flow_units_relation");
+    EXPECT_EQ(name_of(listed[19]), "analog_units_relation");
+    EXPECT_EQ(name_of(listed[20]), "mass_flow_refresh_relation");
+    EXPECT_EQ(name_of(listed[39]), "sens_type_code_relation");
+    ASSERT_EQ(items().size(), 42u);
+    EXPECT_EQ(name_of(items()[41]), "sv_range_wao");
+    EXPECT_TRUE(host->commands().entries.empty());
 }
 
 TEST_F(Registration, ASecondCallRegistersEverythingAgainWithNewObjects) {
     ASSERT_EQ(define(catalogue::DefineArrays), S_OK);
     ASSERT_EQ(define(catalogue::DefineArrays), S_OK);
-    ASSERT_EQ(model->items->items.size(), 54u);
-    std::set<const fake::Item*> objects;
-    for (const auto& item : model->items->items) objects.insert(item.get());
+    ASSERT_EQ(items().size(), 54u);
+    std::set<const IDDItem*> objects;
+    for (const auto& item : items()) objects.insert(item.get());
     EXPECT_EQ(objects.size(), 54u);
-    EXPECT_EQ(model->items->items[27]->name(), "transmitter_variables");
+    EXPECT_EQ(name_of(items()[27]), "transmitter_variables");
 }
 
 struct FailureCase {
@@ -139,54 +156,62 @@ struct FailureCase {
     std::size_t registered;  // items in the item list afterwards
     std::size_t listed;      // references on the command or relation list afterwards
     const char* last_call;
+    const char* last_name;  // the item the last call concerns, named by the latest IDDItemRef.Init; null: shown already
 };
 
 TEST_F(Registration, TheFirstFailureEndsTheBodyAndKeepsWhatWasDone) {
     const FailureCase cases[] = {
-        {"10th variable not added", catalogue::DefineVariables, "ItemList.Add", 10, 9, 0,
-         "ItemList.Add(write_protect_code)"},
-        {"10th command refused by the command list", catalogue::DefineCommands, "CommandList.Add", 10, 9, 9,
-         "CommandList.Add(read_pv_output_info,0,0)"},
-        {"item list unavailable for the 10th command", catalogue::DefineCommands, "ComponentModel.Items", 10, 9, 10,
-         "ComponentModel.Items()"},
-        {"10th menu not added", catalogue::DefineMenus, "ItemList.Add", 10, 9, 0, "ItemList.Add(batcher_control)"},
-        {"3rd method object not created", catalogue::DefineMethods, "Create", 5, 2, 0, "Create(DDMethod)"},
-        {"first unit relation's reference", catalogue::DefineRelations, "ItemRef.Init", 1, 0, 0,
-         "ItemRef.Init(mass_flow_units_relation,6)"},
-        {"first refresh relation's reference", catalogue::DefineRelations, "ItemRef.Init", 21, 20, 20,
-         "ItemRef.Init(mass_flow_refresh_relation,5)"},
-        {"unit relation listed but not set", catalogue::DefineRelations, "DDUnitRelation.ItemRef", 1, 0, 1,
-         "DDUnitRelation.ItemRef(mass_flow_units_relation)"},
-        {"last collection not added", catalogue::DefineCollections, "ItemList.Add", 124, 123, 0,
-         "ItemList.Add(mv_std_error)"},
+        // Objects are numbered in creation order: item 2k-1, its reference 2k for the k-th item.
+        {"10th variable not added", catalogue::DefineVariables, "IDDItemList.Add", 10, 9, 0,
+         "IDDItemList.Add(DDVariable#19)", "write_protect_code"},
+        {"10th command refused by the command list", catalogue::DefineCommands, "IDDRefList.Add", 10, 9, 9,
+         "IDDRefList.Add(DDItemRef#20, 0, 0)", "read_pv_output_info"},
+        {"item list unavailable for the 10th command", catalogue::DefineCommands, "IComponentModel.Items", 10, 9, 10,
+         "IComponentModel.Items()", nullptr},
+        {"10th menu not added", catalogue::DefineMenus, "IDDItemList.Add", 10, 9, 0, "IDDItemList.Add(DDMenu#19)",
+         "batcher_control"},
+        {"3rd method object not created", catalogue::DefineMethods, "Create", 5, 2, 0, "Create(DDMethod)#5", nullptr},
+        {"first unit relation's reference", catalogue::DefineRelations, "IDDItemRef.Init", 1, 0, 0,
+         "IDDItemRef.Init(\"mass_flow_units_relation\", 6)", nullptr},
+        {"first refresh relation's reference", catalogue::DefineRelations, "IDDItemRef.Init", 21, 20, 20,
+         "IDDItemRef.Init(\"mass_flow_refresh_relation\", 5)", nullptr},
+        {"unit relation listed but not set", catalogue::DefineRelations, "IDDUnitRelation.ItemRef", 1, 0, 1,
+         "IDDUnitRelation.ItemRef(DDItemRef#2)", "mass_flow_units_relation"},
+        {"last collection not added", catalogue::DefineCollections, "IDDItemList.Add", 124, 123, 0,
+         "IDDItemList.Add(DDItemCollection#247)", "mv_std_error"},
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.what);
-        journal = {};
-        model->items->items.clear();
-        commands->refs.clear();
-        relations->refs.clear();
-        journal.fail(c.member, c.nth);
+        fresh_host();
+        host->fail_call(c.nth, kFailure, c.member);
 
-        EXPECT_EQ(define(c.define), fake::kFailure);
-        EXPECT_EQ(model->items->items.size(), c.registered);
-        EXPECT_EQ(commands->refs.size() + relations->refs.size(), c.listed);
-        EXPECT_EQ(journal.lines.back(), c.last_call);
+        EXPECT_EQ(define(c.define), kFailure);
+        EXPECT_TRUE(host->fault_fired());
+        EXPECT_EQ(items().size(), c.registered);
+        EXPECT_EQ(host->commands().entries.size() + host->relations().entries.size(), c.listed);
+        ASSERT_FALSE(host->trace().empty());
+        EXPECT_EQ(host->trace().back(), c.last_call);
+        if (c.last_name) {
+            auto init = std::find_if(host->trace().rbegin(), host->trace().rend(),
+                                     [](const std::string& line) { return line.starts_with("IDDItemRef.Init("); });
+            ASSERT_NE(init, host->trace().rend());
+            EXPECT_TRUE(init->starts_with("IDDItemRef.Init(\"" + std::string(c.last_name) + "\", ")) << *init;
+        }
     }
 }
 
 TEST_F(Registration, ListsThatABodyDoesNotUseMayBeNull) {
     EXPECT_EQ(shell::boundary([&] { catalogue::DefineMenus(as_model(), nullptr, nullptr); }), S_OK);
-    EXPECT_EQ(shell::boundary([&] { catalogue::DefineCommands(as_model(), as_list(commands), nullptr); }), S_OK);
-    EXPECT_EQ(shell::boundary([&] { catalogue::DefineRelations(as_model(), nullptr, as_list(relations)); }), S_OK);
-    EXPECT_EQ(model->items->items.size(), 174u + 153u + 42u);
+    EXPECT_EQ(shell::boundary([&] { catalogue::DefineCommands(as_model(), commands(), nullptr); }), S_OK);
+    EXPECT_EQ(shell::boundary([&] { catalogue::DefineRelations(as_model(), nullptr, relations()); }), S_OK);
+    EXPECT_EQ(items().size(), 174u + 153u + 42u);
 }
 
 TEST_F(Registration, AMissingListOrComponentModelEndsTheBodyBeforeAnythingIsRegistered) {
-    EXPECT_EQ(shell::boundary([&] { catalogue::DefineCommands(as_model(), nullptr, as_list(relations)); }), E_POINTER);
-    EXPECT_EQ(shell::boundary([&] { catalogue::DefineRelations(as_model(), as_list(commands), nullptr); }), E_POINTER);
-    EXPECT_EQ(shell::boundary([&] { catalogue::DefineArrays(nullptr, as_list(commands), as_list(relations)); }), E_POINTER);
-    EXPECT_TRUE(model->items->items.empty());
+    EXPECT_EQ(shell::boundary([&] { catalogue::DefineCommands(as_model(), nullptr, relations()); }), E_POINTER);
+    EXPECT_EQ(shell::boundary([&] { catalogue::DefineRelations(as_model(), commands(), nullptr); }), E_POINTER);
+    EXPECT_EQ(shell::boundary([&] { catalogue::DefineArrays(nullptr, commands(), relations()); }), E_POINTER);
+    EXPECT_TRUE(items().empty());
 }
 
 }  // namespace

@@ -1,20 +1,39 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "catalogue/names.h"
-#include "fakes.h"
 #include "items/bindings.h"
+#include "refhost/objects.h"
 #include "shell/com_util.h"
 #include "shell/dispatch.h"
 
 namespace {
 
+using namespace refhost;
 using shell::BoundTable;
+using Lines = std::vector<std::string>;
+
+constexpr HRESULT kFailure = E_ACCESSDENIED;
+
+// Item objects of the reference host, none left alive once it is gone.
+class HostTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        host.reset();
+        EXPECT_EQ(live_objects(), baseline_) << "host objects left alive";
+    }
+
+    std::size_t baseline_ = live_objects();
+    std::unique_ptr<Host> host = std::make_unique<Host>();
+};
+class AttributeDispatch : public HostTest {};
+class CatalogueIndex : public HostTest {};
 using shell::MenuBuilder;
 using shell::NameIndex;
 
@@ -46,7 +65,7 @@ ComPtr<IDDMenu> build(ComPtr<IKernel>, ComPtr<IComponentModel>, IDDMenu** Obj) {
 
 ComPtr<IDDMenu> build_and_fail(ComPtr<IKernel>, ComPtr<IComponentModel>, IDDMenu** Obj) {
     check((*Obj)->put_Label(Bstr(u"partly").get()));
-    throw ComError{fake::kFailure};
+    throw ComError{kFailure};
 }
 
 constexpr shell::Binding<MenuBuilder> kBindings[] = {
@@ -69,13 +88,14 @@ const NameCase kSmallTableCases[] = {
     {"bound to nothing", {u"Process_Code"}, -1},
 };
 
-TEST(AttributeDispatch, ReachesOnlyTheBuilderOfTheExactName) {
+TEST_F(AttributeDispatch, ReachesOnlyTheBuilderOfTheExactName) {
     BoundTable<MenuBuilder, kNames.size()> table(kIndex);
     table.bind(kBindings);
     for (const NameCase& c : kSmallTableCases) {
         SCOPED_TRACE(c.what);
         built.clear();
-        auto item = make_com<fake::Item>("DDMenu");
+        auto item = make_com<Menu>(*host);
+        host->clear_trace();
         IDDMenu* obj = item.get();
         obj->AddRef();
         Bstr name = c.name.bstr();
@@ -86,16 +106,18 @@ TEST(AttributeDispatch, ReachesOnlyTheBuilderOfTheExactName) {
         EXPECT_EQ(result.get(), obj);
         if (c.expected < 0) {
             EXPECT_TRUE(built.empty());
-            EXPECT_EQ(item->label, "");
+            EXPECT_EQ(item->label.view(), u"");
+            EXPECT_TRUE(host->trace().empty()) << host->trace_text();
         } else {
             EXPECT_EQ(built, std::vector<int>{c.expected});
-            EXPECT_EQ(item->label, "built");
+            EXPECT_EQ(item->label.view(), u"built");
+            EXPECT_EQ(host->trace(), Lines{"IDDMenu.Label(\"built\")"});
         }
         obj->Release();
     }
 }
 
-TEST(AttributeDispatch, LeavesANullObjectNullWhenNothingMatches) {
+TEST_F(AttributeDispatch, LeavesANullObjectNullWhenNothingMatches) {
     BoundTable<MenuBuilder, kNames.size()> table(kIndex);
     table.bind(kBindings);
     IDDMenu* obj = nullptr;
@@ -104,17 +126,18 @@ TEST(AttributeDispatch, LeavesANullObjectNullWhenNothingMatches) {
     EXPECT_EQ(obj, nullptr);
 }
 
-TEST(AttributeDispatch, ABuildersFailurePassesThroughAndKeepsWhatItSet) {
+TEST_F(AttributeDispatch, ABuildersFailurePassesThroughAndKeepsWhatItSet) {
     constexpr shell::Binding<MenuBuilder> failing[] = {{u"pv_range", build_and_fail}};
     BoundTable<MenuBuilder, kNames.size()> table(kIndex);
     table.bind(failing);
-    auto item = make_com<fake::Item>("DDMenu");
+    auto item = make_com<Menu>(*host);
+    host->clear_trace();
     IDDMenu* obj = item.get();
     Bstr name(u"pv_range");
-    EXPECT_EQ(shell::boundary([&] { shell::dispatch_attrs(table, nullptr, nullptr, name.ref(), &obj); }),
-              fake::kFailure);
+    EXPECT_EQ(shell::boundary([&] { shell::dispatch_attrs(table, nullptr, nullptr, name.ref(), &obj); }), kFailure);
     EXPECT_EQ(obj, static_cast<IDDMenu*>(item.get()));
-    EXPECT_EQ(item->label, "partly");
+    EXPECT_EQ(item->label.view(), u"partly");
+    EXPECT_EQ(host->trace(), Lines{"IDDMenu.Label(\"partly\")"});
 }
 
 // The catalogue's name tables, with the kind each serves.
@@ -144,7 +167,7 @@ const Table kTables[] = {
     {"collection", catalogue::kCollectionNames, find_in<catalogue::kCollectionNames>},
 };
 
-TEST(CatalogueIndex, FindsEveryNameAtItsCataloguePositionAndNoOtherKindsName) {
+TEST_F(CatalogueIndex, FindsEveryNameAtItsCataloguePositionAndNoOtherKindsName) {
     for (const Table& table : kTables) {
         SCOPED_TRACE(table.kind);
         for (std::size_t i = 0; i < table.names.size(); ++i) EXPECT_EQ(table.find(table.names[i]), i);
@@ -155,7 +178,7 @@ TEST(CatalogueIndex, FindsEveryNameAtItsCataloguePositionAndNoOtherKindsName) {
     }
 }
 
-TEST(CatalogueIndex, FindsNothingForNearMisses) {
+TEST_F(CatalogueIndex, FindsNothingForNearMisses) {
     const std::u16string_view misses[] = {
         u"Unique_device_type_code", u"alarm_screen_password_enablE", u"operatingmode", u" root_menu",
         u"modbus_data ",            u"pv_range_",                    u"scaled_dac_trim_ao",
@@ -165,23 +188,24 @@ TEST(CatalogueIndex, FindsNothingForNearMisses) {
         for (std::u16string_view name : misses) EXPECT_EQ(table.find(name), SIZE_MAX) << table.kind;
 }
 
-// The real variable and collection tables dispatch like the small one.
-template <class Item>
-bool dispatched(std::u16string_view name, const auto& table) {
-    auto item = make_com<fake::Item>("Item");
-    Item* obj = item.get();
+// The real variable and collection tables dispatch like the small one: a host object of class
+// HostClass, as interface I, gets its label from the builder reached.
+template <class I, class HostClass>
+bool dispatched(Host& host, std::u16string_view name, const auto& table) {
+    auto item = make_com<HostClass>(host);
+    I* obj = item.get();
     Bstr request(name);
     shell::dispatch_attrs(table, nullptr, nullptr, request.ref(), &obj);
-    return item->label == "built";
+    return item->label.view() == u"built";
 }
 
 template <class Item>
 ComPtr<Item> mark_built(ComPtr<IKernel>, ComPtr<IComponentModel>, Item** Obj) {
-    static_cast<fake::Item*>(*Obj)->label = "built";
+    check((*Obj)->put_Label(Bstr(u"built").get()));
     return ComPtr<Item>(*Obj);
 }
 
-TEST(CatalogueIndex, RoutesFirstLastAndPrefixSharingNamesOfTheRealTables) {
+TEST_F(CatalogueIndex, RoutesFirstLastAndPrefixSharingNamesOfTheRealTables) {
     static constexpr NameIndex variables(catalogue::kVariableNames);
     static constexpr NameIndex collections(catalogue::kCollectionNames);
     constexpr shell::Binding<shell::VarBuilder> var_bindings[] = {
@@ -194,15 +218,19 @@ TEST(CatalogueIndex, RoutesFirstLastAndPrefixSharingNamesOfTheRealTables) {
     var_table.bind(var_bindings);
     BoundTable<shell::CollectionBuilder, catalogue::kCollectionNames.size()> coll_table(collections);
     coll_table.bind(coll_bindings);
+    auto variable = [&](std::u16string_view name) { return dispatched<IDDVariable, Variable>(*host, name, var_table); };
+    auto collection = [&](std::u16string_view name) {
+        return dispatched<IDDItemCollection, Collection>(*host, name, coll_table);
+    };
 
-    EXPECT_TRUE(dispatched<IDDVariable>(u"unique_device_type_code", var_table));
-    EXPECT_TRUE(dispatched<IDDVariable>(u"alarm_screen_password_enable", var_table));
-    EXPECT_TRUE(dispatched<IDDVariable>(u"xmtr_specific_status_1", var_table));
-    EXPECT_FALSE(dispatched<IDDVariable>(u"xmtr_specific_status_10", var_table));
-    EXPECT_FALSE(dispatched<IDDVariable>(u"mass_flow", var_table));
-    EXPECT_TRUE(dispatched<IDDItemCollection>(u"mass_flow", coll_table));
-    EXPECT_FALSE(dispatched<IDDItemCollection>(u"mass_flow_sv", coll_table));
-    EXPECT_FALSE(dispatched<IDDItemCollection>(u"Mass_flow", coll_table));
+    EXPECT_TRUE(variable(u"unique_device_type_code"));
+    EXPECT_TRUE(variable(u"alarm_screen_password_enable"));
+    EXPECT_TRUE(variable(u"xmtr_specific_status_1"));
+    EXPECT_FALSE(variable(u"xmtr_specific_status_10"));
+    EXPECT_FALSE(variable(u"mass_flow"));
+    EXPECT_TRUE(collection(u"mass_flow"));
+    EXPECT_FALSE(collection(u"mass_flow_sv"));
+    EXPECT_FALSE(collection(u"Mass_flow"));
 }
 
 // Every bound name is a catalogue name of its kind, bound once.
@@ -213,9 +241,9 @@ void collect_faults(std::span<const items::SubsystemBindings* const> subsystems,
     std::set<std::u16string_view> bound;
     for (const items::SubsystemBindings* subsystem : subsystems)
         for (const shell::Binding<Fn>& b : subsystem->*kind) {
-            if (find(b.name) == SIZE_MAX) faults.push_back(std::string(what) + " not in the catalogue: " + fake::narrow(b.name));
-            if (!bound.insert(b.name).second) faults.push_back(std::string(what) + " bound twice: " + fake::narrow(b.name));
-            if (!b.fn) faults.push_back(std::string(what) + " bound to nothing: " + fake::narrow(b.name));
+            if (find(b.name) == SIZE_MAX) faults.push_back(std::string(what) + " not in the catalogue: " + to_utf8(b.name));
+            if (!bound.insert(b.name).second) faults.push_back(std::string(what) + " bound twice: " + to_utf8(b.name));
+            if (!b.fn) faults.push_back(std::string(what) + " bound to nothing: " + to_utf8(b.name));
         }
 }
 

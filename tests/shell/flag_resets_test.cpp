@@ -1,50 +1,78 @@
 #include <gtest/gtest.h>
 
-#include "fakes.h"
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "refhost/objects.h"
 #include "shell/com_util.h"
 #include "shell/flag_resets.h"
 
 namespace {
 
-using fake::journal;
+using namespace refhost;
+using Flags = std::map<LONG, VARIANT_BOOL>;
 
 constexpr VARIANT_BOOL T = VARIANT_TRUE, F = VARIANT_FALSE;
+constexpr HRESULT kFailure = E_ACCESSDENIED;
 
-TEST(FlagResets, ClassFlagsAllClearedInAscendingOrder) {
-    auto variable = make_com<fake::Item>("DDVariable");
-    variable->class_set->flags.fill(T);
-    journal = {};
+Flags filled(LONG count, VARIANT_BOOL v) {
+    Flags flags;
+    for (LONG i = 0; i < count; ++i) flags[i] = v;
+    return flags;
+}
+
+class FlagResets : public ::testing::Test {
+protected:
+    void TearDown() override {
+        host.reset();
+        EXPECT_EQ(live_objects(), baseline_) << "host objects left alive";
+    }
+
+    std::size_t baseline_ = live_objects();
+    std::unique_ptr<Host> host = std::make_unique<Host>();
+};
+
+TEST_F(FlagResets, ClassFlagsAllClearedInAscendingOrder) {
+    auto variable = make_com<Variable>(*host);
+    auto* class_set = impl<VarClassSet>(variable->class_set);
+    class_set->flags = filled(13, T);
+    host->clear_trace();
     IDDVarClassSet* set = variable->class_set.get();
     shell::ResetClassFlags(nullptr, nullptr, &set);
 
-    EXPECT_EQ(variable->class_set->flags, (std::array<VARIANT_BOOL, 13>{}));
+    EXPECT_EQ(class_set->flags, filled(13, F));
     std::vector<std::string> expected;
-    for (int i = 0; i <= 12; ++i) expected.push_back("ClassSet.Flag(" + std::to_string(i) + ",0)");
-    EXPECT_EQ(journal.lines, expected);
+    for (int i = 0; i <= 12; ++i) expected.push_back("IDDVarClassSet.Flag(" + std::to_string(i) + ", false)");
+    EXPECT_EQ(host->trace(), expected) << host->trace_text();
 }
 
-TEST(FlagResets, AFailedClassFlagSetEndsTheResetAndLeavesTheLaterFlags) {
-    auto variable = make_com<fake::Item>("DDVariable");
-    variable->class_set->flags.fill(T);
-    journal = {};
-    journal.fail("ClassSet.Flag", 5);
+TEST_F(FlagResets, AFailedClassFlagSetEndsTheResetAndLeavesTheLaterFlags) {
+    auto variable = make_com<Variable>(*host);
+    auto* class_set = impl<VarClassSet>(variable->class_set);
+    class_set->flags = filled(13, T);
+    host->fail_call(5, kFailure, "IDDVarClassSet.Flag");
     IDDVarClassSet* set = variable->class_set.get();
-    EXPECT_EQ(shell::boundary([&] { shell::ResetClassFlags(nullptr, nullptr, &set); }), fake::kFailure);
-    EXPECT_EQ(variable->class_set->flags, (std::array<VARIANT_BOOL, 13>{F, F, F, F, T, T, T, T, T, T, T, T, T}));
+    EXPECT_EQ(shell::boundary([&] { shell::ResetClassFlags(nullptr, nullptr, &set); }), kFailure);
+    Flags expected = filled(13, T);
+    for (LONG i = 0; i < 4; ++i) expected[i] = F;
+    EXPECT_EQ(class_set->flags, expected);
 }
 
-TEST(FlagResets, HandlingFlagsClearedWriteThenRead) {
-    auto variable = make_com<fake::Item>("DDVariable");
-    variable->handling = {T, T};
-    journal = {};
+TEST_F(FlagResets, HandlingFlagsClearedWriteThenRead) {
+    auto variable = make_com<Variable>(*host);
+    variable->handling = filled(2, T);
+    host->clear_trace();
     IDDVariable* obj = variable.get();
     shell::ResetHandlingFlags(nullptr, nullptr, &obj);
 
-    EXPECT_EQ(variable->handling, (std::array<VARIANT_BOOL, 2>{F, F}));
-    EXPECT_EQ(journal.lines, (std::vector<std::string>{"DDVariable.Handling(0,0)", "DDVariable.Handling(1,0)"}));
+    EXPECT_EQ(variable->handling, filled(2, F));
+    EXPECT_EQ(host->trace(), (std::vector<std::string>{"IDDVariable.Handling(0, false)", "IDDVariable.Handling(1, false)"}))
+        << host->trace_text();
 }
 
-TEST(FlagResets, ANullObjectEndsTheResetWithEPointer) {
+TEST_F(FlagResets, ANullObjectEndsTheResetWithEPointer) {
     IDDVarClassSet* set = nullptr;
     IDDVariable* variable = nullptr;
     EXPECT_EQ(shell::boundary([&] { shell::ResetClassFlags(nullptr, nullptr, &set); }), E_POINTER);

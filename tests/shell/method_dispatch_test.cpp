@@ -1,18 +1,27 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "fakes.h"
+#include "refhost/objects.h"
 #include "shell/com_util.h"
 #include "shell/method_dispatch.h"
 
 namespace {
 
-using fake::journal;
+using refhost::Host;
 using shell::MethodBody;
 using shell::MethodContext;
+using Lines = std::vector<std::string>;
+
+constexpr HRESULT kFailure = E_ACCESSDENIED;
+
+// What the bodies say, each with the length of the host's trace when it was said.
+Host* g_host = nullptr;
+std::vector<std::pair<std::size_t, std::string>> g_said;
 
 void test_dispatch(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDItem** Obj, VARIANT_BOOL* InAbort);
 
@@ -21,7 +30,8 @@ void open(MethodContext& run) {
     check(run.ComponentModel->GetBuiltins(run.Obj, run.Name, run.Builtins.put()));
 }
 void say(MethodContext& run, std::string_view what) {
-    journal.call("Body", fake::narrow(*run.Name) + ":" + std::string(what) + (*run.InAbort ? ",in abort" : ""));
+    g_said.emplace_back(g_host->trace().size(), "Body(" + to_utf8(std::u16string_view(*run.Name, SysStringLen(*run.Name))) +
+                                                    ":" + std::string(what) + (*run.InAbort ? ",in abort" : "") + ")");
 }
 
 void MethodBody_aborting(MethodContext& run) {
@@ -34,7 +44,7 @@ void MethodBody_aborting(MethodContext& run) {
 void MethodBody_abort_fails(MethodContext& run) {
     open(run);
     say(run, "start");
-    throw ComError{fake::kFailure};
+    throw ComError{kFailure};
 }
 
 constexpr std::array<std::u16string_view, 6> kNames{u"warning_message", u"scaled_dac_trim", u"scaled_dac_trim_ao2",
@@ -59,19 +69,92 @@ void test_dispatch(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
     shell::dispatch_body(bodies(), &test_dispatch, Kernel, ComponentModel, Name, Obj, InAbort);
 }
 
+// Local stub: a component model whose item list answers S_OK and null for a reference it
+// lacks, which the reference host (DISP_E_BADINDEX) cannot; every call goes on to the host.
+class MissingItemsAsNull final : public ComObject<IComponentModel, IDDItemList> {
+public:
+    explicit MissingItemsAsNull(Host& host) : host_(host) {}
+    HRESULT get_Items(IDDItemList** out) override {
+        ComPtr<IDDItemList> items;
+        if (HRESULT hr = host_.component_model()->get_Items(items.put()); FAILED(hr)) return hr;
+        *out = ComPtr<IDDItemList>(static_cast<IDDItemList*>(this)).detach();
+        return S_OK;
+    }
+    HRESULT get_ErrorLog(IDDErrorLog** out) override { return host_.component_model()->get_ErrorLog(out); }
+    HRESULT GetBuiltins(IDDItem** Obj, BSTR* Name, IDDBuiltins** out) override {
+        return host_.component_model()->GetBuiltins(Obj, Name, out);
+    }
+    HRESULT Add(IDDItem** entry) override { return host_.items().Add(entry); }
+    HRESULT Item(IDDItemRef** Ref, IDDItem** out) override {
+        const HRESULT hr = host_.items().Item(Ref, out);
+        if (hr != DISP_E_BADINDEX) return hr;
+        *out = nullptr;
+        return S_OK;
+    }
+
+private:
+    Host& host_;
+};
+
 class MethodRun : public ::testing::Test {
 protected:
-    MethodRun() {
-        journal = {};
-        running->putref_ItemRef(ComPtr<IDDItemRef>(make_com<fake::ItemRef>(u"running", KindMethod).get()).ref());
+    void SetUp() override {
+        g_host = host.get();
+        running->ref = method_ref(u"running");  // the running method itself is not registered
+        ComPtr<IDDItemList> items;
+        check(host->component_model()->get_Items(items.put()));
         for (std::u16string_view name : {u"abort_a", u"abort_b", u"abort_fails", u"not_a_method"}) {
-            auto item = make_com<fake::Item>("DDMethod");
-            auto ref = make_com<fake::ItemRef>(name, KindMethod);
-            IDDItemRef* p = ref.get();
-            item->putref_ItemRef(&p);
-            model->items->items.push_back(item);
+            auto item = make_com<refhost::Method>(*host);
+            item->ref = method_ref(name);
+            ComPtr<IDDItem> entry(item->entry());
+            check(items->Add(entry.ref()));
         }
-        journal = {};
+        clear();
+    }
+    void TearDown() override {
+        running = nullptr;
+        g_host = nullptr;
+        g_said.clear();
+        host.reset();
+        EXPECT_EQ(refhost::live_objects(), baseline_) << "host objects left alive";
+    }
+
+    ComPtr<IDDItemRef> method_ref(std::u16string_view name) {
+        auto ref = make_com<refhost::ItemRef>(*host);
+        ref->name = Bstr(name);
+        ref->kind = KindMethod;
+        return ComPtr<IDDItemRef>(ref.get());
+    }
+    // The run is aborted, with these abort methods registered with the builtins.
+    void abort_with(std::initializer_list<std::u16string_view> methods) {
+        refhost::Builtins& builtins = host->builtins();
+        builtins.aborted = true;
+        for (std::u16string_view name : methods) {
+            auto ref = make_com<refhost::ItemRef>(*host);
+            ref->name = Bstr(name);
+            ref->kind = KindMethod;
+            builtins.abort_methods.push_back(ref);
+        }
+    }
+    void clear() {
+        host->clear_trace();
+        g_said.clear();
+    }
+    // The host's trace with what the bodies said in between.
+    Lines journal() const {
+        Lines out;
+        const Lines& trace = host->trace();
+        std::size_t k = 0;
+        for (std::size_t i = 0; i <= trace.size(); ++i) {
+            for (; k < g_said.size() && g_said[k].first == i; ++k) out.push_back(g_said[k].second);
+            if (i < trace.size()) out.push_back(trace[i]);
+        }
+        return out;
+    }
+    std::size_t count(std::string_view prefix) const {
+        std::size_t n = 0;
+        for (const std::string& line : journal()) n += line.starts_with(prefix);
+        return n;
     }
 
     // Runs the method as ExecuteMethodBody does; the failure code of the run, or S_OK.
@@ -79,19 +162,18 @@ protected:
         Bstr name(method);
         IDDItem* obj = running.get();
         obj->AddRef();
-        const HRESULT hr = shell::boundary(
-            [&] { test_dispatch(kernel.get(), model.get(), name.ref(), &obj, &in_abort); });
+        const HRESULT hr = shell::boundary([&] { test_dispatch(kernel, components, name.ref(), &obj, &in_abort); });
         EXPECT_EQ(obj, static_cast<IDDItem*>(running.get()));
         obj->Release();
         return hr;
     }
 
-    ComPtr<fake::Kernel> kernel = make_com<fake::Kernel>();
-    ComPtr<fake::ComponentModel> model = make_com<fake::ComponentModel>();
-    ComPtr<fake::Item> running = make_com<fake::Item>("DDMethod");
+    std::size_t baseline_ = refhost::live_objects();
+    std::unique_ptr<Host> host = std::make_unique<Host>();
+    IKernel* kernel = host->kernel();
+    IComponentModel* components = host->component_model();
+    ComPtr<refhost::Method> running = make_com<refhost::Method>(*host);
 };
-
-using Lines = std::vector<std::string>;
 
 TEST_F(MethodRun, RunsOnlyTheBodyOfTheExactName) {
     const std::pair<const char16_t*, const char*> cases[] = {
@@ -107,108 +189,102 @@ TEST_F(MethodRun, RunsOnlyTheBodyOfTheExactName) {
         {u"", nullptr},
     };
     for (const auto& [name, body] : cases) {
-        SCOPED_TRACE(fake::narrow(name));
-        journal = {};
+        SCOPED_TRACE(to_utf8(name));
+        clear();
         run(name);
-        const std::size_t lines = journal.count("Body(");
-        EXPECT_EQ(lines, body ? journal.count("Body(" + std::string(body) + ":") : 0u);
+        const std::size_t lines = count("Body(");
+        EXPECT_EQ(lines, body ? count("Body(" + std::string(body) + ":") : 0u);
         EXPECT_EQ(lines > 0, body != nullptr);
     }
 
-    journal = {};
+    clear();
     IDDItem* obj = running.get();
     VARIANT_BOOL in_abort = VARIANT_FALSE;
     BSTR null_name = nullptr;
-    test_dispatch(kernel.get(), model.get(), &null_name, &obj, &in_abort);
-    EXPECT_TRUE(journal.lines.empty());
+    test_dispatch(kernel, components, &null_name, &obj, &in_abort);
+    EXPECT_TRUE(journal().empty());
 }
 
 TEST_F(MethodRun, GoesOnWhenNotAborted) {
     EXPECT_EQ(run(u"warning_message"), S_OK);
-    EXPECT_EQ(journal.lines, (Lines{"ComponentModel.GetBuiltins(running,warning_message)",
-                                    "Body(warning_message:start)", "Builtins.Aborted()",
+    EXPECT_EQ(journal(), (Lines{"IComponentModel.GetBuiltins(DDMethod#1, \"warning_message\")",
+                                    "Body(warning_message:start)", "IDDBuiltins.Aborted()",
                                     "Body(warning_message:end)"}));
 }
 
 TEST_F(MethodRun, GoesOnWhenAbortedWhileRunningAsAnAbortMethod) {
-    model->builtins->aborted = VARIANT_TRUE;
-    model->builtins->add_abort_method(u"abort_a");
+    abort_with({u"abort_a"});
     EXPECT_EQ(run(u"warning_message", VARIANT_TRUE), S_OK);
-    EXPECT_EQ(journal.lines, (Lines{"ComponentModel.GetBuiltins(running,warning_message)",
-                                    "Body(warning_message:start,in abort)", "Builtins.Aborted()",
+    EXPECT_EQ(journal(), (Lines{"IComponentModel.GetBuiltins(DDMethod#1, \"warning_message\")",
+                                    "Body(warning_message:start,in abort)", "IDDBuiltins.Aborted()",
                                     "Body(warning_message:end,in abort)"}));
 }
 
 TEST_F(MethodRun, AnAbortedRunWithoutAbortMethodsEndsTheBody) {
-    model->builtins->aborted = VARIANT_TRUE;
+    abort_with({});
     EXPECT_EQ(run(u"warning_message"), S_OK);
-    EXPECT_EQ(journal.lines, (Lines{"ComponentModel.GetBuiltins(running,warning_message)",
-                                    "Body(warning_message:start)", "Builtins.Aborted()", "Builtins.AbortMethods()",
-                                    "Builtins.AbortMethods()"}));
+    EXPECT_EQ(journal(), (Lines{"IComponentModel.GetBuiltins(DDMethod#1, \"warning_message\")",
+                                    "Body(warning_message:start)", "IDDBuiltins.Aborted()", "IDDBuiltins.AbortMethods()",
+                                    "IDDBuiltins.AbortMethods()"}));
 }
 
 TEST_F(MethodRun, AnAbortedRunRunsItsAbortMethodsInOrderThenLooksThemUpAndEnds) {
-    model->builtins->aborted = VARIANT_TRUE;
-    model->builtins->add_abort_method(u"abort_a");
-    model->builtins->add_abort_method(u"not_a_method");
-    model->builtins->add_abort_method(u"abort_b");
+    abort_with({u"abort_a", u"not_a_method", u"abort_b"});
     EXPECT_EQ(run(u"warning_message"), S_OK);
-    EXPECT_EQ(journal.lines, (Lines{
-                                 "ComponentModel.GetBuiltins(running,warning_message)",
+    EXPECT_EQ(journal(), (Lines{
+                                 "IComponentModel.GetBuiltins(DDMethod#1, \"warning_message\")",
                                  "Body(warning_message:start)",
-                                 "Builtins.Aborted()",
-                                 "Builtins.AbortMethods()",
-                                 "ComponentModel.Items()",
-                                 "ItemList.Item(abort_a)",
-                                 "Item.Method(abort_a)",
-                                 "ItemRef.Name(abort_a)",
-                                 "ComponentModel.GetBuiltins(running,abort_a)",
+                                 "IDDBuiltins.Aborted()",
+                                 "IDDBuiltins.AbortMethods()",
+                                 "IComponentModel.Items()",
+                                 "IDDItemList.Item(DDItemRef#2)",
+                                 "IDDItem.Method()",
+                                 "IDDItemRef.Name()",
+                                 "IComponentModel.GetBuiltins(DDMethod#1, \"abort_a\")",
                                  "Body(abort_a:start,in abort)",
-                                 "Builtins.Aborted()",
+                                 "IDDBuiltins.Aborted()",
                                  "Body(abort_a:end,in abort)",
-                                 "ComponentModel.Items()",
-                                 "ItemList.Item(not_a_method)",
-                                 "Item.Method(not_a_method)",
-                                 "ItemRef.Name(not_a_method)",
-                                 "ComponentModel.Items()",
-                                 "ItemList.Item(abort_b)",
-                                 "Item.Method(abort_b)",
-                                 "ItemRef.Name(abort_b)",
-                                 "ComponentModel.GetBuiltins(running,abort_b)",
+                                 "IComponentModel.Items()",
+                                 "IDDItemList.Item(DDItemRef#3)",
+                                 "IDDItem.Method()",
+                                 "IDDItemRef.Name()",
+                                 "IComponentModel.Items()",
+                                 "IDDItemList.Item(DDItemRef#4)",
+                                 "IDDItem.Method()",
+                                 "IDDItemRef.Name()",
+                                 "IComponentModel.GetBuiltins(DDMethod#1, \"abort_b\")",
                                  "Body(abort_b:start,in abort)",
-                                 "Builtins.Aborted()",
+                                 "IDDBuiltins.Aborted()",
                                  "Body(abort_b:end,in abort)",
-                                 "Builtins.AbortMethods()",
-                                 "Kernel.GetMethod(abort_a)",
-                                 "Kernel.GetMethod(not_a_method)",
-                                 "Kernel.GetMethod(abort_b)",
+                                 "IDDBuiltins.AbortMethods()",
+                                 "IKernel.GetMethod(DDItemRef#2)",
+                                 "IKernel.GetMethod(DDItemRef#3)",
+                                 "IKernel.GetMethod(DDItemRef#4)",
                              }));
 }
 
 TEST_F(MethodRun, AFailingAbortMethodEndsTheRunWithItsFailure) {
-    model->builtins->aborted = VARIANT_TRUE;
-    model->builtins->add_abort_method(u"abort_fails");
-    model->builtins->add_abort_method(u"abort_a");
-    EXPECT_EQ(run(u"warning_message"), fake::kFailure);
-    EXPECT_EQ(journal.count("Body(abort_a"), 0u);
-    EXPECT_EQ(journal.count("Kernel.GetMethod"), 0u);
-    EXPECT_EQ(journal.lines.back(), "Body(abort_fails:start,in abort)");
+    abort_with({u"abort_fails", u"abort_a"});
+    EXPECT_EQ(run(u"warning_message"), kFailure);
+    EXPECT_EQ(count("Body(abort_a"), 0u);
+    EXPECT_EQ(count("IKernel.GetMethod"), 0u);
+    EXPECT_EQ(journal().back(), "Body(abort_fails:start,in abort)");
 }
 
 TEST_F(MethodRun, AFailedHostCallInTheChainEndsTheRunWithItsCode) {
-    model->builtins->aborted = VARIANT_TRUE;
-    model->builtins->add_abort_method(u"abort_a");
-    model->builtins->add_abort_method(u"abort_b");
-    journal.fail("Kernel.GetMethod", 2);
-    EXPECT_EQ(run(u"warning_message"), fake::kFailure);
-    EXPECT_EQ(journal.lines.back(), "Kernel.GetMethod(abort_b)");
+    abort_with({u"abort_a", u"abort_b"});
+    host->fail_call(2, kFailure, "IKernel.GetMethod");
+    EXPECT_EQ(run(u"warning_message"), kFailure);
+    EXPECT_TRUE(host->fault_fired());
+    EXPECT_EQ(journal().back(), "IKernel.GetMethod(DDItemRef#3)");  // abort_b's reference
 }
 
 TEST_F(MethodRun, AnAbortMethodThatTheItemListLacksEndsTheRunBeforeItRuns) {
-    model->builtins->aborted = VARIANT_TRUE;
-    model->builtins->add_abort_method(u"unregistered");
+    abort_with({u"unregistered"});
+    auto stub = make_com<MissingItemsAsNull>(*host);
+    components = stub.get();
     EXPECT_EQ(run(u"warning_message"), E_POINTER);
-    EXPECT_EQ(journal.lines.back(), "ItemList.Item(unregistered)");
+    EXPECT_EQ(journal().back(), "IDDItemList.Item(DDItemRef#2)");  // the reference of "unregistered"
 }
 
 }  // namespace
