@@ -533,7 +533,7 @@ TEST(RefHostSweep, ReportsBuildersThatGoOnOrLeak) {
              var->put_Help(Bstr(u"h").get());
              return var->put_Label(Bstr(u"l").get());
          },
-         "call 2 failing: returned 0x00000000"},
+         "call 2 (IDDVariable.Help(\"h\")) failing: returned 0x00000000"},
         {"a builder that keeps an object",
          [](Host&) {
              g_kept = create<IDDMenuItem>(CLSID_DDMenuItem);

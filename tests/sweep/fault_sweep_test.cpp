@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "fault_sweep.h"
+#include "refhost/sweep.h"
 #include "package_world.h"
 
 namespace {
@@ -19,14 +19,14 @@ std::string report(const std::vector<std::string>& problems) {
     return s;
 }
 
-// Sweeps the run against the clean run; see sweep::sweep for `prepare` and `exact`.
-void expect_clean_failures(const sweep::Prepare& prepare, const sweep::Run& run, const sweep::Outcome& clean,
-                           const sweep::Prepare& exact = {}) {
+// Sweeps the run against the clean run; see refhost::sweep for `prepare` and `exact`.
+void expect_clean_failures(const refhost::Prepare& prepare, const refhost::Run& run, const refhost::Outcome& clean,
+                           const refhost::Prepare& exact = {}) {
     ASSERT_EQ(clean.hr, S_OK);
     ASSERT_EQ(clean.problems, std::vector<std::string>{});
     ASSERT_EQ(clean.left_alive, 0) << "host objects left alive by the clean run";
-    const auto calls = sweep::calls_to_fail(clean, sweep::full_sweep());
-    const auto problems = sweep::sweep(prepare, run, clean, calls, exact);
+    const auto calls = refhost::calls_to_fail(clean, refhost::full_sweep());
+    const auto problems = refhost::sweep(prepare, run, clean, calls, exact);
     EXPECT_TRUE(problems.empty()) << report(problems);
 }
 
@@ -35,29 +35,29 @@ class ItemSweep : public ::testing::TestWithParam<sweep::Target> {};
 
 TEST_P(ItemSweep, FailsCleanlyAtEachHostCall) {
     const sweep::Target& target = GetParam();
-    const sweep::Run run = [&](Host& host, std::vector<std::string>& problems) {
+    const refhost::Run run = [&](Host& host, std::vector<std::string>& problems) {
         return sweep::build(host, target, problems);
     };
-    const sweep::Prepare everything = [](Host& host) {
+    const refhost::Prepare everything = [](Host& host) {
         sweep::load_package(host);
         check(host.init_all());
     };
-    const sweep::Outcome clean = sweep::run_once(everything, run);
+    const refhost::Outcome clean = refhost::run_once(everything, run);
 
     // The failing runs register only the item and the items that the clean run names; a run
     // that deviates there is made again with every item registered.
     const auto named = sweep::referenced_items(clean.trace);
-    const sweep::Prepare named_only = [&](Host& host) {
+    const refhost::Prepare named_only = [&](Host& host) {
         sweep::load_package(host);
         sweep::register_item(host, target.kind, target.name);
         for (const auto& [kind, name] : named)
             if (!host.find(kind, name)) sweep::register_item(host, kind, name);
     };
     // Through the package, the item is built by the function bound to its name.
-    const sweep::Outcome direct = sweep::run_once(named_only, [&](Host& host, std::vector<std::string>&) {
+    const refhost::Outcome direct = refhost::run_once(named_only, [&](Host& host, std::vector<std::string>&) {
         return sweep::build_directly(host, target);
     });
-    EXPECT_EQ(sweep::difference(clean.trace, direct.trace), "") << "built through the package";
+    EXPECT_EQ(refhost::difference(clean.trace, direct.trace), "") << "built through the package";
 
     expect_clean_failures(named_only, run, clean, everything);
 }
@@ -82,11 +82,11 @@ class InitSweep : public ::testing::TestWithParam<InitMember> {};
 
 TEST_P(InitSweep, FailsCleanlyAtEachHostCall) {
     const auto member = GetParam().member;
-    const sweep::Prepare prepare = [](Host& host) { sweep::load_package(host); };
-    const sweep::Run run = [&](Host& host, std::vector<std::string>&) {
+    const refhost::Prepare prepare = [](Host& host) { sweep::load_package(host); };
+    const refhost::Run run = [&](Host& host, std::vector<std::string>&) {
         return (host.model()->*member)(host.component_model(), host.command_list(), host.relation_list());
     };
-    expect_clean_failures(prepare, run, sweep::run_once(prepare, run));
+    expect_clean_failures(prepare, run, refhost::run_once(prepare, run));
 }
 
 INSTANTIATE_TEST_SUITE_P(Package, InitSweep, ::testing::ValuesIn(kInitMembers),

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "catalogue/names.h"
-#include "fault_sweep.h"
+#include "refhost/sweep.h"
 #include "package_world.h"
 #include "refhost/objects.h"
 #include "shell/name_index.h"
@@ -199,9 +199,9 @@ TEST_F(Registration, AFailureInsideComputeVarTypeReachesTheHostWithNoObject) {
     for (std::size_t n : {1u, 3u, 6u}) {
         SCOPED_TRACE(n);
         const std::vector<std::string> clean = request(*host, &IDDDataModel::ComputeVarAttrs, variable, u"device_id").calls;
-        host->fail_call(n, sweep::kInjected);
+        host->fail_call(n, refhost::kInjected);
         const VarRequest type = request(*host, &IDDDataModel::ComputeVarType, variable, u"device_id");
-        EXPECT_EQ(type.hr, sweep::kInjected);
+        EXPECT_EQ(type.hr, refhost::kInjected);
         EXPECT_TRUE(type.answered_null);
         EXPECT_TRUE(type.obj_kept);
         ASSERT_EQ(type.calls.size(), n);
@@ -211,9 +211,9 @@ TEST_F(Registration, AFailureInsideComputeVarTypeReachesTheHostWithNoObject) {
 
 TEST_F(Registration, AFailureOnTheTenthItemListAddOfInitVariablesKeepsNineVariables) {
     host->set_tracing(true);
-    host->fail_call(10, sweep::kInjected, "IDDItemList.Add");
+    host->fail_call(10, refhost::kInjected, "IDDItemList.Add");
     EXPECT_EQ(host->model()->InitVariables(host->component_model(), host->command_list(), host->relation_list()),
-              sweep::kInjected);
+              refhost::kInjected);
     EXPECT_EQ(host->trace().back(), "IDDItemList.Add(DDVariable#19)");
     ASSERT_EQ(host->items().entries.size(), 9u);
     for (std::size_t n = 0; n < 9; ++n)

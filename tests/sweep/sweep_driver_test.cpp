@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "fault_sweep.h"
+#include "refhost/sweep.h"
 #include "package_world.h"
 #include "platform/errorinfo.h"
 #include "platform/registry.h"
@@ -16,8 +16,8 @@ using refhost::Host;
 
 // A clean run of `total` calls, all of one member at depth 0 but for calls first..last
 // (1-based), which are one level deeper.
-sweep::Outcome calls(std::size_t total, std::size_t first = 0, std::size_t last = 0) {
-    sweep::Outcome out;
+refhost::Outcome calls(std::size_t total, std::size_t first = 0, std::size_t last = 0) {
+    refhost::Outcome out;
     for (std::size_t n = 1; n <= total; ++n) {
         if (n == first) out.trace.push_back("ComputeVarAttrs(\"x\")");
         out.calls.push_back(out.trace.size());
@@ -29,23 +29,23 @@ sweep::Outcome calls(std::size_t total, std::size_t first = 0, std::size_t last 
 bool has(const std::vector<std::size_t>& v, std::size_t n) { return std::binary_search(v.begin(), v.end(), n); }
 
 TEST(SweepSample, FirstAndLastFiveTwentyBetweenAndEveryBoundary) {
-    EXPECT_EQ(sweep::calls_to_fail(calls(7), false), (std::vector<std::size_t>{1, 2, 3, 4, 5, 6, 7}));
-    EXPECT_EQ(sweep::calls_to_fail(calls(1000), true).size(), 1000u);
+    EXPECT_EQ(refhost::calls_to_fail(calls(7), false), (std::vector<std::size_t>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(refhost::calls_to_fail(calls(1000), true).size(), 1000u);
 
-    const auto flat = sweep::calls_to_fail(calls(1000), false);
+    const auto flat = refhost::calls_to_fail(calls(1000), false);
     EXPECT_EQ(flat.size(), 30u);
     for (std::size_t n : {1, 5, 996, 1000}) EXPECT_TRUE(has(flat, n)) << n;
     EXPECT_EQ(std::count_if(flat.begin(), flat.end(), [](std::size_t n) { return n > 5 && n < 996; }), 20);
 
     // A new member one level deeper at 400, and the step back out at 501.
-    const auto nested = sweep::calls_to_fail(calls(1000, 400, 500), false);
+    const auto nested = refhost::calls_to_fail(calls(1000, 400, 500), false);
     EXPECT_EQ(nested.size(), 32u);
     EXPECT_TRUE(has(nested, 400));
     EXPECT_TRUE(has(nested, 501));
 
     // Long runs: as many calls spread evenly up to the last as fit the budget.
-    EXPECT_EQ(sweep::calls_to_fail(calls(3000), false, 2500), (std::vector<std::size_t>{1, 2, 3, 4, 5, 3000}));
-    EXPECT_EQ(sweep::calls_to_fail(calls(1200), false, 2500),
+    EXPECT_EQ(refhost::calls_to_fail(calls(3000), false, 2500), (std::vector<std::size_t>{1, 2, 3, 4, 5, 3000}));
+    EXPECT_EQ(refhost::calls_to_fail(calls(1200), false, 2500),
               (std::vector<std::size_t>{1, 2, 3, 4, 5, 400, 800, 1200}));
 }
 
@@ -114,13 +114,13 @@ TEST(SweepReports, WhatACarelessBuilderDoes) {
     for (const Careless& c : kCareless) {
         SCOPED_TRACE(c.what);
         g_runs = 0;
-        const sweep::Prepare prepare = [](Host&) {};
-        const sweep::Run run = [&](Host& host, std::vector<std::string>&) {
+        const refhost::Prepare prepare = [](Host&) {};
+        const refhost::Run run = [&](Host& host, std::vector<std::string>&) {
             return shell::boundary([&] { c.work(host); });
         };
-        const sweep::Outcome clean = sweep::run_once(prepare, run);
+        const refhost::Outcome clean = refhost::run_once(prepare, run);
         ASSERT_EQ(clean.hr, S_OK);
-        EXPECT_EQ(sweep::sweep(prepare, run, clean, {c.fail}), std::vector<std::string>{c.report});
+        EXPECT_EQ(refhost::sweep(prepare, run, clean, {c.fail}), std::vector<std::string>{c.report});
         g_kept = nullptr;
     }
 }
@@ -139,21 +139,21 @@ public:
 };
 
 TEST(SweepReports, AComputeMemberThatReplacesTheObjectInObj) {
-    const sweep::Prepare prepare = [](Host& host) {
+    const refhost::Prepare prepare = [](Host& host) {
         host.load(make_com<sweep::CheckedModel>(ComPtr<IDDDataModel>(make_com<SwappingModel>().get())).get());
         sweep::register_item(host, KindMenu, u"root_menu");
     };
-    const sweep::Run run = [](Host& host, std::vector<std::string>& problems) {
+    const refhost::Run run = [](Host& host, std::vector<std::string>& problems) {
         return sweep::build(host, {"menu_root_menu", KindMenu, u"root_menu", false}, problems);
     };
-    EXPECT_EQ(sweep::run_once(prepare, run).problems,
+    EXPECT_EQ(refhost::run_once(prepare, run).problems,
               (std::vector<std::string>{"root_menu: Obj no longer holds the object it held",
                                         "root_menu: the answer is not the object in Obj"}));
 }
 
 TEST(SweepReports, ADeviationInASmallerWorldCountsOnlyWhenTheExactWorldShowsItToo) {
     // Labels a new variable when the kernel knows "v", gives it a help otherwise.
-    const sweep::Run run = [](Host& host, std::vector<std::string>&) {
+    const refhost::Run run = [](Host& host, std::vector<std::string>&) {
         return shell::boundary([&] {
             auto ref = create<IDDItemRef>(CLSID_DDItemRef);
             Bstr name(u"v");
@@ -165,12 +165,12 @@ TEST(SweepReports, ADeviationInASmallerWorldCountsOnlyWhenTheExactWorldShowsItTo
             check(found ? var->put_Label(Bstr(u"l").get()) : var->put_Help(Bstr(u"h").get()));
         });
     };
-    const sweep::Prepare smaller = [](Host&) {};
-    const sweep::Prepare exact = [](Host& host) { sweep::register_item(host, KindVariable, u"v"); };
-    const sweep::Outcome clean = sweep::run_once(exact, run);
+    const refhost::Prepare smaller = [](Host&) {};
+    const refhost::Prepare exact = [](Host& host) { sweep::register_item(host, KindVariable, u"v"); };
+    const refhost::Outcome clean = refhost::run_once(exact, run);
     ASSERT_EQ(clean.calls.size(), 5u);
-    EXPECT_EQ(sweep::sweep(smaller, run, clean, {5}).size(), 1u);
-    EXPECT_EQ(sweep::sweep(smaller, run, clean, {5}, exact), std::vector<std::string>{});
+    EXPECT_EQ(refhost::sweep(smaller, run, clean, {5}).size(), 1u);
+    EXPECT_EQ(refhost::sweep(smaller, run, clean, {5}, exact), std::vector<std::string>{});
 }
 
 }  // namespace
