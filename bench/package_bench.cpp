@@ -16,6 +16,8 @@
 namespace {
 
 using refhost::Host;
+using refhost::InitMember;
+using refhost::kInitMembers;
 using S = items::SubsystemBindings;
 
 std::unique_ptr<Host> new_host(IDDDataModel* model) {
@@ -27,18 +29,6 @@ std::unique_ptr<Host> new_host(IDDDataModel* model) {
 }
 
 // Init members: each on a fresh host, made and let go outside the timing.
-struct InitMember {
-    const char* name;
-    HRESULT (IDDDataModel::*member)(IComponentModel*, IDDRefList*, IDDRefList*);
-};
-
-const InitMember kInitMembers[] = {
-    {"InitVariables", &IDDDataModel::InitVariables},     {"InitCommands", &IDDDataModel::InitCommands},
-    {"InitCollections", &IDDDataModel::InitCollections}, {"InitMenus", &IDDDataModel::InitMenus},
-    {"InitEditDisplays", &IDDDataModel::InitEditDisplays}, {"InitMethods", &IDDDataModel::InitMethods},
-    {"InitRelations", &IDDDataModel::InitRelations},     {"InitArrays", &IDDDataModel::InitArrays},
-};
-
 void init(benchmark::State& state, const InitMember& m) {
     auto model = make_com<shell::DDDataModel>();
     std::size_t items = 0;

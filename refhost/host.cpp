@@ -174,15 +174,10 @@ Builtins& Host::builtins() {
 }
 
 HRESULT Host::init_all() {
-    using Init = HRESULT (IDDDataModel::*)(IComponentModel*, IDDRefList*, IDDRefList*);
-    static constexpr Init inits[] = {
-        &IDDDataModel::InitVariables,    &IDDDataModel::InitCommands, &IDDDataModel::InitCollections,
-        &IDDDataModel::InitMenus,        &IDDDataModel::InitEditDisplays, &IDDDataModel::InitMethods,
-        &IDDDataModel::InitRelations,    &IDDDataModel::InitArrays,
-    };
     if (!model_) return E_UNEXPECTED;
-    for (Init init : inits)
-        if (HRESULT hr = (model_.get()->*init)(cm_.get(), commands_.get(), relations_.get()); FAILED(hr)) return hr;
+    for (const InitMember& init : kInitMembers)
+        if (HRESULT hr = (model_.get()->*init.member)(cm_.get(), commands_.get(), relations_.get()); FAILED(hr))
+            return hr;
     return S_OK;
 }
 

@@ -15,6 +15,18 @@
 
 namespace refhost {
 
+// The eight Init members of the package, in the order a host calls them.
+struct InitMember {
+    const char* name;
+    HRESULT (IDDDataModel::*member)(IComponentModel*, IDDRefList*, IDDRefList*);
+};
+inline constexpr InitMember kInitMembers[] = {
+    {"InitVariables", &IDDDataModel::InitVariables},     {"InitCommands", &IDDDataModel::InitCommands},
+    {"InitCollections", &IDDDataModel::InitCollections}, {"InitMenus", &IDDDataModel::InitMenus},
+    {"InitEditDisplays", &IDDDataModel::InitEditDisplays}, {"InitMethods", &IDDDataModel::InitMethods},
+    {"InitRelations", &IDDDataModel::InitRelations},     {"InitArrays", &IDDDataModel::InitArrays},
+};
+
 class Builtins;
 class ComponentModel;
 class ErrorLog;

@@ -9,6 +9,7 @@
 #include "refhost/objects.h"
 #include "refhost/sweep.h"
 #include "tests/support/fake_model.h"
+#include "tests/support/host_test.h"
 
 using namespace refhost;
 
@@ -102,28 +103,15 @@ const std::vector<std::string> kTinyBuilderTrace = {
     "IDDVarType.ScalingFactor(VT_I2 1)",
 };
 
-class RefHost : public ::testing::Test {
+class RefHost : public HostTest {
 protected:
-    void SetUp() override {
-        baseline_ = live_objects();
-        host = std::make_unique<Host>();
-        ASSERT_EQ(host->register_classes(), S_OK);
-    }
-    void TearDown() override {
-        host.reset();
-        EXPECT_EQ(live_objects(), baseline_) << "host objects left alive";
-    }
+    void SetUp() override { ASSERT_EQ(host->register_classes(), S_OK); }
     // Loads a fake data model with the given Compute behaviour.
     void load(decltype(FakeDataModel::compute) compute) {
         auto model = make_com<FakeDataModel>();
         model->compute = std::move(compute);
         host->load(model.get());
     }
-
-    std::unique_ptr<Host> host;
-
-private:
-    std::size_t baseline_ = 0;
 };
 
 TEST_F(RefHost, ListsKeepOrderAndInsertInFrontForOneZero) {

@@ -8,6 +8,7 @@
 #include "platform/errorinfo.h"
 #include "refhost/objects.h"
 #include "shell/data_model.h"
+#include "tests/support/host_test.h"
 
 namespace {
 
@@ -15,16 +16,9 @@ using namespace refhost;
 
 constexpr HRESULT kFailure = E_ACCESSDENIED;
 
-class DataModel : public ::testing::Test {
+class DataModel : public HostTest {
 protected:
     void SetUp() override { ASSERT_EQ(host->register_classes(), S_OK); }
-    void TearDown() override {
-        host.reset();
-        EXPECT_EQ(live_objects(), baseline_) << "host objects left alive";
-    }
-
-    std::size_t baseline_ = live_objects();
-    std::unique_ptr<Host> host = std::make_unique<Host>();
     ComPtr<IDDDataModel> model{make_com<shell::DDDataModel>().get()};
     IKernel* kernel = host->kernel();
     IComponentModel* components = host->component_model();

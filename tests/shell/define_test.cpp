@@ -11,6 +11,7 @@
 #include "catalogue/names.h"
 #include "refhost/objects.h"
 #include "shell/com_util.h"
+#include "tests/support/host_test.h"
 
 namespace {
 
@@ -66,13 +67,9 @@ void expect_item(Lines& lines, const KindRun& run, std::u16string_view name16, i
 std::string name_of(const ComPtr<IDDItemRef>& ref) { return to_utf8(impl<ItemRef>(ref)->name.view()); }
 std::string name_of(const ComPtr<IDDItem>& entry) { return to_utf8(dynamic_cast<Item*>(entry.get())->name()); }
 
-class Registration : public ::testing::Test {
+class Registration : public HostTest {
 protected:
     void SetUp() override { fresh_host(); }
-    void TearDown() override {
-        host.reset();
-        EXPECT_EQ(live_objects(), baseline_) << "host objects left alive";
-    }
 
     // A new host with empty lists and its classes registered.
     void fresh_host() {
@@ -89,8 +86,6 @@ protected:
     ComPtr<IDDRefList> relations() const { return ComPtr<IDDRefList>(host->relation_list()); }
     const std::vector<ComPtr<IDDItem>>& items() const { return host->items().entries; }
 
-    std::size_t baseline_ = live_objects();
-    std::unique_ptr<Host> host;
 };
 
 TEST_F(Registration, EachBodyRegistersItsKindInCatalogueOrderWithTheRecipesCalls) {

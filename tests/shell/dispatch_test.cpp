@@ -12,6 +12,7 @@
 #include "refhost/objects.h"
 #include "shell/com_util.h"
 #include "shell/dispatch.h"
+#include "tests/support/host_test.h"
 
 namespace {
 
@@ -21,17 +22,6 @@ using Lines = std::vector<std::string>;
 
 constexpr HRESULT kFailure = E_ACCESSDENIED;
 
-// Item objects of the reference host, none left alive once it is gone.
-class HostTest : public ::testing::Test {
-protected:
-    void TearDown() override {
-        host.reset();
-        EXPECT_EQ(live_objects(), baseline_) << "host objects left alive";
-    }
-
-    std::size_t baseline_ = live_objects();
-    std::unique_ptr<Host> host = std::make_unique<Host>();
-};
 class AttributeDispatch : public HostTest {};
 class CatalogueIndex : public HostTest {};
 using shell::MenuBuilder;

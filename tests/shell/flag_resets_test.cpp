@@ -8,6 +8,7 @@
 #include "refhost/objects.h"
 #include "shell/com_util.h"
 #include "shell/flag_resets.h"
+#include "tests/support/host_test.h"
 
 namespace {
 
@@ -23,16 +24,7 @@ Flags filled(LONG count, VARIANT_BOOL v) {
     return flags;
 }
 
-class FlagResets : public ::testing::Test {
-protected:
-    void TearDown() override {
-        host.reset();
-        EXPECT_EQ(live_objects(), baseline_) << "host objects left alive";
-    }
-
-    std::size_t baseline_ = live_objects();
-    std::unique_ptr<Host> host = std::make_unique<Host>();
-};
+class FlagResets : public HostTest {};
 
 TEST_F(FlagResets, ClassFlagsAllClearedInAscendingOrder) {
     auto variable = make_com<Variable>(*host);

@@ -9,6 +9,7 @@
 #include "refhost/objects.h"
 #include "shell/com_util.h"
 #include "shell/method_dispatch.h"
+#include "tests/support/host_test.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ private:
     Host& host_;
 };
 
-class MethodRun : public ::testing::Test {
+class MethodRun : public HostTest {
 protected:
     void SetUp() override {
         g_host = host.get();
@@ -115,8 +116,7 @@ protected:
         running = nullptr;
         g_host = nullptr;
         g_said.clear();
-        host.reset();
-        EXPECT_EQ(refhost::live_objects(), baseline_) << "host objects left alive";
+        HostTest::TearDown();
     }
 
     ComPtr<IDDItemRef> method_ref(std::u16string_view name) {
@@ -168,8 +168,6 @@ protected:
         return hr;
     }
 
-    std::size_t baseline_ = refhost::live_objects();
-    std::unique_ptr<Host> host = std::make_unique<Host>();
     IKernel* kernel = host->kernel();
     IComponentModel* components = host->component_model();
     ComPtr<refhost::Method> running = make_com<refhost::Method>(*host);

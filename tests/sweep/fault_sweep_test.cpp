@@ -11,6 +11,8 @@
 namespace {
 
 using refhost::Host;
+using refhost::InitMember;
+using refhost::kInitMembers;
 
 std::string report(const std::vector<std::string>& problems) {
     std::string s;
@@ -66,18 +68,6 @@ INSTANTIATE_TEST_SUITE_P(Package, ItemSweep, ::testing::ValuesIn(sweep::bound_ta
                          [](const auto& info) { return info.param.label; });
 
 // The eight Init members.
-struct InitMember {
-    const char* name;
-    HRESULT (IDDDataModel::*member)(IComponentModel*, IDDRefList*, IDDRefList*);
-};
-
-const InitMember kInitMembers[] = {
-    {"InitVariables", &IDDDataModel::InitVariables},     {"InitCommands", &IDDDataModel::InitCommands},
-    {"InitCollections", &IDDDataModel::InitCollections}, {"InitMenus", &IDDDataModel::InitMenus},
-    {"InitEditDisplays", &IDDDataModel::InitEditDisplays}, {"InitMethods", &IDDDataModel::InitMethods},
-    {"InitRelations", &IDDDataModel::InitRelations},     {"InitArrays", &IDDDataModel::InitArrays},
-};
-
 class InitSweep : public ::testing::TestWithParam<InitMember> {};
 
 TEST_P(InitSweep, FailsCleanlyAtEachHostCall) {

@@ -14,24 +14,19 @@
 #include "package_world.h"
 #include "refhost/objects.h"
 #include "shell/name_index.h"
+#include "tests/support/host_test.h"
 
 namespace {
 
 using namespace refhost;
 using Named = std::pair<LONG, std::u16string>;
 
-class Registration : public ::testing::Test {
+class Registration : public HostTest {
 protected:
     void SetUp() override {
-        baseline_ = live_objects();
-        host = std::make_unique<Host>();
         ASSERT_EQ(host->register_classes(), S_OK);
         host->set_tracing(false);
         sweep::load_package(*host);
-    }
-    void TearDown() override {
-        host.reset();
-        EXPECT_EQ(live_objects(), baseline_) << "host objects left alive";
     }
 
     // The references on a list, each of which must be its item's own reference.
@@ -45,11 +40,6 @@ protected:
         }
         return out;
     }
-
-    std::unique_ptr<Host> host;
-
-private:
-    std::size_t baseline_ = 0;
 };
 
 std::vector<Named> named(LONG kind, std::span<const std::u16string_view> names) {
