@@ -108,14 +108,8 @@ constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
     {u"device_status", VarAttrs_device_status},
 };
 
-constexpr items::SubsystemBindings bindings() {
-    items::SubsystemBindings b{};
-    b.variables = kVariables;
-    return b;
-}
-
 }  // namespace
 
-constinit const items::SubsystemBindings kBindings = bindings();
+constinit const items::SubsystemBindings kBindings{.variables = kVariables};
 
 }  // namespace code_tables

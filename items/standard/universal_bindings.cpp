@@ -41,15 +41,8 @@ constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
     {u"polling_address", VarAttrs_polling_address},
 };
 
-constexpr items::SubsystemBindings bindings() {
-    items::SubsystemBindings b{};
-    b.variables = kVariables;
-    b.commands = kCommands;
-    return b;
-}
-
 }  // namespace
 
-constinit const items::SubsystemBindings kBindings = bindings();
+constinit const items::SubsystemBindings kBindings{.variables = kVariables, .commands = kCommands};
 
 }  // namespace universal
