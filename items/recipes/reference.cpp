@@ -83,8 +83,8 @@ ComPtr<IDDItemRef> plainReference(std::u16string_view name, ItemKind kind) {
     return ref;
 }
 
-ComPtr<IDDItemRef> resolveReference(IKernel* kernel, IComponentModel* componentModel, const Reference& reference,
-                                    const ReferenceRules& rules) {
+FoundItem resolveItem(IKernel* kernel, IComponentModel* componentModel, const Reference& reference,
+                      const ReferenceRules& rules) {
     ComPtr<IDDItem> found;
     if (reference.start == KindCollection) {
         found = member(kernel, namedCollection(kernel, reference.container), reference.member);
@@ -101,15 +101,28 @@ ComPtr<IDDItemRef> resolveReference(IKernel* kernel, IComponentModel* componentM
         report(componentModel, reference.site.nothing);
         return {};
     }
-    ComPtr<IDDItemRef> ref;
-    check(found->get_ItemRef(ref.put()));
-    if (rules.acceptedKinds != 0) {
-        LONG kind = 0;
-        check(not_null(ref)->get_Kind(&kind));
-        if (!accepted(rules.acceptedKinds, kind)) {
-            report(componentModel, reference.site.wrongKind);
-            return {};
-        }
+    const bool anyKind =
+        rules.acceptedKinds == 0 || (reference.start == KindCollection && rules.collectionMemberAnyKind);
+    if (anyKind) return {std::move(found), {}};
+    auto ref = itemReference(found.get());
+    LONG kind = 0;
+    check(not_null(ref)->get_Kind(&kind));
+    if (!accepted(rules.acceptedKinds, kind)) {
+        report(componentModel, reference.site.wrongKind);
+        return {};
     }
+    return {std::move(found), std::move(ref)};
+}
+
+ComPtr<IDDItemRef> itemReference(IDDItem* item) {
+    ComPtr<IDDItemRef> ref;
+    check(item->get_ItemRef(ref.put()));
     return ref;
+}
+
+ComPtr<IDDItemRef> resolveReference(IKernel* kernel, IComponentModel* componentModel, const Reference& reference,
+                                    const ReferenceRules& rules) {
+    FoundItem found = resolveItem(kernel, componentModel, reference, rules);
+    if (!found.item || found.ref) return std::move(found.ref);
+    return itemReference(found.item.get());
 }

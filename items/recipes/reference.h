@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "host/IComponentModel.h"
+#include "host/IDDItem.h"
 #include "host/IDDItemRef.h"
 #include "host/IKernel.h"
 #include "host/kinds.h"
@@ -130,6 +131,7 @@ constexpr Reference collectionMember(std::u16string_view collection, std::u16str
 struct ReferenceRules {
     unsigned acceptedKinds = 0;  // one bit per ItemKind; 0: any kind, the kind is not read
     bool reportMissingElementTwice = false;
+    bool collectionMemberAnyKind = false;  // a member of a named collection is never kind-tested
 };
 
 constexpr unsigned kindBit(ItemKind kind) { return 1u << kind; }
@@ -138,8 +140,24 @@ constexpr unsigned kindBit(ItemKind kind) { return 1u << kind; }
 // the end.
 inline constexpr ReferenceRules kCommandReferenceRules{kindBit(KindVariable), true};
 
+// Relations and edit displays: a variable through an array element, anything as a member of a
+// named collection; each failure reported once.
+inline constexpr ReferenceRules kRelationReferenceRules{kindBit(KindVariable), false, true};
+
 // A new item reference initialised to the name and the kind; nothing is looked up.
 ComPtr<IDDItemRef> plainReference(std::u16string_view name, ItemKind kind);
+
+// What a resolution found: the item, and its own reference where the kind check read it.
+// Both are empty after a report.
+struct FoundItem {
+    ComPtr<IDDItem> item;
+    ComPtr<IDDItemRef> ref;
+};
+FoundItem resolveItem(IKernel* kernel, IComponentModel* componentModel, const Reference& reference,
+                      const ReferenceRules& rules);
+
+// The found item's own reference, read now.
+ComPtr<IDDItemRef> itemReference(IDDItem* item);
 
 // The found item's own reference, or empty after a report.
 ComPtr<IDDItemRef> resolveReference(IKernel* kernel, IComponentModel* componentModel, const Reference& reference,

@@ -376,11 +376,7 @@ protected:
             [&] { found = refName(resolveReference(host.kernel(), host.component_model(), reference, rules).get()); });
         return found;
     }
-    std::vector<std::string> messages() const {
-        std::vector<std::string> out;
-        for (const auto& m : host.error_log().messages) out.push_back(to_utf8(m));
-        return out;
-    }
+    std::vector<std::string> messages() const { return loggedMessages(host); }
 
     Host host;
     ReferenceWorld world{host};

@@ -90,3 +90,9 @@ std::string refName(IDDItemRef* ref) {
     auto* r = impl<ItemRef>(ref);
     return r ? to_utf8(r->name.view()) : "(none)";
 }
+
+std::vector<std::string> loggedMessages(const Host& host) {
+    std::vector<std::string> out;
+    for (const auto& m : host.error_log().messages) out.push_back(to_utf8(m));
+    return out;
+}

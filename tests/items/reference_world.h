@@ -50,5 +50,8 @@ private:
 // Every member that the universal commands read through `dynamic_variables`.
 extern const std::vector<std::u16string> kDynamicMembers;
 
+// The messages in the host's error log, in UTF-8.
+std::vector<std::string> loggedMessages(const refhost::Host& host);
+
 // The name that a reference holds, "(none)" for an empty reference.
 std::string refName(IDDItemRef* ref);
