@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -238,12 +239,43 @@ std::string trim(std::string_view s) {
 struct RegTree::Node {
     std::map<std::u16string, std::u16string, CiLess> values;  // name as written -> value
     std::map<std::u16string, std::unique_ptr<Node>, CiLess> children;
+    // Comment lines of the file, as read: those above the key's section and those within it.
+    // The root's `within` are the lines after the last section.
+    std::vector<std::string> above, within;
+
+    Node() = default;
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+    // Takes the subtree apart without recursing: a chain of keys may be as deep as the file is long.
+    ~Node() {
+        std::vector<std::unique_ptr<Node>> doomed;
+        const auto detach = [&](Node& n) {
+            for (auto& entry : n.children) doomed.push_back(std::move(entry.second));
+            n.children.clear();
+        };
+        detach(*this);
+        while (!doomed.empty()) {
+            std::unique_ptr<Node> n = std::move(doomed.back());
+            doomed.pop_back();
+            detach(*n);
+        }
+    }
 
     std::unique_ptr<Node> clone() const {
-        auto n = std::make_unique<Node>();
-        n->values = values;
-        for (const auto& [name, child] : children) n->children.emplace(name, child->clone());
-        return n;
+        auto copy = std::make_unique<Node>();
+        std::vector<std::pair<const Node*, Node*>> todo{{this, copy.get()}};
+        while (!todo.empty()) {
+            auto [from, to] = todo.back();
+            todo.pop_back();
+            to->values = from->values;
+            to->above = from->above;
+            to->within = from->within;
+            for (const auto& [name, child] : from->children) {
+                Node* made = to->children.emplace(name, std::make_unique<Node>()).first->second.get();
+                todo.emplace_back(child.get(), made);
+            }
+        }
+        return copy;
     }
     Node* find(const std::vector<std::u16string_view>& path) {
         Node* n = this;
@@ -263,16 +295,37 @@ struct RegTree::Node {
         }
         return n;
     }
-    void write(std::string& out, const std::u16string& path) const {
-        for (const auto& [name, child] : children) {
-            std::u16string p = path.empty() ? name : path + u'\\' + name;
-            if (!child->values.empty() || child->children.empty()) {
-                out += "\n[" + to_utf8(p) + "]\n";
+    // Depth first in name order, without recursing; the path is one string that grows and shrinks.
+    void write(std::string& out) const {
+        using Iter = decltype(children)::const_iterator;
+        struct Level {
+            Iter next, end;
+            std::size_t pathLength;  // of the path up to this level's parent
+        };
+        std::string path;
+        std::vector<Level> stack{{children.begin(), children.end(), 0}};
+        while (!stack.empty()) {
+            Level& level = stack.back();
+            if (level.next == level.end) {
+                stack.pop_back();
+                continue;
+            }
+            const auto& [name, child] = *level.next++;
+            path.resize(level.pathLength);
+            if (!path.empty()) path += '\\';
+            append_utf8(path, name);
+            if (!child->values.empty() || child->children.empty() || !child->above.empty() || !child->within.empty()) {
+                out += '\n';
+                for (const std::string& line : child->above) out += line + '\n';
+                out += "[" + path + "]\n";
+                for (const std::string& line : child->within) out += line + '\n';
                 for (const auto& [vn, vv] : child->values)
                     out += (vn.empty() ? std::string("@") : quote(vn)) + "=" + quote(vv) + "\n";
             }
-            child->write(out, p);
+            stack.push_back({child->children.begin(), child->children.end(), path.size()});
         }
+        if (!within.empty()) out += '\n';
+        for (const std::string& line : within) out += line + '\n';
     }
 };
 
@@ -328,17 +381,18 @@ bool RegTree::key_exists(std::u16string_view key) const {
 bool RegTree::delete_tree(std::u16string_view key) {
     std::vector<std::u16string_view> path;
     if (!split_path(key, path) || path.empty()) return false;
-    if (!root_->find(path)) return false;
+    std::vector<Node*> chain{root_.get()};  // the key and every key above it
+    for (auto seg : path) {
+        auto it = chain.back()->children.find(seg);
+        if (it == chain.back()->children.end()) return false;
+        chain.push_back(it->second.get());
+    }
     // Remove the key, then walk up removing keys left empty.
     for (std::size_t depth = path.size(); depth > 0; --depth) {
-        std::vector<std::u16string_view> parentPath(path.begin(),
-                                                    path.begin() + static_cast<std::ptrdiff_t>(depth - 1));
-        Node* parent = root_->find(parentPath);
-        auto it = parent->children.find(path[depth - 1]);
-        if (depth == path.size() || (it->second->values.empty() && it->second->children.empty()))
-            parent->children.erase(it);
-        else
-            break;
+        Node* parent = chain[depth - 1];
+        const Node* key = chain[depth];
+        if (depth != path.size() && (!key->values.empty() || !key->children.empty())) break;
+        parent->children.erase(parent->children.find(path[depth - 1]));
     }
     return true;
 }
@@ -377,7 +431,7 @@ bool RegTree::empty() const { return root_->children.empty() && root_->values.em
 std::string RegTree::to_text() const {
     std::string out(kHeader);
     out += '\n';
-    root_->write(out, u"");
+    root_->write(out);
     return out;
 }
 
@@ -388,6 +442,7 @@ bool RegTree::from_text(std::string_view text, RegTree& out, std::string& why) {
     }
     RegTree t;
     Node* current = nullptr;
+    std::vector<std::string> comments;  // not yet placed: above the next section or within this one
     bool header = false;
     std::size_t lineNo = 0;
     std::size_t pos = 0;
@@ -407,17 +462,25 @@ bool RegTree::from_text(std::string_view text, RegTree& out, std::string& why) {
             header = true;
             continue;
         }
-        if (line.empty() || line[0] == ';') continue;
+        if (line.empty()) continue;
+        if (line[0] == ';') {
+            comments.push_back(std::move(line));
+            continue;
+        }
         if (line[0] == '[') {
             if (line.back() != ']') return fail("section without closing ']'");
             std::u16string keyPath = from_utf8(std::string_view(line).substr(1, line.size() - 2));
             std::vector<std::u16string_view> path;
             if (!split_path(keyPath, path) || path.empty()) return fail("invalid key path");
             current = t.root_->make(path);
+            current->above.insert(current->above.end(), comments.begin(), comments.end());
+            comments.clear();
             continue;
         }
         if (line[0] != '@' && line[0] != '"') return fail("expected [key] or \"name\"=\"value\"");
         if (!current) return fail("value outside any [key] section");
+        current->within.insert(current->within.end(), comments.begin(), comments.end());
+        comments.clear();
         std::u16string name, value;
         std::size_t p = 0;
         std::string err;
@@ -439,6 +502,7 @@ bool RegTree::from_text(std::string_view text, RegTree& out, std::string& why) {
         else
             current->values.emplace(std::move(name), std::move(value));
     }
+    t.root_->within = std::move(comments);
     out = std::move(t);
     return true;
 }
@@ -471,14 +535,44 @@ HRESULT current_path(std::string& path) {
     }
     if (path.empty())
         return raise_error(E_UNEXPECTED, kSource, u"No registration store: the host has not set its path");
+    if (path.back() == '/')
+        return store_error(REGDB_E_READREGDB, path, "cannot be read: the path names a folder, not a file");
     return S_OK;
 }
 
-// Reads the file; a missing file is an empty text with exists = false.
+// Whether this process may `how` (R_OK, W_OK or both) the file. Root passes access(2) whatever
+// the mode; a file with none of those bits set is refused to root too.
+bool permitted(const std::string& path, int how) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return false;
+    if (((how & R_OK) && !(st.st_mode & 0444)) || ((how & W_OK) && !(st.st_mode & 0222))) return false;
+    return ::faccessat(AT_FDCWD, path.c_str(), how, AT_EACCESS) == 0;
+}
+
+// The file a write is to replace: symbolic links followed, a dangling one to the file it names,
+// so that the links stay.
+HRESULT follow_links(std::string& path) {
+    namespace fs = std::filesystem;
+    fs::path p = path;
+    for (int hops = 0;; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(p, ec))) break;
+        if (hops == 40)
+            return store_error(REGDB_E_WRITEREGDB, path, "cannot be written: too many levels of symbolic links");
+        fs::path target = fs::read_symlink(p, ec);
+        if (ec) return store_error(REGDB_E_WRITEREGDB, path, "cannot be written: its link cannot be read: " + ec.message());
+        p = target.is_absolute() ? target : p.parent_path() / target;
+    }
+    path = p.string();
+    return S_OK;
+}
+
+// Reads the file; a missing file is an empty text with exists = false. Opened without blocking
+// (a FIFO would wait for a writer) and checked to be a regular file before anything is read.
 HRESULT read_file(const std::string& path, std::string& text, bool& exists) {
     text.clear();
     exists = false;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) return S_OK;
         return store_error(REGDB_E_READREGDB, path, std::string("cannot be read: ") + std::strerror(errno));
@@ -515,7 +609,30 @@ HRESULT load(const std::string& path, RegTree& tree, std::string& text, bool& ex
     return S_OK;
 }
 
+// The temporary files of writers killed before their rename: "<file>.XXXXXX" as mkstemp makes
+// them, regular files only. Called under the folder lock, so no live writer owns one.
+void remove_stale_temporaries(const std::string& path) {
+    namespace fs = std::filesystem;
+    const fs::path file = path;
+    const std::string prefix = file.filename().string() + ".";
+    std::error_code ec;
+    for (fs::directory_iterator it(file.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != prefix.size() + 6 || !name.starts_with(prefix) ||
+            !std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                         [](unsigned char c) { return std::isalnum(c) != 0; }))
+            continue;
+        std::error_code ignored;
+        if (it->symlink_status(ignored).type() == fs::file_type::regular) fs::remove(it->path(), ignored);
+    }
+}
+
 HRESULT write_file(const std::string& path, const std::string& text, int dirfd) {
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    if (!permitted(folder, W_OK))
+        return store_error(REGDB_E_WRITEREGDB, path, "cannot be written: its folder is not writable");
+    if (::access(path.c_str(), F_OK) == 0 && !permitted(path, W_OK))
+        return store_error(REGDB_E_WRITEREGDB, path, "cannot be written: the file is not writable");
     std::string tmpl = path + ".XXXXXX";
     std::vector<char> name(tmpl.begin(), tmpl.end());
     name.push_back('\0');
@@ -548,21 +665,32 @@ HRESULT write_file(const std::string& path, const std::string& text, int dirfd) 
         ::unlink(name.data());
         return store_error(REGDB_E_WRITEREGDB, path, std::string("cannot be replaced: ") + std::strerror(e));
     }
-    if (dirfd >= 0) ::fsync(dirfd);
+    ::fsync(dirfd);
+    remove_stale_temporaries(path);
     return S_OK;
 }
 
-// Holds the folder lock (flock on the folder) for one update.
+// Holds the folder lock (flock on the folder) for one update. Nothing is written without it.
 class FolderLock {
 public:
-    explicit FolderLock(const std::string& folder) {
-        fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd_ >= 0)
-            while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
-            }
-    }
+    FolderLock() = default;
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
     ~FolderLock() {
         if (fd_ >= 0) ::close(fd_);  // releases the lock
+    }
+    HRESULT take(const std::string& folder, const std::string& path) {
+        if (!permitted(folder, R_OK))
+            return store_error(REGDB_E_WRITEREGDB, path, "cannot be updated: its folder is not readable, so it cannot be locked");
+        fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        int rc = -1;
+        if (fd_ >= 0)
+            while ((rc = ::flock(fd_, LOCK_EX)) != 0 && errno == EINTR) {
+            }
+        if (rc != 0)
+            return store_error(REGDB_E_WRITEREGDB, path,
+                               std::string("cannot be updated: its folder cannot be locked: ") + std::strerror(errno));
+        return S_OK;
     }
     int fd() const { return fd_; }
 
@@ -607,37 +735,43 @@ HRESULT RegStoreUpdate(const std::function<HRESULT(RegTree&)>& edit) {
     try {
         std::string path;
         HRESULT hr = current_path(path);
-        if (FAILED(hr)) return hr;
+        if (FAILED(hr) || FAILED(hr = follow_links(path))) return hr;
+        const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+        std::lock_guard<std::mutex> inProcess(update_mutex());
+        // No folder, no store: the edit runs on an empty tree and the folder is made only when
+        // there is something to write.
+        RegTree tree;
+        bool edited = false;
+        HRESULT result = S_OK;
         std::error_code ec;
-        if (std::filesystem::is_symlink(path, ec)) {  // write the file it points at, keep the link
-            auto target = std::filesystem::weakly_canonical(path, ec);
-            if (!ec) path = target.string();
-        }
-        std::filesystem::path folder = std::filesystem::path(path).parent_path();
-        if (folder.empty()) folder = ".";
-        ec.clear();
         if (!std::filesystem::is_directory(folder, ec)) {
+            result = edit(tree);
+            if (FAILED(result) || tree.empty()) return result;
+            edited = true;
             std::filesystem::create_directories(folder, ec);
             if (ec)
                 return store_error(REGDB_E_WRITEREGDB, path,
                                    "cannot be written: its folder cannot be made: " + ec.message());
         }
-        std::lock_guard<std::mutex> inProcess(update_mutex());
-        FolderLock folderLock(folder.string());
-        RegTree tree;
+        FolderLock folderLock;
+        if (FAILED(hr = folderLock.take(folder.string(), path))) return hr;
+        RegTree stored;
         std::string oldText;
         bool exists;
-        hr = load(path, tree, oldText, exists);
+        hr = load(path, stored, oldText, exists);
         if (FAILED(hr)) return hr;  // never overwrite what cannot be read
-        hr = edit(tree);
-        if (FAILED(hr)) return hr;
+        if (!edited || exists) {    // made meanwhile by another writer: edit what is there
+            tree = std::move(stored);
+            result = edit(tree);
+            if (FAILED(result)) return result;
+        }
         std::string newText = tree.to_text();
         RegTree old;
         std::string why;
-        if (exists ? newText == oldText : tree.empty()) return hr;
-        if (exists && RegTree::from_text(oldText, old, why) && old.to_text() == newText) return hr;  // same content
-        HRESULT whr = write_file(path, newText, folderLock.fd());
-        return FAILED(whr) ? whr : hr;
+        if (exists ? newText == oldText : tree.empty()) return result;
+        if (exists && RegTree::from_text(oldText, old, why) && old.to_text() == newText) return result;  // same content
+        hr = write_file(path, newText, folderLock.fd());
+        return FAILED(hr) ? hr : result;
     } catch (const ComError& e) {
         return e.hr;
     } catch (...) {

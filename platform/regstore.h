@@ -8,10 +8,15 @@
 // value. Names may not hold control characters or unpaired surrogates; values may hold any text.
 //
 // Every change loads the file, changes it and writes it back atomically (a temporary file in
-// the same folder, then a rename), under a lock on that folder. A missing file is an empty
-// store. A file that cannot be read or parsed makes every call fail with REGDB_E_READREGDB and
-// error info naming the file and the reason, and is left exactly as it is. A failed write gives
-// REGDB_E_WRITEREGDB. No path set: E_UNEXPECTED.
+// the same folder, then a rename), under a lock on that folder; a folder that cannot be locked
+// is not written. A missing file is an empty store; its folder is made only when something is
+// written. A symbolic link is kept: the file it leads to is written, made when it is missing.
+// A write also removes the temporary files of writers killed before their rename. A file that
+// is not a regular file, or cannot be read or parsed, makes every call fail with
+// REGDB_E_READREGDB and error info naming the file and the reason, and is left exactly as it
+// is. A failed write, or a file or folder whose mode does not let it be written (a file with no
+// write bit at all is not written even by root), gives REGDB_E_WRITEREGDB. No path set:
+// E_UNEXPECTED. Reading and writing take time and memory linear in the file's size.
 //
 // File format (UTF-8):
 //   QUORVANE REGSTORE 1
@@ -20,7 +25,8 @@
 //   @="/opt/dd/Quorvane.so"
 //   "ThreadingModel"="Apartment"
 // One [section] per key that holds values or has no subkeys (keys above are implied); "@" is the
-// default value. In quoted names and values: \\ \" \n \r \t and \uXXXX (a UTF-16 code unit).
+// default value. Comment lines are kept: those above a section and within it stay with its key
+// (written above its section and right below its header), those after the last section at the end. In quoted names and values: \\ \" \n \r \t and \uXXXX (a UTF-16 code unit).
 #pragma once
 
 #include <functional>

@@ -1,7 +1,9 @@
 #include "refhost/sweep.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <numeric>
 #include <set>
 #include <string_view>
@@ -61,11 +63,45 @@ bool full_sweep() {
     return v && std::string_view(v) == "1";
 }
 
-std::vector<std::size_t> calls_to_fail(const Outcome& clean, bool full, std::size_t budget) {
+SweepPart sweep_part() {
+    const auto number = [](const char* text, const char* name) {
+        std::size_t used = 0;
+        std::size_t value = 0;
+        try {
+            value = std::stoul(text, &used);
+        } catch (const std::exception&) {
+        }
+        if (used == 0 || text[used] != '\0' || !std::isdigit(static_cast<unsigned char>(text[0])))
+            throw std::invalid_argument(std::string(name) + ": '" + text + "' is not a number");
+        return value;
+    };
+    SweepPart part;
+    if (const char* v = std::getenv("QUORVANE_SWEEP_STRIDE"); v && *v) {
+        part.stride = number(v, "QUORVANE_SWEEP_STRIDE");
+        if (part.stride == 0) throw std::invalid_argument("QUORVANE_SWEEP_STRIDE must be at least 1");
+    }
+    if (const char* v = std::getenv("QUORVANE_SWEEP_SHARD"); v && *v) {
+        const std::string text = v;
+        const auto slash = text.find('/');
+        if (slash == std::string::npos) throw std::invalid_argument("QUORVANE_SWEEP_SHARD: '" + text + "' is not i/n");
+        part.shard = number(text.substr(0, slash).c_str(), "QUORVANE_SWEEP_SHARD");
+        part.shards = number(text.substr(slash + 1).c_str(), "QUORVANE_SWEEP_SHARD");
+        if (part.shards == 0 || part.shard >= part.shards)
+            throw std::invalid_argument("QUORVANE_SWEEP_SHARD: '" + text + "' needs 0 <= i < n");
+    }
+    return part;
+}
+
+std::vector<std::size_t> calls_to_fail(const Outcome& clean, bool full, std::size_t budget, const SweepPart& part) {
     const std::size_t total = clean.calls.size();
     std::set<std::size_t> picked;
-    for (std::size_t n = 1; n <= (full ? total : std::min<std::size_t>(5, total)); ++n) picked.insert(n);
-    if (full) return {picked.begin(), picked.end()};
+    if (full) {
+        std::vector<std::size_t> calls;
+        for (std::size_t n = 1, k = 0; n <= total; n += part.stride, ++k)
+            if (k % part.shards == part.shard) calls.push_back(n);
+        return calls;
+    }
+    for (std::size_t n = 1; n <= std::min<std::size_t>(5, total); ++n) picked.insert(n);
 
     std::set<std::string> seen;
     std::size_t depth = 0;
@@ -137,7 +173,7 @@ std::vector<std::string> sweep(const Prepare& prepare, const std::function<HRESU
     std::vector<std::string> problems = clean.problems;
     if (FAILED(clean.hr)) problems.push_back("clean run failed with " + hex(clean.hr));
     if (clean.left_alive) problems.push_back("clean run: " + std::to_string(clean.left_alive) + " host objects left alive");
-    const auto failing = sweep(prepare, plain, clean, calls_to_fail(clean, true), {}, code);
+    const auto failing = sweep(prepare, plain, clean, calls_to_fail(clean, true, kTailBudget, SweepPart{}), {}, code);
     problems.insert(problems.end(), failing.begin(), failing.end());
     return problems;
 }

@@ -38,13 +38,24 @@ std::string difference(const std::vector<std::string>& got, const std::vector<st
 // Whether every call is to fail (QUORVANE_FULL_SWEEP=1) rather than a sample.
 bool full_sweep();
 
+// The part of the full sweep this process makes: of every item's calls, each `stride`-th from
+// the first (1, 1 + stride, ...), and of those each `shards`-th from the `shard`-th (0-based).
+// QUORVANE_SWEEP_STRIDE=k and QUORVANE_SWEEP_SHARD=i/n; unset: every call. A malformed value
+// throws std::invalid_argument.
+struct SweepPart {
+    std::size_t shard = 0, shards = 1, stride = 1;
+};
+SweepPart sweep_part();
+
 // The calls to fail, 1-based and ascending. The sample: the first 5, the first call of every
 // kind of boundary (each member at each nesting depth, and each step into or out of a nested
 // computation), the last 5 and 20 spread evenly between. Where those last 5 and 20 would make
 // more than `budget` calls together, as many calls spread evenly up to the last one as fit
 // instead (the last one at least).
 inline constexpr std::size_t kTailBudget = 250'000;
-std::vector<std::size_t> calls_to_fail(const Outcome& clean, bool full, std::size_t budget = kTailBudget);
+// With `full`, the calls of `part`.
+std::vector<std::size_t> calls_to_fail(const Outcome& clean, bool full, std::size_t budget = kTailBudget,
+                                       const SweepPart& part = sweep_part());
 
 // Fails each of `calls` in its own run with `code`: the run must answer it, trace the clean
 // trace up to and including that call, keep the host's error information and leave nothing

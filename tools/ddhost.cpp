@@ -1,6 +1,7 @@
 // ddhost: the command-line host. Loads the device package module by path, as a host does,
 // and shows the device: its identity, its registration, its items and their attributes.
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -31,6 +32,31 @@ fs::path default_store() {
     const char* home = std::getenv("HOME");
     fs::path base = config && *config ? fs::path(config) : fs::path(home ? home : ".") / ".config";
     return base / "quorvane" / "registry.txt";
+}
+
+// The message on one line: line breaks and other control characters escaped.
+std::string one_line(std::string_view message) {
+    std::string out;
+    for (char c : message) {
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else if (static_cast<unsigned char>(c) < 0x20 && c != '\t') {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02X", static_cast<unsigned>(c));
+            out += buf;
+        } else
+            out += c;
+    }
+    return out;
+}
+
+// A store path names a file: not empty, not ending in '/'.
+std::string store_form(const std::string& path) {
+    if (path.empty()) return "needs a file path, not an empty one";
+    if (path.back() == '/') return "'" + path + "' names a folder; give a file path";
+    return {};
 }
 
 // The answer of a string member of KernelInformation; null stays distinct from empty.
@@ -150,7 +176,7 @@ int run(int argc, char** argv) {
         const auto rest = app->remaining();
         std::string what =
             app->get_subcommands().empty() && !rest.empty() ? "unknown command '" + rest[0] + "'" : e.what();
-        return "ddhost: " + what + " (see ddhost --help)\n";
+        return "ddhost: " + one_line(what) + " (see ddhost --help)\n";
     });
     std::string module = default_module();
     app.add_option("--module", module, "The package module to load (default: Quorvane.so beside ddhost)")
@@ -161,7 +187,8 @@ int run(int argc, char** argv) {
         sub->add_option("--store", store,
                         "The registration store file (default: $XDG_CONFIG_HOME/quorvane/registry.txt, "
                         "else ~/.config/quorvane/registry.txt)")
-            ->capture_default_str();
+            ->capture_default_str()
+            ->check(CLI::Validator(store_form, "FILE"));
         return sub;
     };
     auto* info_cmd = app.add_subcommand("info", "Show what KernelInformation answers");
@@ -195,7 +222,6 @@ int run(int argc, char** argv) {
     if (info_cmd->parsed()) {
         info(package);
     } else if (register_cmd->parsed()) {
-        fs::create_directories(fs::path(store).parent_path());
         package.call("DllRegisterServer");
         std::cout << "registered " << package.path() << " in " << store << "\n";
     } else if (unregister_cmd->parsed()) {
@@ -215,10 +241,7 @@ int main(int argc, char** argv) {
     try {
         return run(argc, argv);
     } catch (const std::exception& e) {
-        std::string message = e.what();
-        for (char& c : message)
-            if (c == '\n') c = ' ';
-        std::cerr << "ddhost: " << message << "\n";
+        std::cerr << "ddhost: " << one_line(e.what()) << "\n";
         return 1;
     }
 }

@@ -45,8 +45,10 @@ public:
         check(entry<HRESULT(REFCLSID, REFIID, void**)>("DllGetClassObject")(clsid, IClassFactory::iid,
                                                                             factory.put_void()),
               "DllGetClassObject");
+        if (!factory) throw Failure("DllGetClassObject succeeded but gave no class object");
         ComPtr<I> object;
         check(factory->CreateInstance(nullptr, I::iid, object.put_void()), "CreateInstance");
+        if (!object) throw Failure("CreateInstance succeeded but gave no object");
         return object;
     }
 

@@ -214,6 +214,64 @@ TEST_F(RegStore, HandEditedFileIsRead) {
     EXPECT_EQ(read_file(path_), before);
 }
 
+TEST_F(RegStore, CommentLinesAreKeptOnWrite) {
+    std::ofstream(path_) << "QUORVANE REGSTORE 1\n; about A\n[A]\n; within A\n@=\"x\"\n\n; about B\n[B]\n"
+                            "\"n\"=\"y\"\n; the end\n";
+    ASSERT_EQ(RegStoreSetValue(u"C", u"", u"z"), S_OK);
+    EXPECT_EQ(read_file(path_),
+              "QUORVANE REGSTORE 1\n"
+              "\n; about A\n[A]\n; within A\n@=\"x\"\n"
+              "\n; about B\n[B]\n\"n\"=\"y\"\n"
+              "\n[C]\n@=\"z\"\n"
+              "\n; the end\n");
+    ASSERT_EQ(RegStoreDeleteTree(u"A"), S_OK);  // a key's comments go with it
+    EXPECT_EQ(read_file(path_).find("about A"), std::string::npos);
+    EXPECT_NE(read_file(path_).find("; about B\n[B]"), std::string::npos);
+}
+
+// A chain of keys as deep as the file is long: read, copied, written and freed without recursing.
+TEST(RegTreeDepth, IsHandledInLinearTimeAndStack) {
+    std::string key = "k";
+    for (int i = 1; i < 200000; ++i) key += "\\k";
+    const std::string text = "QUORVANE REGSTORE 1\n\n[" + key + "]\n@=\"deep\"\n";
+    RegTree tree;
+    std::string why;
+    ASSERT_TRUE(RegTree::from_text(text, tree, why)) << why;
+    RegTree copy = tree;
+    EXPECT_EQ(copy.to_text(), text);
+    EXPECT_EQ(*copy.get_value(from_utf8(key), u""), u"deep");
+    EXPECT_TRUE(copy.delete_tree(from_utf8(key)));
+    EXPECT_TRUE(copy.empty());
+}
+
+TEST_F(RegStore, AWriteRemovesTheTemporariesOfKilledWriters) {
+    namespace fs = std::filesystem;
+    const std::string stale[] = {"store.reg.Ab12Z9", "store.reg.000000"};
+    const std::string kept[] = {"store.reg.tmp", "store.reg.Ab12Z!", "store.reg.Ab12Z99", "other.reg.Ab12Z9"};
+    for (const auto& n : stale) std::ofstream(dir_.file(n)) << "half";
+    for (const auto& n : kept) std::ofstream(dir_.file(n)) << "keep";
+    fs::create_directory(dir_.file("store.reg.Folder"));
+    ASSERT_EQ(RegStoreSetValue(u"A", u"", u"x"), S_OK);
+    for (const auto& n : stale) EXPECT_FALSE(fs::exists(dir_.file(n))) << n;
+    for (const auto& n : kept) EXPECT_EQ(read_file(dir_.file(n)), "keep") << n;
+    EXPECT_TRUE(fs::is_directory(dir_.file("store.reg.Folder")));
+}
+
+TEST_F(RegStore, ANoOpLeavesNoFolderAndAFailedEditNone) {
+    namespace fs = std::filesystem;
+    RegStoreSetPath(dir_.file("a/b/store.reg").c_str());
+    EXPECT_EQ(RegStoreDeleteTree(u"CLSID"), S_FALSE);
+    EXPECT_EQ(RegStoreUpdate([](RegTree& t) {
+                  t.set_value(u"A", u"", u"x");
+                  return E_FAIL;
+              }),
+              E_FAIL);
+    EXPECT_FALSE(fs::exists(dir_.file("a")));
+    RegStoreSetPath((dir_.path().string() + "/").c_str());
+    EXPECT_EQ(RegStoreSetValue(u"A", u"", u"x"), REGDB_E_READREGDB);
+    EXPECT_NE(description().find("names a folder"), std::string::npos) << description();
+}
+
 struct CorruptCase {
     const char* name;
     std::string content;

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <stdexcept>
 
 #include "refhost/sweep.h"
 #include "package_world.h"
@@ -30,7 +33,7 @@ bool has(const std::vector<std::size_t>& v, std::size_t n) { return std::binary_
 
 TEST(SweepSample, FirstAndLastFiveTwentyBetweenAndEveryBoundary) {
     EXPECT_EQ(refhost::calls_to_fail(calls(7), false), (std::vector<std::size_t>{1, 2, 3, 4, 5, 6, 7}));
-    EXPECT_EQ(refhost::calls_to_fail(calls(1000), true).size(), 1000u);
+    EXPECT_EQ(refhost::calls_to_fail(calls(1000), true, refhost::kTailBudget, {}).size(), 1000u);
 
     const auto flat = refhost::calls_to_fail(calls(1000), false);
     EXPECT_EQ(flat.size(), 30u);
@@ -47,6 +50,38 @@ TEST(SweepSample, FirstAndLastFiveTwentyBetweenAndEveryBoundary) {
     EXPECT_EQ(refhost::calls_to_fail(calls(3000), false, 2500), (std::vector<std::size_t>{1, 2, 3, 4, 5, 3000}));
     EXPECT_EQ(refhost::calls_to_fail(calls(1200), false, 2500),
               (std::vector<std::size_t>{1, 2, 3, 4, 5, 400, 800, 1200}));
+}
+
+// The full sweep split: shards of one stride cover it once, in parts of even cost.
+TEST(SweepSample, FullSweepSplitsIntoShardsAndStrides) {
+    const auto part = [](std::size_t shard, std::size_t shards, std::size_t stride) {
+        return refhost::calls_to_fail(calls(10), true, refhost::kTailBudget, {shard, shards, stride});
+    };
+    EXPECT_EQ(part(0, 1, 3), (std::vector<std::size_t>{1, 4, 7, 10}));
+    EXPECT_EQ(part(0, 2, 3), (std::vector<std::size_t>{1, 7}));
+    EXPECT_EQ(part(1, 2, 3), (std::vector<std::size_t>{4, 10}));
+    EXPECT_EQ(part(2, 3, 1), (std::vector<std::size_t>{3, 6, 9}));
+
+    // The variables as the user set them, back at the end.
+    std::vector<std::pair<const char*, std::optional<std::string>>> saved;
+    for (const char* name : {"QUORVANE_SWEEP_SHARD", "QUORVANE_SWEEP_STRIDE"}) {
+        const char* v = std::getenv(name);
+        saved.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
+    }
+    ::setenv("QUORVANE_SWEEP_SHARD", "1/4", 1);
+    ::setenv("QUORVANE_SWEEP_STRIDE", "10", 1);
+    const refhost::SweepPart read = refhost::sweep_part();
+    EXPECT_EQ(read.shard, 1u);
+    EXPECT_EQ(read.shards, 4u);
+    EXPECT_EQ(read.stride, 10u);
+    for (const char* bad : {"4/4", "1", "a/2", "1/0", "-1/2"}) {
+        ::setenv("QUORVANE_SWEEP_SHARD", bad, 1);
+        EXPECT_THROW(refhost::sweep_part(), std::invalid_argument) << bad;
+    }
+    ::unsetenv("QUORVANE_SWEEP_SHARD");
+    ::setenv("QUORVANE_SWEEP_STRIDE", "0", 1);
+    EXPECT_THROW(refhost::sweep_part(), std::invalid_argument);
+    for (const auto& [name, value] : saved) value ? ::setenv(name, value->c_str(), 1) : ::unsetenv(name);
 }
 
 template <class I>

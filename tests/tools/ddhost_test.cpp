@@ -1,5 +1,6 @@
 // ddhost run as a user runs it: a subprocess on the built module, judged by its output and exit code.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -68,11 +69,13 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    // Runs ddhost with the arguments (shell words), the module given unless `module` is false.
+    // Runs ddhost in the test's folder with the arguments (shell words), the module given unless
+    // `module` is false; stopped after a minute.
     Result run(const std::string& args, bool module = true) const {
         const fs::path out = dir_ / "out", err = dir_ / "err";
-        std::string cmd = std::string(DDHOST) + (module ? " --module " QUORVANE_MODULE : "") + " " + args + " >" +
-                          out.string() + " 2>" + err.string();
+        std::string cmd = "cd " + dir_.string() + " && timeout 60 " + DDHOST +
+                          (module ? " --module " QUORVANE_MODULE : "") + " " + args + " >" + out.string() + " 2>" +
+                          err.string();
         int status = std::system(cmd.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read_file(out), read_file(err)};
     }
@@ -81,6 +84,23 @@ protected:
         EXPECT_EQ(r.code, 0) << args << ": " << r.err;
         EXPECT_EQ(r.err, "") << args;
         return r;
+    }
+
+    // The folders below the test's folder.
+    std::vector<fs::path> folders() const {
+        std::vector<fs::path> out;
+        for (const auto& e : fs::recursive_directory_iterator(dir_))
+            if (e.is_directory()) out.push_back(e.path());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    // A failure: a non-zero code, nothing on standard output, one line on standard error.
+    static void expect_failure(const Result& r, int code, const std::string& message) {
+        EXPECT_EQ(r.code, code) << r.err;
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.rfind("ddhost: ", 0), 0u) << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+        EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
     }
 
     fs::path dir_;
@@ -214,22 +234,21 @@ void PrintTo(const ErrorCase& c, std::ostream* os) { *os << "ddhost " << c.args;
 
 class Errors : public Ddhost, public ::testing::WithParamInterface<ErrorCase> {};
 
-// Each fails with a non-zero code, one line on standard error, nothing on standard output, and
-// leaves a corrupt store file as it was.
+// Each fails with a non-zero code, one line on standard error, nothing on standard output, leaves
+// a corrupt store file as it was and makes no folder (NEW: a store in a folder not there).
 TEST_P(Errors, FailWithOneLineAndNonZeroExit) {
     const fs::path corrupt = dir_ / "corrupt.txt";
     const std::string garbage = "not a store\n[unclosed\n";
     std::ofstream(corrupt) << garbage;
     std::string args = GetParam().args;
     if (auto at = args.find("CORRUPT"); at != std::string::npos) args.replace(at, 7, corrupt.string());
+    if (auto at = args.find("NEW"); at != std::string::npos) args.replace(at, 3, (dir_ / "new").string());
 
     Result r = run(args, false);
     EXPECT_NE(r.code, 0);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err.rfind("ddhost: ", 0), 0u) << r.err;
-    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
-    EXPECT_NE(r.err.find(GetParam().message), std::string::npos) << r.err;
+    expect_failure(r, r.code, GetParam().message);
     EXPECT_EQ(read_file(corrupt), garbage);
+    EXPECT_EQ(folders(), std::vector<fs::path>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -245,7 +264,147 @@ INSTANTIATE_TEST_SUITE_P(
                                 PLATFORM_LIBRARY " lacks the export DllGetClassObject"},
                       ErrorCase{"register_on_corrupt_store", "register --store CORRUPT",
                                 "DllRegisterServer failed with 0x80040150"},
-                      ErrorCase{"registry_of_corrupt_store", "registry --store CORRUPT", "0x80040150"}),
+                      ErrorCase{"registry_of_corrupt_store", "registry --store CORRUPT", "0x80040150"},
+                      ErrorCase{"register_without_the_export", "--module " PLATFORM_LIBRARY " register --store NEW/r.txt",
+                                PLATFORM_LIBRARY " lacks the export DllRegisterServer"},
+                      ErrorCase{"null_factory_info", "--module " NULL_FACTORY_MODULE " info",
+                                "DllGetClassObject succeeded but gave no class object"},
+                      ErrorCase{"null_factory_items", "--module " NULL_FACTORY_MODULE " items",
+                                "DllGetClassObject succeeded but gave no class object"},
+                      ErrorCase{"null_factory_show", "--module " NULL_FACTORY_MODULE " show read_pv",
+                                "DllGetClassObject succeeded but gave no class object"},
+                      ErrorCase{"newline_in_an_item_name", "show 'no\nitem'", "no item named 'no\\nitem'"},
+                      ErrorCase{"newline_in_a_command", "'frob\nnicate'", "unknown command 'frob\\nnicate'"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A --store form, run in the test's folder.
+struct StoreFormCase {
+    const char* name;
+    std::string args;
+    int code;
+    std::string message;  // on failure, a part of the one line on standard error
+    const char* made;     // on success, the store file made (relative), else null
+};
+void PrintTo(const StoreFormCase& c, std::ostream* os) { *os << "ddhost " << c.args; }
+
+class StoreForms : public Ddhost, public ::testing::WithParamInterface<StoreFormCase> {};
+
+TEST_P(StoreForms, AnswerClearlyAndMakeNoFolderInVain) {
+    const StoreFormCase& c = GetParam();
+    Result r = run(c.args);
+    if (c.code == 0) {
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+    } else {
+        expect_failure(r, c.code, c.message);
+    }
+    if (c.made) {
+        EXPECT_NE(read_file(dir_ / c.made).find("InprocServer32"), std::string::npos) << c.made;
+    }
+    EXPECT_EQ(folders(), std::vector<fs::path>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoreForms,
+    ::testing::Values(StoreFormCase{"bare_name", "register --store r.txt", 0, "", "r.txt"},
+                      StoreFormCase{"dot_slash_name", "register --store ./r.txt", 0, "", "r.txt"},
+                      StoreFormCase{"folder", "register --store sub/", 2, "--store: 'sub/' names a folder", nullptr},
+                      StoreFormCase{"missing_folder_unregister", "unregister --store missing/r.txt", 0, "", nullptr},
+                      StoreFormCase{"empty", "register --store ''", 2, "--store: needs a file path", nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A hostile store file or path, made in the test's folder; the path to pass as --store.
+struct HostileCase {
+    const char* name;
+    std::string (*make)(const fs::path& dir);
+    std::string command;
+    int code;
+    std::string message;  // on failure, a part of the one line on standard error
+    // On success, a check of the folder afterwards; on failure the store is left unchanged.
+    void (*check)(const fs::path& dir, const Result& r);
+};
+void PrintTo(const HostileCase& c, std::ostream* os) { *os << c.name; }
+
+const std::string kDeepKey = [] {
+    std::string key = "a";
+    for (int i = 1; i < 30000; ++i) key += "\\a";
+    return key;
+}();
+
+std::string deep_store(const fs::path& dir) {
+    std::ofstream(dir / "deep.txt") << "QUORVANE REGSTORE 1\n[" << kDeepKey << "]\n@=\"deep\"\n";
+    return (dir / "deep.txt").string();
+}
+void keeps_the_deep_key(const fs::path& dir, const Result&) {
+    const std::string text = read_file(dir / "deep.txt");
+    EXPECT_NE(text.find("[" + kDeepKey + "]\n@=\"deep\"\n"), std::string::npos);
+    EXPECT_NE(text.find("InprocServer32"), std::string::npos);
+}
+std::string fifo(const fs::path& dir) {
+    ::mkfifo((dir / "fifo").c_str(), 0644);
+    return (dir / "fifo").string();
+}
+std::string dangling_link(const fs::path& dir) {
+    fs::create_symlink("target.txt", dir / "link.txt");
+    return (dir / "link.txt").string();
+}
+void writes_the_target_keeps_the_link(const fs::path& dir, const Result&) {
+    EXPECT_TRUE(fs::is_symlink(dir / "link.txt"));
+    EXPECT_NE(read_file(dir / "target.txt").find("InprocServer32"), std::string::npos);
+}
+constexpr const char* kStoreText = "QUORVANE REGSTORE 1\n\n[Other]\n@=\"kept\"\n";
+// Permissions hold back root too: the store goes by the mode bits as well as by access(2).
+std::string unreadable_folder(const fs::path& dir) {
+    fs::create_directory(dir / "locked");
+    std::ofstream(dir / "locked" / "r.txt") << kStoreText;
+    fs::permissions(dir / "locked", fs::perms::owner_write | fs::perms::owner_exec);
+    return (dir / "locked" / "r.txt").string();
+}
+std::string read_only_file(const fs::path& dir) {
+    std::ofstream(dir / "r.txt") << kStoreText;
+    fs::permissions(dir / "r.txt", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    return (dir / "r.txt").string();
+}
+
+class HostileStores : public Ddhost, public ::testing::WithParamInterface<HostileCase> {};
+
+TEST_P(HostileStores, AreAnsweredAtOnceAndLeftAsTheyAre) {
+    const HostileCase& c = GetParam();
+    const std::string store = c.make(dir_);
+    const bool file = fs::is_regular_file(store);
+    const std::string before = file ? read_file(store) : "";
+    const auto folders_before = folders();
+    Result r = run(c.command + " --store " + store);
+    if (c.code == 0) {
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        c.check(dir_, r);
+    } else {
+        expect_failure(r, c.code, c.message);
+        if (file) {
+            EXPECT_EQ(read_file(store), before);
+        }
+        EXPECT_EQ(folders(), folders_before);
+    }
+    std::error_code ignored;
+    fs::permissions(dir_ / "locked", fs::perms::owner_all, ignored);  // so that it can be removed
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HostileStores,
+    ::testing::Values(
+        HostileCase{"deep_nesting_register", deep_store, "register", 0, "", keeps_the_deep_key},
+        HostileCase{"deep_nesting_registry", deep_store, "registry", 0, "",
+                    [](const fs::path&, const Result& r) {
+                        EXPECT_NE(r.out.find("[" + kDeepKey + "]\n@=\"deep\"\n"), std::string::npos);
+                    }},
+        HostileCase{"fifo_register", fifo, "register", 1, "0x80040150 (Platform: Registration store", nullptr},
+        HostileCase{"fifo_registry", fifo, "registry", 1, "not a regular file", nullptr},
+        HostileCase{"dangling_link", dangling_link, "register", 0, "", writes_the_target_keeps_the_link},
+        HostileCase{"unreadable_folder", unreadable_folder, "register", 1, "cannot be locked", nullptr},
+        HostileCase{"read_only_file", read_only_file, "register", 1, "0x80040151", nullptr},
+        HostileCase{"read_only_file_unregister_of_nothing", read_only_file, "unregister", 0, "",
+                    [](const fs::path& dir, const Result&) { EXPECT_EQ(read_file(dir / "r.txt"), kStoreText); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
