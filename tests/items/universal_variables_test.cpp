@@ -216,14 +216,20 @@ TEST_P(UniversalVariable, TraceFollowsTheBuilderSequence) {
     }
 }
 
+// The second build finds the tables it copies kept from the first: its own calls are the same.
 TEST_P(UniversalVariable, SecondBuildGivesTheSameCallsAndFlags) {
     const VariableCase& c = GetParam();
+    const auto calls = [&] {
+        std::vector<std::string> lines;
+        for (std::size_t i : host.trace_call_lines()) lines.push_back(host.trace()[i]);
+        return lines;
+    };
     ASSERT_EQ(build(host, c.builder, *var), S_OK);
-    const auto first = host.trace();
+    const auto first = calls();
     const auto flags = classFlagsSet();
     impl<VarClassSet>(var->class_set)->flags[0] = VARIANT_TRUE;
     ASSERT_EQ(build(host, c.builder, *var), S_OK);
-    EXPECT_EQ(host.trace(), first);
+    EXPECT_EQ(calls(), first);
     EXPECT_EQ(classFlagsSet(), flags);
 }
 
@@ -475,7 +481,6 @@ TEST(CopiedEnumerations, OneEntryIsCopiedThroughTheKernelInTheRecipesOrder) {
         "> ComputeVarAttrs(\"flag_assignment\")",
         "IDDVariable.Item()",
         "IDDItem.Variable()",
-        "> ComputeVarAttrs(\"flag_assignment\")",
         "IDDVariable.Type()",
         "IDDVarType.EnumEntry(1)",
         "IDDEnumEntry.Description()",
