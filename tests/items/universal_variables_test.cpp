@@ -522,6 +522,30 @@ TEST(CopiedEnumerations, EachBuildShowsTheTableAsItIsThen) {
     EXPECT_EQ(description(0), u"Bell 202 current|fr|Courant Bell 202|de|Bell 202 Strom|kt|.b.Bell 202 .e.dennryuu");
 }
 
+// Through the package, the rows are copied from one computation of the table, which the host
+// keeps for later builds until a value changes.
+TEST(CopiedEnumerations, TheTableIsComputedOnceForAllItsRows) {
+    Host host;
+    ASSERT_EQ(host.register_classes(), S_OK);
+    host.load(make_com<shell::DDDataModel>().get());
+    host.set_tracing(false);
+    ASSERT_EQ(host.init_all(), S_OK);
+    const auto build = [&] {
+        host.clear_trace();
+        host.set_tracing(true);
+        EXPECT_EQ(host.compute(KindVariable, u"manufacturer_id"), S_OK);
+        const auto count = [&](std::string_view start) {
+            return std::ranges::count_if(host.trace(), [&](const std::string& l) { return l.starts_with(start); });
+        };
+        return std::pair{count("IKernel.GetVariable("), count("> ComputeVarAttrs(\"company_identification_code\")")};
+    };
+    const auto rows = std::ssize(manufacturerSubset());
+    EXPECT_EQ(build(), std::pair(rows, std::ptrdiff_t{1}));
+    EXPECT_EQ(build(), std::pair(rows, std::ptrdiff_t{0}));
+    host.set_value(u"device_type", Variant::i2(1));
+    EXPECT_EQ(build(), std::pair(rows, std::ptrdiff_t{1}));
+}
+
 TEST(CopiedEnumerations, AnEntryTheTableLacksEndsTheBuildWithEPointer) {
     Host host;
     ASSERT_EQ(host.register_classes(), S_OK);
