@@ -1,5 +1,5 @@
-// The package through the reference host (tracing off): each Init member, computing every
-// item that has a builder, and dispatch of the first and the last name of every kind.
+// The package through the reference host: each Init member and the whole device (tracing off),
+// the whole device traced, and dispatch of the first and the last name of every kind.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -45,42 +45,35 @@ void init(benchmark::State& state, const InitMember& m) {
     state.counters["items"] = static_cast<double>(items);
 }
 
-// Every item that some subsystem binds a builder to, as (kind, name).
-template <class Fn>
-void add(std::vector<std::pair<LONG, std::u16string_view>>& out, items::Bindings<Fn> bindings, LONG kind) {
-    for (const auto& b : bindings) out.emplace_back(kind, b.name);
-}
-
-std::vector<std::pair<LONG, std::u16string_view>> built_items() {
-    std::vector<std::pair<LONG, std::u16string_view>> out;
-    for (const S* s : items::subsystems()) {
-        add(out, s->variables, KindVariable);
-        add(out, s->commands, KindCommand);
-        add(out, s->menus, KindMenu);
-        add(out, s->edit_displays, KindEditDisplay);
-        add(out, s->methods, KindMethod);
-        add(out, s->refresh_relations, KindRefreshRelation);
-        add(out, s->unit_relations, KindUnitRelation);
-        add(out, s->write_as_one_relations, KindWriteAsOneRelation);
-        add(out, s->arrays, KindArray);
-        add(out, s->collections, KindCollection);
-    }
-    return out;
-}
-
-void compute_every_built_item(benchmark::State& state) {
+// The whole device: every registered item computed once, in registration order, as a host's
+// own top-level computation, on a fresh host (made, readied and let go outside the timing).
+// Reports the host calls of one pass and the time per host call.
+void whole_device(benchmark::State& state, bool tracing) {
     auto model = make_com<shell::DDDataModel>();
-    auto host = new_host(model.get());
-    check(host->init_all());
-    const auto items = built_items();
-    const std::size_t before = host->calls();
-    for (auto _ : state)
-        for (const auto& [kind, name] : items) check(host->compute(kind, name));
-    state.counters["items"] = static_cast<double>(items.size());
-    state.counters["host_calls"] =
-        static_cast<double>(host->calls() - before) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    std::size_t items = 0, calls = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto host = new_host(model.get());
+        check(host->init_all());
+        host->set_tracing(tracing);
+        const std::size_t before = host->calls();
+        std::vector<refhost::Item*> registered;
+        for (const auto& entry : host->items().entries) registered.push_back(dynamic_cast<refhost::Item*>(entry.get()));
+        state.ResumeTiming();
+        for (refhost::Item* item : registered) check(host->compute(*item, false));
+        state.PauseTiming();
+        items = registered.size();
+        calls = host->calls() - before;
+        host.reset();
+        state.ResumeTiming();
+    }
+    state.counters["items"] = static_cast<double>(items);
+    state.counters["host_calls"] = static_cast<double>(calls);
+    state.counters["per_host_call"] = benchmark::Counter(static_cast<double>(calls) * static_cast<double>(state.iterations()),
+                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(compute_every_built_item)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(whole_device, trace_off, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(whole_device, trace_on, true)->Unit(benchmark::kMillisecond);
 
 // Dispatch: the function bound to a name, found as the dispatcher of that kind finds it.
 template <class Fn>

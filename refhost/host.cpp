@@ -63,9 +63,11 @@ Object::Object(Host& host, std::string_view class_name)
 
 Object::~Object() { --g_live; }
 
-std::u16string Item::name() const {
+std::u16string Item::name() const { return std::u16string(name_view()); }
+
+std::u16string_view Item::name_view() const {
     auto* r = impl<ItemRef>(ref);
-    return r ? r->name.str() : std::u16string();
+    return r ? r->name.view() : std::u16string_view();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -147,10 +149,10 @@ HRESULT Host::create(std::string_view cls, Maker make, REFIID riid, void** ppv) 
     int n = 0;
     if (tracing_) {
         n = ++next_number_;
-        std::string line = "Create(";
-        line.append(cls).append(")#");
-        number(line, n);
-        record(std::move(line), true);
+        std::string s = line();
+        s.append("Create(").append(cls).append(")#");
+        number(s, n);
+        record(std::move(s), true);
     }
     if (HRESULT hr = count({}, "Create"); FAILED(hr)) return hr;
     std::uint64_t serial = 0;
@@ -187,25 +189,31 @@ HRESULT Host::compute(LONG kind, std::u16string_view name) {
 }
 
 HRESULT Host::compute(Item& item, bool nested) {
-    if (!model_ || computing_.count(&item)) return S_OK;
+    if (!model_ || item.computing_ || (nested && kept(item))) return S_OK;
+    const std::uint64_t generation = generation_;
+    item.kept_ = 0;
     ComPtr<IDDItem> hold(item.entry());
-    Bstr name(item.name());
-    computing_.insert(&item);
+    Bstr name(item.name_view());
+    item.computing_ = true;
     if (nested) {
         ++depth_;
         if (tracing_) {
-            std::string line = kComputeMember[item.kind()];
-            line += "(";
-            text(line, name.get());
-            record(line + ")", false);
+            std::string s = line();
+            s.append(kComputeMember[item.kind()]).append("(");
+            text(s, name.get());
+            s += ")";
+            record(std::move(s), false);
         }
     }
     item.before_compute();
     HRESULT hr = item.compute_with(*model_, kernel_.get(), cm_.get(), name.ref());
     if (nested) --depth_;
-    computing_.erase(&item);
+    item.computing_ = false;
+    if (SUCCEEDED(hr)) item.kept_ = generation;
     return hr;
 }
+
+bool Host::kept(const Item& item) const { return item.kept_ == generation_; }
 
 HRESULT Host::run_method(std::u16string_view name, bool in_abort) {
     if (!model_) return E_UNEXPECTED;
@@ -220,7 +228,7 @@ HRESULT Host::run_method(std::u16string_view name, bool in_abort) {
 }
 
 Item* Host::find(LONG kind, std::u16string_view name) const {
-    auto it = items_->index.find({kind, std::u16string(name)});
+    auto it = items_->index.find(std::pair{kind, name});
     return it == items_->index.end() ? nullptr : it->second;
 }
 
@@ -233,6 +241,7 @@ void Host::set_value(std::u16string_view name, const VARIANT& value) {
     Variant v;
     check(VariantCopyInd(&v, &value));
     values_.insert_or_assign(std::u16string(name), std::move(v));
+    ++generation_;
 }
 
 Variant Host::value(std::u16string_view name) const {
@@ -260,13 +269,15 @@ void Host::fail_call(std::size_t n, HRESULT code, std::string member) {
     fault_ = Fault{n, code, std::move(member), false};
 }
 
-HRESULT Host::count(std::string_view iface, const char* member) {
-    ++calls_;
-    if (!fault_.countdown) return S_OK;
+HRESULT Host::armed(std::string_view iface, const char* member) {
     if (!fault_.member.empty()) {
-        std::string key(iface);
-        if (!key.empty()) key += ".";
-        if (key.append(member) != fault_.member) return S_OK;
+        // "Interface.Member", or "Create" alone
+        std::string_view want = fault_.member;
+        if (!iface.empty()) {
+            if (!want.starts_with(iface) || want.substr(iface.size(), 1) != ".") return S_OK;
+            want.remove_prefix(iface.size() + 1);
+        }
+        if (want != member) return S_OK;
     }
     if (--fault_.countdown) return S_OK;
     fault_.fired = true;
@@ -274,11 +285,15 @@ HRESULT Host::count(std::string_view iface, const char* member) {
     return fault_.code;
 }
 
+std::string Host::line() const {
+    std::string s;
+    for (int i = 0; i < depth_; ++i) s += "> ";
+    return s;
+}
+
 void Host::record(std::string line, bool call) {
-    std::string prefixed;
-    for (int i = 0; i < depth_; ++i) prefixed += "> ";
     if (call) call_lines_.push_back(lines_.size());
-    lines_.push_back(prefixed + line);
+    lines_.push_back(std::move(line));
 }
 
 void Host::arg(std::string& s, LONG v) { number(s, v); }

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <map>
-#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -61,12 +60,16 @@ public:
     IDDDataModel* model() const { return model_.get(); }
     // The eight Init members in interface order, with the component model and the two lists.
     HRESULT init_all();
-    // Computes the registered item of that kind and name as a real host does: a command gets an
-    // empty transaction list first. E_INVALIDARG for an item that is not registered.
+    // Computes the registered item of that kind and name afresh, as a real host does: a command
+    // gets an empty transaction list first. E_INVALIDARG for an item that is not registered.
     HRESULT compute(LONG kind, std::u16string_view name);
-    // Computes an item; `nested` marks a computation started inside a package call (the kernel's
-    // lookups, IDDItem's getters). An item that is being computed already is left as it is.
+    // Computes an item. `nested` marks a lookup inside a package call (the kernel's lookups,
+    // IDDItem's getters): it answers the kept computation of the item, if any, without computing.
+    // A computation that succeeds is kept until a value in the value store changes. An item that
+    // is being computed already is left as it is.
     HRESULT compute(Item& item, bool nested);
+    // Whether a lookup of the item now answers its kept computation.
+    bool kept(const Item& item) const;
     // Runs a method body with the current builtins object, which is let go afterwards.
     HRESULT run_method(std::u16string_view name, bool in_abort = false);
 
@@ -91,7 +94,8 @@ public:
     // The registered item a reference names, or null.
     Item* resolve(IDDItemRef* ref) const;
 
-    // Values of variables by name; a variable with no stored value reads as VT_EMPTY.
+    // Values of variables by name; a variable with no stored value reads as VT_EMPTY. Setting a
+    // value lets go of every kept computation.
     void set_value(std::u16string_view name, const VARIANT& value);
     Variant value(std::u16string_view name) const;
 
@@ -124,8 +128,17 @@ private:
     HRESULT create(std::string_view cls, Maker make, REFIID riid, void** ppv);
     template <class T>
     HRESULT register_class(const CLSID& clsid);
-    HRESULT count(std::string_view iface, const char* member);
+    // Counts one package call; the armed fault, if any, decides its answer.
+    HRESULT count(std::string_view iface, const char* member) {
+        ++calls_;
+        return fault_.countdown ? armed(iface, member) : S_OK;
+    }
+    HRESULT armed(std::string_view iface, const char* member);
+    // A new trace line: "> " per level of nesting.
+    std::string line() const;
     void record(std::string line, bool call);
+    template <class... A>
+    void trace_call(std::string_view iface, const char* member, const A&... args);
 
     void arg(std::string& s, LONG v);
     void arg(std::string& s, SHORT v);
@@ -159,7 +172,7 @@ private:
     ComPtr<IDDDataModel> model_;
     std::vector<DWORD> cookies_;
     std::map<std::u16string, Variant, std::less<>> values_;
-    std::set<const Item*> computing_;
+    std::uint64_t generation_ = 1;  // moves on whenever a value changes
     int depth_ = 0;
     std::uint64_t serials_ = 0;
 
@@ -182,15 +195,19 @@ private:
 
 template <class... A>
 HRESULT Host::enter(std::string_view iface, const char* member, const A&... args) {
-    if (tracing_) {
-        std::string line;
-        line.append(iface).append(".").append(member).append("(");
-        [[maybe_unused]] const char* sep = "";
-        ((line += sep, arg(line, args), sep = ", "), ...);
-        line += ")";
-        record(std::move(line), true);
-    }
+    if (tracing_) [[unlikely]]
+        trace_call(iface, member, args...);
     return count(iface, member);
+}
+
+template <class... A>
+void Host::trace_call(std::string_view iface, const char* member, const A&... args) {
+    std::string s = line();
+    s.append(iface).append(".").append(member).append("(");
+    [[maybe_unused]] const char* sep = "";
+    ((s += sep, arg(s, args), sep = ", "), ...);
+    s += ")";
+    record(std::move(s), true);
 }
 
 }  // namespace refhost

@@ -3,6 +3,7 @@
 // then store or answer a value).
 #pragma once
 
+#include <array>
 #include <map>
 #include <string_view>
 #include <type_traits>
@@ -19,6 +20,9 @@ constexpr std::string_view type_name() {
     auto b = p.find("T = ") + 4;
     return p.substr(b, p.find_first_of(";]", b) - b);
 }
+// The same, found once at compile time.
+template <class T>
+inline constexpr std::string_view kTypeName = type_name<T>();
 
 // Storing what the package passes: values are copied, objects referenced, by-reference
 // arguments read through.
@@ -91,15 +95,15 @@ public:
     std::uint64_t serial() const { return serial_; }
     // Whether the package has written the property `member` ("Label", "Flag") on this object.
     bool was_set(std::string_view member) const {
-        for (std::string_view m : written_)
-            if (m == member) return true;
+        for (std::size_t i = 0; i < written_count_; ++i)
+            if (written(i) == member) return true;
         return false;
     }
 
 protected:
     template <class I, class... A>
     HRESULT enter(const char* member, const A&... args) const {
-        return host_->enter(type_name<I>(), member, args...);
+        return host_->enter(kTypeName<I>, member, args...);
     }
     // Value or object property, written.
     template <class I, class F, class V>
@@ -125,22 +129,36 @@ protected:
     }
 
 private:
+    // Notes a written member by the address of its name, which is the same at every call from
+    // one place; was_set compares the names.
     HRESULT wrote(const char* member, HRESULT hr) {
-        if (SUCCEEDED(hr) && !was_set(member)) written_.push_back(member);
+        if (FAILED(hr)) return hr;
+        for (std::size_t i = 0; i < written_count_; ++i)
+            if (written(i) == member) return hr;
+        if (written_count_ < written_.size())
+            written_[written_count_] = member;
+        else
+            written_more_.push_back(member);
+        ++written_count_;
         return hr;
+    }
+    const char* written(std::size_t i) const {
+        return i < written_.size() ? written_[i] : written_more_[i - written_.size()];
     }
 
     Host* host_;
     std::string_view class_;
     std::uint64_t serial_;
-    std::vector<std::string_view> written_;
+    std::array<const char*, 12> written_{};  // the first members written, held without allocating
+    std::size_t written_count_ = 0;
+    std::vector<const char*> written_more_;
 };
 
 // A host object of one interface, named after it ("DDMenuItem" for IDDMenuItem).
 template <class I>
 class Simple : public ComObject<I>, public Object {
 public:
-    static constexpr std::string_view kClass = type_name<I>().substr(1);
+    static constexpr std::string_view kClass = kTypeName<I>.substr(1);
     explicit Simple(Host& h, std::string_view cls = kClass) : Object(h, cls) {}
 };
 
@@ -200,6 +218,12 @@ public:
     virtual HRESULT compute_with(IDDDataModel& model, IKernel* kernel, IComponentModel* cm, BSTR* name) = 0;
     virtual void before_compute() {}
     std::u16string name() const;  // the name of its reference
+    std::u16string_view name_view() const;  // the same, valid while the reference keeps it
+
+private:
+    friend class Host;
+    bool computing_ = false;
+    std::uint64_t kept_ = 0;  // the value-store generation its kept computation belongs to; 0: none
 };
 
 // Compute member of each kind, for the trace.
@@ -209,7 +233,7 @@ template <class I, LONG K, auto Compute>
 class ItemObject : public ComObject<I, IDDItem>, public Item {
 public:
     static constexpr LONG kKind = K;
-    static constexpr std::string_view kClass = type_name<I>().substr(1);
+    static constexpr std::string_view kClass = kTypeName<I>.substr(1);
     explicit ItemObject(Host& h) : Item(h, kClass) {}
 
     LONG kind() const override { return K; }

@@ -52,13 +52,22 @@ public:
     }
 };
 
+// Orders (kind, name) keys, and finds them by a name that is only viewed.
+struct ItemKeyLess {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const std::pair<LONG, A>& a, const std::pair<LONG, B>& b) const {
+        return a.first != b.first ? a.first < b.first : std::u16string_view(a.second) < std::u16string_view(b.second);
+    }
+};
+
 // The registered items in registration order, found by the kind and name of their reference
 // at registration (the first registration of a name wins).
 class ItemList final : public Simple<IDDItemList> {
 public:
     using Simple::Simple;
     std::vector<ComPtr<IDDItem>> entries;
-    std::map<std::pair<LONG, std::u16string>, refhost::Item*> index;
+    std::map<std::pair<LONG, std::u16string>, refhost::Item*, ItemKeyLess> index;
 
     HRESULT Add(IDDItem** Entry) override;
     HRESULT Item(IDDItemRef** Ref, IDDItem** out) override;
@@ -206,7 +215,7 @@ public:
     HRESULT get_Type(IDDVarType** out) override { return get<IDDVariable>("Type", type, out); }
     HRESULT putref_Type(IDDVarType* v) override { return set<IDDVariable>("Type", type, v); }
     HRESULT putref_EditActions(IDDRefList* v) override { return set<IDDVariable>("EditActions", edit_actions, v); }
-    HRESULT get_Value(VARIANT* out) override { return get<IDDVariable>("Value", host().value(name()), out); }
+    HRESULT get_Value(VARIANT* out) override { return get<IDDVariable>("Value", host().value(name_view()), out); }
 };
 
 // ---------------------------------------------------------------------------------------

@@ -250,7 +250,6 @@ TEST_F(Resolution, AResolvedItemIsMadeLikeANamedOneWithTheFoundReference) {
         "> ComputeArrayAttrs(\"dynamic_variables\")",
         "IDDArray.Item()",
         "IDDItem.Array()",
-        "> ComputeArrayAttrs(\"dynamic_variables\")",
         "IKernel.GetArrayElement(DDArray#6, VT_I2 1)",
         "IDDItem.Collection()",
         "> ComputeCollectionAttrs(\"pv\")",
@@ -291,7 +290,6 @@ TEST(ResolutionTrace, AFailedSiteReportsWithTheLogReadAfreshAndStillAddsItsItem)
         "> ComputeArrayAttrs(\"dynamic_variables\")",
         "IDDArray.Item()",
         "IDDItem.Array()",
-        "> ComputeArrayAttrs(\"dynamic_variables\")",
         "IKernel.GetArrayElement(DDArray#6, VT_I2 1)",
     };
     const std::vector<std::string> member = {
@@ -395,7 +393,6 @@ TEST_F(ResolveReference, OneSiteMakesItsCallsInTheRecipesOrder) {
         "> ComputeArrayAttrs(\"values\")",
         "IDDArray.Item()",
         "IDDItem.Array()",
-        "> ComputeArrayAttrs(\"values\")",
         "IKernel.GetArrayElement(DDArray#2, VT_I2 1)",
         "IDDItem.Collection()",
         "> ComputeCollectionAttrs(\"pv\")",
@@ -429,7 +426,6 @@ TEST_F(ResolveReference, AnIndexFromAVariableIsItsCurrentValuePassedOnAsHeld) {
         "> ComputeVarAttrs(\"selector\")",
         "IDDVariable.Value()",
         "IDDItem.Array()",
-        "> ComputeArrayAttrs(\"values\")",
         "IKernel.GetArrayElement(DDArray#3, VT_I2 2)",
         "IDDItem.Collection()",
         "> ComputeCollectionAttrs(\"sub\")",

@@ -216,14 +216,20 @@ TEST_P(UniversalVariable, TraceFollowsTheBuilderSequence) {
     }
 }
 
+// The second build finds the tables it copies kept from the first: its own calls are the same.
 TEST_P(UniversalVariable, SecondBuildGivesTheSameCallsAndFlags) {
     const VariableCase& c = GetParam();
+    const auto calls = [&] {
+        std::vector<std::string> lines;
+        for (std::size_t i : host.trace_call_lines()) lines.push_back(host.trace()[i]);
+        return lines;
+    };
     ASSERT_EQ(build(host, c.builder, *var), S_OK);
-    const auto first = host.trace();
+    const auto first = calls();
     const auto flags = classFlagsSet();
     impl<VarClassSet>(var->class_set)->flags[0] = VARIANT_TRUE;
     ASSERT_EQ(build(host, c.builder, *var), S_OK);
-    EXPECT_EQ(host.trace(), first);
+    EXPECT_EQ(calls(), first);
     EXPECT_EQ(classFlagsSet(), flags);
 }
 
@@ -475,7 +481,6 @@ TEST(CopiedEnumerations, OneEntryIsCopiedThroughTheKernelInTheRecipesOrder) {
         "> ComputeVarAttrs(\"flag_assignment\")",
         "IDDVariable.Item()",
         "IDDItem.Variable()",
-        "> ComputeVarAttrs(\"flag_assignment\")",
         "IDDVariable.Type()",
         "IDDVarType.EnumEntry(1)",
         "IDDEnumEntry.Description()",
@@ -515,6 +520,30 @@ TEST(CopiedEnumerations, EachBuildShowsTheTableAsItIsThen) {
     ASSERT_EQ(build(), S_OK);
     EXPECT_EQ(description(2), u"Changed|fr|Changé");
     EXPECT_EQ(description(0), u"Bell 202 current|fr|Courant Bell 202|de|Bell 202 Strom|kt|.b.Bell 202 .e.dennryuu");
+}
+
+// Through the package, the rows are copied from one computation of the table, which the host
+// keeps for later builds until a value changes.
+TEST(CopiedEnumerations, TheTableIsComputedOnceForAllItsRows) {
+    Host host;
+    ASSERT_EQ(host.register_classes(), S_OK);
+    host.load(make_com<shell::DDDataModel>().get());
+    host.set_tracing(false);
+    ASSERT_EQ(host.init_all(), S_OK);
+    const auto build = [&] {
+        host.clear_trace();
+        host.set_tracing(true);
+        EXPECT_EQ(host.compute(KindVariable, u"manufacturer_id"), S_OK);
+        const auto count = [&](std::string_view start) {
+            return std::ranges::count_if(host.trace(), [&](const std::string& l) { return l.starts_with(start); });
+        };
+        return std::pair{count("IKernel.GetVariable("), count("> ComputeVarAttrs(\"company_identification_code\")")};
+    };
+    const auto rows = std::ssize(manufacturerSubset());
+    EXPECT_EQ(build(), std::pair(rows, std::ptrdiff_t{1}));
+    EXPECT_EQ(build(), std::pair(rows, std::ptrdiff_t{0}));
+    host.set_value(u"device_type", Variant::i2(1));
+    EXPECT_EQ(build(), std::pair(rows, std::ptrdiff_t{1}));
 }
 
 TEST(CopiedEnumerations, AnEntryTheTableLacksEndsTheBuildWithEPointer) {

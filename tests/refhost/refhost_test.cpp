@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -242,6 +244,92 @@ TEST_F(RefHost, KernelComputesNowWithNestingMarkedAndCyclesStopped) {
     };
     EXPECT_EQ(host->trace(), expected) << host->trace_text();
     EXPECT_EQ(host->trace_call_lines().size(), expected.size() - 2);
+}
+
+// A host that keeps what it computed. "top" reads "table" through the kernel and then through
+// the table's generic entry, as a variable that copies rows of a table does; "table" looks
+// itself up while it is computed and fails while `fail_table` holds.
+class KeptItems : public RefHost {
+protected:
+    void SetUp() override {
+        RefHost::SetUp();
+        load([this](IKernel* k, IComponentModel*, LONG, std::u16string_view name, IUnknown*) -> HRESULT {
+            ++computed[std::u16string(name)];
+            ComPtr<IDDVariable> found;
+            if (name == u"table") {
+                if (HRESULT hr = k->GetVariable(make_ref(u"table", KindVariable).ref(), found.put()); FAILED(hr))
+                    return hr;
+                EXPECT_EQ(found, table) << "a lookup of the item being computed answers it as it stands";
+                kept_while_computed = host->kept(*impl<Variable>(table));
+                return fail_table ? E_FAIL : S_OK;
+            }
+            if (HRESULT hr = k->GetVariable(make_ref(u"table", KindVariable).ref(), found.put()); FAILED(hr)) return hr;
+            ComPtr<IDDItem> entry;
+            check(found->get_Item(entry.put()));
+            return entry->get_Variable(found.put());
+        });
+        top = register_item<IDDVariable>(*host, CLSID_DDVariable, u"top", KindVariable);
+        table = register_item<IDDVariable>(*host, CLSID_DDVariable, u"table", KindVariable);
+        host->clear_trace();
+    }
+    void TearDown() override {
+        top = table = nullptr;
+        RefHost::TearDown();
+    }
+    bool kept(const ComPtr<IDDVariable>& v) const { return host->kept(*impl<Variable>(v)); }
+    std::size_t traced(const std::string& line) const { return std::ranges::count(host->trace(), line); }
+
+    std::map<std::u16string, int> computed;
+    bool fail_table = false;
+    bool kept_while_computed = true;
+    ComPtr<IDDVariable> top, table;
+};
+
+TEST_F(KeptItems, AKeptItemIsAnsweredWithoutAComputation) {
+    ASSERT_EQ(host->compute(KindVariable, u"top"), S_OK);
+    EXPECT_EQ(computed[u"table"], 1);
+    EXPECT_EQ(traced("> ComputeVarAttrs(\"table\")"), 1u) << host->trace_text();
+    EXPECT_EQ(traced("IDDItem.Variable()"), 1u);
+    EXPECT_FALSE(kept_while_computed);
+    EXPECT_TRUE(kept(table));
+    EXPECT_TRUE(kept(top));
+
+    // The host's own computation is always made afresh; the table stays kept.
+    ASSERT_EQ(host->compute(KindVariable, u"top"), S_OK);
+    EXPECT_EQ(computed[u"top"], 2);
+    EXPECT_EQ(computed[u"table"], 1);
+    EXPECT_EQ(traced("> ComputeVarAttrs(\"table\")"), 1u);
+}
+
+TEST_F(KeptItems, AValueChangeMakesTheNextLookupComputeAfresh) {
+    ASSERT_EQ(host->compute(KindVariable, u"top"), S_OK);
+    host->set_value(u"unrelated", Variant::i4(1));
+    EXPECT_FALSE(kept(table));
+    EXPECT_FALSE(kept(top));
+    host->clear_trace();
+    ASSERT_EQ(host->compute(KindVariable, u"top"), S_OK);
+    EXPECT_EQ(computed[u"table"], 2);
+    EXPECT_EQ(traced("> ComputeVarAttrs(\"table\")"), 1u) << host->trace_text();
+    ASSERT_EQ(host->compute(KindVariable, u"top"), S_OK);
+    EXPECT_EQ(computed[u"table"], 2);
+}
+
+TEST_F(KeptItems, AFailedComputationIsNotKept) {
+    fail_table = true;
+    EXPECT_EQ(host->compute(KindVariable, u"top"), E_FAIL);
+    EXPECT_FALSE(kept(table));
+    EXPECT_FALSE(kept(top));
+    fail_table = false;
+    ASSERT_EQ(host->compute(KindVariable, u"top"), S_OK);
+    EXPECT_EQ(computed[u"table"], 2);
+    EXPECT_TRUE(kept(table));
+
+    // A failed host call inside a kept item's fresh computation takes it out of the kept ones.
+    host->fail_call(1, E_ACCESSDENIED, "IKernel.GetVariable");
+    EXPECT_EQ(host->compute(KindVariable, u"table"), E_ACCESSDENIED);
+    EXPECT_FALSE(kept(table));
+    ASSERT_EQ(host->compute(KindVariable, u"top"), S_OK);
+    EXPECT_EQ(computed[u"table"], 4);
 }
 
 TEST_F(RefHost, NestedFailureEndsTheLookupAndCountsOnlyPackageCalls) {
