@@ -4,6 +4,7 @@
 
 #include "items/standard/code_tables.h"
 #include "items/standard/universal.h"
+#include "items/variables/transmitter_arrays/transmitter_arrays.h"
 
 namespace items {
 
@@ -12,6 +13,7 @@ std::span<const SubsystemBindings* const> subsystems() {
     static constexpr std::initializer_list<const SubsystemBindings*> kSubsystems = {
         &code_tables::kBindings,
         &universal::kBindings,
+        &transmitter_arrays::kBindings,
     };
     return {kSubsystems.begin(), kSubsystems.size()};
 }

@@ -227,16 +227,6 @@ std::vector<Item> itemsOf(const ComPtr<IDDDataItemList>& list) {
     return items;
 }
 
-// Builds with the command builder on the object, the trace started afresh; the builder's code.
-HRESULT build(Host& host, shell::CmdBuilder builder, refhost::Command& command) {
-    host.clear_trace();
-    ComPtr<IDDVeduCommand> obj(&command);
-    return shell::boundary([&] {
-        auto out = builder(ComPtr<IKernel>(host.kernel()), ComPtr<IComponentModel>(host.component_model()), obj.ref());
-        if (out.get() != &command || obj.get() != &command) throw ComError{E_UNEXPECTED};
-    });
-}
-
 class UniversalCommands : public ::testing::Test {
 protected:
     void SetUp() override {
