@@ -5,6 +5,7 @@
 #include "items/relations/relations.h"
 #include "items/standard/code_tables.h"
 #include "items/standard/universal.h"
+#include "items/variables/transmitter_arrays/transmitter_arrays.h"
 
 namespace items {
 
@@ -14,6 +15,7 @@ std::span<const SubsystemBindings* const> subsystems() {
         &code_tables::kBindings,
         &universal::kBindings,
         &relations::kBindings,
+        &transmitter_arrays::kBindings,
     };
     return {kSubsystems.begin(), kSubsystems.size()};
 }

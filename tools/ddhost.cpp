@@ -2,10 +2,13 @@
 // and shows the device: its identity, its registration, its items and their attributes.
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "host/IDDDataModel.h"
 #include "host/IKernelInformation.h"
@@ -141,9 +144,24 @@ void items(const Package& package, const std::string& kind_word) {
     }
 }
 
-void show(const Package& package, const std::string& name, bool json, bool trace) {
+// Each NAME=INTEGER into the host's value store.
+void set_values(refhost::Host& host, const std::vector<std::string>& values) {
+    for (const std::string& v : values) {
+        const auto eq = v.find('=');
+        LONG number = 0;
+        const char* end = v.data() + v.size();
+        const auto read = eq == v.npos ? std::from_chars_result{} : std::from_chars(v.data() + eq + 1, end, number);
+        if (eq == 0 || eq == v.npos || eq + 1 == v.size() || read.ec != std::errc{} || read.ptr != end)
+            throw Failure("bad value '" + v + "': expected NAME=INTEGER");
+        host.set_value(from_utf8(v.substr(0, eq)), Variant::i4(number));
+    }
+}
+
+void show(const Package& package, const std::string& name, const std::vector<std::string>& values, bool json,
+          bool trace) {
     LoadedHost loaded(package);
     refhost::Host& host = loaded.host;
+    set_values(host, values);
     const std::u16string key = from_utf8(name);
     refhost::Item* item = nullptr;
     for (LONG k = 0; k < kItemKindCount && !item; ++k) item = host.find(k, key);
@@ -206,6 +224,8 @@ int run(int argc, char** argv) {
     show_cmd->add_option("name", name, "The item's name")->required();
     show_cmd->add_flag("--json", json, "Print as JSON");
     show_cmd->add_flag("--trace", trace, "Also print the host calls the package made");
+    std::vector<std::string> values;
+    show_cmd->add_option("--value", values, "Give a variable an integer value first, as NAME=INTEGER (repeatable)");
 
     try {
         app.parse(argc, argv);
@@ -230,7 +250,7 @@ int run(int argc, char** argv) {
     } else if (items_cmd->parsed()) {
         items(package, kind);
     } else if (show_cmd->parsed()) {
-        show(package, name, json, trace);
+        show(package, name, values, json, trace);
     }
     return 0;
 }

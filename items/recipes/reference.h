@@ -69,9 +69,11 @@ inline constexpr auto kDeviceMainDdFile = [] {
     return folder + Name;
 }();
 
-template <FixedText File, int Line, int Column, FixedText Text>
-inline constexpr auto kLogMessage = [] {
-    static_assert(Line >= 0 && Line <= 9999 && Column >= 0 && Column <= 999, "position outside its field");
+// The message of one position in a DD source file. A position outside its field is no
+// constant expression.
+template <FixedText File, FixedText Text>
+constexpr auto logMessage(int line, int column) {
+    if (line < 0 || line > 9999 || column < 0 || column > 999) throw "position outside its field";
     FixedText<File.size + 11 + Text.size + 1> out;
     char16_t* p = std::copy_n(File.chars, File.size, out.chars);
     const auto rightAligned = [&p](int value, int width) {
@@ -80,14 +82,17 @@ inline constexpr auto kLogMessage = [] {
         p += width;
     };
     *p++ = u':';
-    rightAligned(Line, 4);
+    rightAligned(line, 4);
     *p++ = u',';
-    rightAligned(Column, 3);
+    rightAligned(column, 3);
     *p++ = u':';
     *p++ = u' ';
     std::copy_n(Text.chars, Text.size, p);
     return out;
-}();
+}
+
+template <FixedText File, int Line, int Column, FixedText Text>
+inline constexpr auto kLogMessage = logMessage<File, Text>(Line, Column);
 
 // The two messages of one reference in the DD source.
 struct ReferenceSite {
@@ -143,6 +148,9 @@ inline constexpr ReferenceRules kCommandReferenceRules{kindBit(KindVariable), tr
 // Relations and edit displays: a variable through an array element, anything as a member of a
 // named collection; each failure reported once.
 inline constexpr ReferenceRules kRelationReferenceRules{kindBit(KindVariable), false, true};
+// Array elements that designate an element of another array: any kind, the kind not read,
+// and a missing element reported once.
+inline constexpr ReferenceRules kArrayElementRules{};
 
 // A new item reference initialised to the name and the kind; nothing is looked up.
 ComPtr<IDDItemRef> plainReference(std::u16string_view name, ItemKind kind);

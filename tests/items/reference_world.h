@@ -5,10 +5,12 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "refhost/objects.h"
+#include "shell/com_util.h"
 #include "shell/dispatch.h"
 
 class ReferenceWorld {
@@ -52,6 +54,17 @@ extern const std::vector<std::u16string> kDynamicMembers;
 
 // The messages in the host's error log, in UTF-8.
 std::vector<std::string> loggedMessages(const refhost::Host& host);
+// Calls the builder on the item object, the trace started afresh: the builder's code, or
+// E_UNEXPECTED when it does not hand back the object it was given.
+template <class Item>
+HRESULT build(refhost::Host& host, shell::Builder<Item> builder, std::type_identity_t<Item>& object) {
+    host.clear_trace();
+    ComPtr<Item> obj(&object);
+    return shell::boundary([&] {
+        auto out = builder(ComPtr<IKernel>(host.kernel()), ComPtr<IComponentModel>(host.component_model()), obj.ref());
+        if (out.get() != &object || obj.get() != &object) throw ComError{E_UNEXPECTED};
+    });
+}
 
 // The name that a reference holds, "(none)" for an empty reference.
 std::string refName(IDDItemRef* ref);

@@ -227,16 +227,6 @@ std::vector<Item> itemsOf(const ComPtr<IDDDataItemList>& list) {
     return items;
 }
 
-// Builds with the command builder on the object, the trace started afresh; the builder's code.
-HRESULT build(Host& host, shell::CmdBuilder builder, refhost::Command& command) {
-    host.clear_trace();
-    ComPtr<IDDVeduCommand> obj(&command);
-    return shell::boundary([&] {
-        auto out = builder(ComPtr<IKernel>(host.kernel()), ComPtr<IComponentModel>(host.component_model()), obj.ref());
-        if (out.get() != &command || obj.get() != &command) throw ComError{E_UNEXPECTED};
-    });
-}
-
 class UniversalCommands : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -416,6 +406,46 @@ TEST(UniversalCommandsInThePackage, TheHostsOwnComputeGivesACleanCommandAndEachB
             EXPECT_EQ(itemsOf(impl<refhost::Transaction>(transactions[0])->reply).size(), c.reply.size()) << c.name;
             EXPECT_EQ(cmd->number, c.number);
         }
+    }
+    EXPECT_EQ(live_objects(), baseline);
+}
+
+// Against the package's own arrays: with every dynamic variable code at 0, read_pv reads the
+// members of `mass_flow`, the collection that `transmitter_variables` holds under code 0. A
+// member that the collection lacks is reported as the command reports it, and nothing else is.
+TEST(UniversalCommandsInThePackage, ReadPvResolvesThroughThePackagesArrays) {
+    const std::size_t baseline = live_objects();
+    {
+        Host host;
+        ASSERT_EQ(host.register_classes(), S_OK);
+        host.load(make_com<shell::DDDataModel>().get());
+        ASSERT_EQ(host.init_all(), S_OK);
+        host.set_tracing(false);
+        for (auto code :
+             {u"primary_variable_code", u"secondary_variable_code", u"tertiary_variable_code", u"fourth_variable_code"})
+            host.set_value(code, Variant::i2(0));
+        ASSERT_EQ(host.compute(KindCollection, u"mass_flow"), S_OK);
+        const auto* members = impl<MemberList>(host.find<Collection>(u"mass_flow")->members);
+        std::vector<std::string> missing;
+        const auto memberOfMassFlow = [&](std::u16string_view name, const char* site) {
+            if (members)
+                for (const auto& m : members->entries)
+                    if (impl<Member>(m)->name.view() == name) return refName(impl<Member>(m)->reference.get());
+            missing.insert(missing.begin(), std::string(R"(00\\02\\0501\\UNIV5.DDL: 668,)") + site +
+                                                ": reference evaluates to Nothing");
+            return std::string("(none)");
+        };
+        const std::vector<Item> reply = {{"response_code"},
+                                         {"device_status"},
+                                         {memberOfMassFlow(u"DIGITAL_UNITS", " 94")},
+                                         {memberOfMassFlow(u"DIGITAL_VALUE", "132")}};
+        ASSERT_EQ(host.compute(KindCommand, u"read_pv"), S_OK);
+        const auto* cmd = host.find<Command>(u"read_pv");
+        EXPECT_EQ(itemsOf(impl<refhost::Transaction>(impl<TransactionList>(cmd->transactions)->entries.at(0))->reply),
+                  reply);
+        std::vector<std::string> messages;
+        for (const auto& m : host.error_log().messages) messages.push_back(to_utf8(m));
+        EXPECT_EQ(messages, missing);
     }
     EXPECT_EQ(live_objects(), baseline);
 }

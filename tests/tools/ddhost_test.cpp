@@ -225,6 +225,18 @@ TEST_F(Ddhost, ShowTraceAddsTheHostCallsOfTheComputation) {
     EXPECT_EQ(json["trace"].back(), text.substr(text.rfind("  - ") + 4, text.size() - text.rfind("  - ") - 5));
 }
 
+// The dynamic variable codes decide what read_pv reads: without values no element of
+// `dynamic_variables` is found; with them every element is.
+TEST_F(Ddhost, ShowValueGivesVariablesTheirValuesBeforeTheComputation) {
+    const std::string missing = "orvikvar_r7.dd:5285, 32: reference evaluates to Nothing";
+    EXPECT_NE(ok("show read_pv --trace").out.find(missing), std::string::npos);
+    std::string text = ok("show read_pv --trace --value primary_variable_code=0 --value secondary_variable_code=0 "
+                          "--value tertiary_variable_code=0 --value fourth_variable_code=0")
+                           .out;
+    EXPECT_NE(text.find(", VT_I4 0)"), std::string::npos) << text;
+    EXPECT_EQ(text.find("orvikvar_r7.dd"), std::string::npos) << text;
+}
+
 struct ErrorCase {
     const char* name;
     std::string args;
@@ -256,6 +268,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ErrorCase{"unknown_command", "frobnicate", "unknown command 'frobnicate'"},
                       ErrorCase{"no_command", "", "required"}, ErrorCase{"unknown_option", "items --bogus", "--bogus"},
                       ErrorCase{"unknown_item", "show no_such_item", "no item named 'no_such_item'"},
+                      ErrorCase{"bad_value", "show read_pv --value primary_variable_code=zero",
+                                "bad value 'primary_variable_code=zero': expected NAME=INTEGER"},
                       ErrorCase{"bad_kind", "items gizmo",
                                 "unknown kind 'gizmo'; valid kinds: variable, command, menu, edit-display, method, "
                                 "refresh-relation, unit-relation, write-as-one-relation, array, collection"},
