@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "items/commands/commands.h"
 #include "items/standard/code_tables.h"
 #include "items/standard/universal.h"
 
@@ -12,6 +13,7 @@ std::span<const SubsystemBindings* const> subsystems() {
     static constexpr std::initializer_list<const SubsystemBindings*> kSubsystems = {
         &code_tables::kBindings,
         &universal::kBindings,
+        &device_commands::kBindings,
     };
     return {kSubsystems.begin(), kSubsystems.size()};
 }
