@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "items/relations/relations.h"
+#include "items/commands/commands.h"
 #include "items/standard/code_tables.h"
 #include "items/standard/universal.h"
 #include "items/variables/transmitter_arrays/transmitter_arrays.h"
@@ -16,6 +17,7 @@ std::span<const SubsystemBindings* const> subsystems() {
         &universal::kBindings,
         &relations::kBindings,
         &transmitter_arrays::kBindings,
+        &device_commands::kBindings,
     };
     return {kSubsystems.begin(), kSubsystems.size()};
 }

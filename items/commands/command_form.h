@@ -1,0 +1,43 @@
+// What the device's own commands share: the status items that open every reply, the
+// qualified items, the forms of a transaction, the code lists of the plain reads, and the
+// positions of references in the commands' DD source.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "items/commands/commands.h"
+#include "items/commands/response_codes.h"
+#include "items/recipes/command.h"
+#include "items/recipes/reference.h"
+
+namespace device_commands {
+
+inline constexpr DataItem kResponseCode = var(u"response_code");
+inline constexpr DataItem kDeviceStatus = var(u"device_status");
+
+// An item with the INFO qualifier.
+constexpr DataItem info(DataItem item) {
+    item.info = true;
+    return item;
+}
+// An index variable: INFO and INDEX.
+constexpr DataItem indexVariable(std::u16string_view name) { return {.variable = name, .info = true, .index = true}; }
+
+// A read: an empty request.
+constexpr Transaction readOf(std::span<const DataItem> reply) { return {.reply = reply}; }
+// A write or a command: the request holds the reply's items after the two status items.
+constexpr Transaction writeOf(std::span<const DataItem> reply) { return {reply.subspan(2), reply}; }
+// A read of one index's data: the request holds the reply's first item after the status items.
+constexpr Transaction indexedReadOf(std::span<const DataItem> reply) { return {reply.subspan(2, 1), reply}; }
+
+inline constexpr ResponseCode kReadCodes[] = {kNoSpecificError, kFieldDeviceError, kAccessRestricted};
+// The writes of one text of a fixed format.
+inline constexpr ResponseCode kFormattedTextWriteCodes[] = {kNoSpecificError,    kTooFewDataBytes, kFieldDeviceError,
+                                                            kInWriteProtectMode, kIncorrectFormat, kAccessRestricted};
+
+// A reference in the commands' DD source, at its line and column.
+template <int Line, int Column>
+inline constexpr ReferenceSite kAt = kSite<kDeviceDdFile<u"orvikcmd_r7.dd">, Line, Column>;
+
+}  // namespace device_commands

@@ -1,0 +1,38 @@
+// The device's own commands 128 to 176, each a definition for the command recipe.
+#pragma once
+
+#include "items/bindings.h"
+#include "items/recipes/command.h"
+
+namespace device_commands {
+extern const items::SubsystemBindings kBindings;
+
+// Sensor static data and setup parameters
+extern const Command read_static_data_material_and_sensor, write_static_data_material_and_sensor,
+    read_static_data_setup_parameters, write_direction_configuration, write_density_limits;
+// Special units and flow calibration factor
+extern const Command read_static_data_special_mass_units, read_flocal_number, write_data_special_mass_units,
+    read_static_data_special_volume_units, write_data_special_volume_units, write_flow_cal_number;
+// Frequency output
+extern const Command write_frequency_output_factors, read_frequency_output_factors, enter_fixed_freq_mode,
+    write_max_pulse_width, read_max_pulse_width;
+// Discrete inputs
+extern const Command read_discrete_input_assignment, write_discrete_input_assignment, read_discrete_input_state,
+    read_discrete_input_action_assignment, write_discrete_input_action_assignment;
+// Discrete outputs
+extern const Command read_discrete_output_state, write_discrete_output_assignment, read_discrete_output_assignment,
+    enter_fixed_do_mode;
+// Frequency input
+extern const Command read_frequency_input_factors, write_frequency_input_factors,
+    read_frequency_input_process_variables;
+// Flow switch, totalizer control and VEDU settings
+extern const Command read_misc_vedu_parameters, read_flow_switch_setpoint, write_flow_switch_setpoint,
+    zdv_totalizer_control;
+// Printer
+extern const Command read_print_screen_assignment, write_print_screen_assignment, read_printer_setup,
+    write_printer_setup;
+// Calibration coefficients, zeroing time and temperature calibration
+extern const Command read_vorrelseries_parameters, write_vorrelseries_parameters, read_zeroing_time, write_zeroing_time,
+    read_temperature_cal_factor, write_temperature_cal_factor;
+
+}  // namespace device_commands
