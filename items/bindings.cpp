@@ -3,6 +3,8 @@
 #include <initializer_list>
 
 #include "items/standard/code_tables.h"
+#include "items/standard/command33.h"
+#include "items/standard/status_variables.h"
 #include "items/standard/universal.h"
 
 namespace items {
@@ -12,6 +14,8 @@ std::span<const SubsystemBindings* const> subsystems() {
     static constexpr std::initializer_list<const SubsystemBindings*> kSubsystems = {
         &code_tables::kBindings,
         &universal::kBindings,
+        &status_variables::kBindings,
+        &transmitter_variable_read::kBindings,
     };
     return {kSubsystems.begin(), kSubsystems.size()};
 }
