@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
-#include <regex>
 #include <string>
 
 #include "items/standard/command33.h"
@@ -16,14 +15,6 @@ using namespace refhost;
 
 namespace {
 
-// Lines joined, so that a mismatch shows as a diff, without the numbers of the objects: the
-// host numbers the objects it hands out as they first appear.
-std::string joined(const std::vector<std::string>& lines) {
-    static const std::regex number("#[0-9]+");
-    std::string out;
-    for (const auto& l : lines) out += std::regex_replace(l, number, "") + "\n";
-    return out;
-}
 
 // The host's command object, not the recipe's definition of the same name.
 using refhost::Command;
@@ -231,9 +222,7 @@ INSTANTIATE_TEST_SUITE_P(Command33, Command33Resolution, ::testing::ValuesIn(kRe
 TEST_F(ReadTransmitterVariables, TheFirstTransactionMakesItsCallsInTheRecipesOrder) {
     transmitterVariables(*world);
     ASSERT_EQ(build(), S_OK);
-    std::vector<std::string> calls;
-    for (const auto& line : host->trace())
-        if (!line.starts_with(">")) calls.push_back(line);
+    const auto calls = packageCalls(*host);
     ExpectedTrace e;
     e.call("IDDVeduCommand.Number(33)");
     e.call("IDDVeduCommand.Operation(0)");
@@ -284,7 +273,8 @@ TEST_F(ReadTransmitterVariables, TheFirstTransactionMakesItsCallsInTheRecipesOrd
     e.call("IDDVeduCommand.Transactions()");
     e.call("IDDTransactionList.Add(DDTransaction#" + std::to_string(transaction) + ")");
     ASSERT_GE(calls.size(), e.lines.size());
-    EXPECT_EQ(joined(std::vector(calls.begin(), calls.begin() + e.lines.size())), joined(e.lines));
+    EXPECT_EQ(joinedWithoutNumbers(std::vector(calls.begin(), calls.begin() + e.lines.size())),
+              joinedWithoutNumbers(e.lines));
 }
 
 TEST_F(ReadTransmitterVariables, ASecondBuildAppendsTwelveMoreTransactions) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <functional>
 #include <map>
-#include <regex>
 #include <string>
 
 #include "items/standard/device_variable_codes.h"
@@ -16,21 +15,7 @@ using namespace refhost;
 
 namespace {
 
-// Lines joined, so that a mismatch shows as a diff, without the numbers of the objects: the
-// host numbers the objects it hands out as they first appear.
-std::string joined(const std::vector<std::string>& lines) {
-    static const std::regex number("#[0-9]+");
-    std::string out;
-    for (const auto& l : lines) out += std::regex_replace(l, number, "") + "\n";
-    return out;
-}
 
-shell::VarBuilder bound(std::u16string_view name) {
-    for (const auto& b : status_variables::kBindings.variables)
-        if (b.name == name) return b.fn;
-    ADD_FAILURE() << to_utf8(name) << " is not bound";
-    return nullptr;
-}
 
 using Codes = std::vector<SHORT>;
 
@@ -93,16 +78,10 @@ protected:
     HRESULT build(std::u16string_view name, Variable& var) {
         ComPtr<IDDVariable> obj(&var);
         return shell::boundary([&] {
-            auto out = bound(name)(ComPtr<IKernel>(host.kernel()), ComPtr<IComponentModel>(host.component_model()),
+            auto out = boundVariable(name)(ComPtr<IKernel>(host.kernel()), ComPtr<IComponentModel>(host.component_model()),
                                    obj.ref());
             if (out.get() != &var) throw ComError{E_UNEXPECTED};
         });
-    }
-    std::vector<std::string> packageCalls() const {
-        std::vector<std::string> calls;
-        for (const auto& line : host.trace())
-            if (!line.starts_with(">")) calls.push_back(line);
-        return calls;
     }
     static Codes validIndexes(const Variable& var) {
         Codes out;
@@ -168,19 +147,12 @@ TEST_P(IndexVariable, SecondBuildInstallsANewListWithTheSameValues) {
 }
 
 TEST_P(IndexVariable, EveryFailingHostCallEndsTheBuildWithItsCode) {
-    const std::u16string name = from_utf8(GetParam().name);
-    const auto problems = sweep([](Host& h) {
-        ReferenceWorld w(h);
-        arrays(w);
-    },
-                                [&](Host& h) {
-                                    auto var = make_com<Variable>(h);
-                                    ComPtr<IDDVariable> obj(var.get());
-                                    return shell::boundary([&] {
-                                        bound(name)(ComPtr<IKernel>(h.kernel()),
-                                                    ComPtr<IComponentModel>(h.component_model()), obj.ref());
-                                    });
-                                });
+    const auto problems = sweepVariable(
+        [](Host& h) {
+            ReferenceWorld w(h);
+            arrays(w);
+        },
+        boundVariable(from_utf8(GetParam().name)));
     EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
@@ -284,7 +256,7 @@ TEST_F(IndexVariables, EachShapeMakesItsCallsInItsOrder) {
         ASSERT_EQ(build(s.name, var), S_OK);
         ExpectedTrace expected;
         s.recipe(expected);
-        EXPECT_EQ(joined(packageCalls()), joined(expected.lines));
+        EXPECT_EQ(joinedWithoutNumbers(packageCalls(host)), joinedWithoutNumbers(expected.lines));
         EXPECT_EQ(validIndexes(var), codes);
     }
 }

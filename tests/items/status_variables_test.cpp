@@ -16,12 +16,6 @@ using namespace refhost;
 namespace {
 
 // The builder that the subsystem binds to the name.
-shell::VarBuilder bound(std::u16string_view name) {
-    for (const auto& b : status_variables::kBindings.variables)
-        if (b.name == name) return b.fn;
-    ADD_FAILURE() << to_utf8(name) << " is not bound";
-    return nullptr;
-}
 
 std::u16string number(int n) { return from_utf8(std::to_string(n)); }
 
@@ -202,7 +196,7 @@ class ConstantVariable : public ::testing::TestWithParam<Case> {};
 
 TEST_P(ConstantVariable, TraceFollowsItsRecipe) {
     VariableBuild v;
-    ASSERT_EQ(v.build(bound(from_utf8(GetParam().name))), S_OK);
+    ASSERT_EQ(v.build(boundVariable(from_utf8(GetParam().name))), S_OK);
     ExpectedTrace expected;
     GetParam().recipe(expected);
     EXPECT_EQ(v.host.trace(), expected.lines);
@@ -210,14 +204,14 @@ TEST_P(ConstantVariable, TraceFollowsItsRecipe) {
 
 TEST_P(ConstantVariable, LeavesExactlyItsClassAndHandlingFlags) {
     VariableBuild v;
-    ASSERT_EQ(prepared(v).build(bound(from_utf8(GetParam().name))), S_OK);
+    ASSERT_EQ(prepared(v).build(boundVariable(from_utf8(GetParam().name))), S_OK);
     EXPECT_EQ(v.classFlagsSet(), GetParam().classes);
     EXPECT_EQ(v.var->handling, handlingAfter(GetParam().handling));
 }
 
 TEST_P(ConstantVariable, SecondBuildMakesTheSameCalls) {
     VariableBuild v;
-    const auto builder = bound(from_utf8(GetParam().name));
+    const auto builder = boundVariable(from_utf8(GetParam().name));
     ASSERT_EQ(v.build(builder), S_OK);
     const auto first = v.host.trace();
     ASSERT_EQ(v.build(builder), S_OK);
@@ -231,7 +225,7 @@ TEST(StatusBytes, EveryBitHasItsMaskStatusClass0AndAnEmptyOutputClassList) {
     for (int n = 0; n < 13; ++n) {
         SCOPED_TRACE(n);
         VariableBuild v;
-        ASSERT_EQ(v.build(bound(u"xmtr_specific_status_" + number(n))), S_OK);
+        ASSERT_EQ(v.build(boundVariable(u"xmtr_specific_status_" + number(n))), S_OK);
         ASSERT_EQ(v.type().bit_entries.size(), 8u);
         for (LONG mask = 1; mask <= 128; mask <<= 1) {
             auto* e = v.bit(mask);
@@ -306,7 +300,7 @@ TEST(StatusBytes, DescriptionsKeepTheirBlanks) {
 
 TEST(AnalogOutputFlags, EveryBitHasStatusClass5AndAnEmptyOutputClassList) {
     VariableBuild v;
-    ASSERT_EQ(v.build(bound(u"analog_output_fixed3")), S_OK);
+    ASSERT_EQ(v.build(boundVariable(u"analog_output_fixed3")), S_OK);
     ASSERT_EQ(v.type().bit_entries.size(), 8u);
     for (LONG mask = 1; mask <= 128; mask <<= 1) {
         auto* set = impl<StatusClassSet>(v.bit(mask)->status_class);
@@ -316,7 +310,7 @@ TEST(AnalogOutputFlags, EveryBitHasStatusClass5AndAnEmptyOutputClassList) {
     }
     EXPECT_EQ(v.bit(128)->description.view(),
               u"AO24 In fixed mode|fr|SA24 en mode courant constant|de|AA24 auf Festwert|kt|.b.AO24 .e.kotei mo-do");
-    ASSERT_EQ(v.build(bound(u"analog_output_saturated2")), S_OK);
+    ASSERT_EQ(v.build(boundVariable(u"analog_output_saturated2")), S_OK);
     EXPECT_EQ(v.bit(2)->description.view(),
               u"AO10 Out rnge lim|fr|SA10 hors limites|de|AA10 außerh Meßsp|kt|.b.AO10 .e.syuturyoku rennzirimiltuto");
 }
@@ -335,17 +329,11 @@ protected:
     HRESULT build(Variable& var) {
         ComPtr<IDDVariable> obj(&var);
         return shell::boundary([&] {
-            bound(from_utf8(GetParam().name))(ComPtr<IKernel>(host.kernel()),
+            boundVariable(from_utf8(GetParam().name))(ComPtr<IKernel>(host.kernel()),
                                                ComPtr<IComponentModel>(host.component_model()), obj.ref());
         });
     }
     // The package's own calls: the host's computations of the items it looks up left out.
-    std::vector<std::string> packageCalls() const {
-        std::vector<std::string> calls;
-        for (const auto& line : host.trace())
-            if (!line.starts_with(">")) calls.push_back(line);
-        return calls;
-    }
     Host host;
     ReferenceWorld world{host};
 };
@@ -382,7 +370,7 @@ TEST_P(OperatingMode, CopiesRowZeroOfTheStandardTableAfterHandlingAndClassFlags)
     t.call("IDDEnumEntry.Help(\"\")");
     t.call("IDDVariable.Type()");
     t.call("IDDVarType.EnumEntry(0, DDEnumEntry#" + std::to_string(entry) + ")");
-    EXPECT_EQ(packageCalls(), t.lines);
+    EXPECT_EQ(packageCalls(host), t.lines);
 
     auto* type = impl<VarType>(var.type);
     ASSERT_EQ(type->enum_entries.size(), 1u);
@@ -400,18 +388,9 @@ TEST_P(OperatingMode, WithoutTheTableEndsWithEPointerAndStoresNoEntry) {
 }
 
 TEST_P(OperatingMode, EveryFailingHostCallEndsTheBuildWithItsCode) {
-    const std::u16string name = from_utf8(GetParam().name);
-    const auto problems = sweep([](Host& h) {
-        ReferenceWorld(h).builtVariable(u"operating_mode_code", VarAttrs_operating_mode_code);
-    },
-                                [&](Host& h) {
-                                    auto var = make_com<Variable>(h);
-                                    ComPtr<IDDVariable> obj(var.get());
-                                    return shell::boundary([&] {
-                                        bound(name)(ComPtr<IKernel>(h.kernel()),
-                                                    ComPtr<IComponentModel>(h.component_model()), obj.ref());
-                                    });
-                                });
+    const auto problems = sweepVariable(
+        [](Host& h) { ReferenceWorld(h).builtVariable(u"operating_mode_code", VarAttrs_operating_mode_code); },
+        boundVariable(from_utf8(GetParam().name)));
     EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
