@@ -5,6 +5,8 @@
 #include "items/relations/relations.h"
 #include "items/commands/commands.h"
 #include "items/standard/code_tables.h"
+#include "items/standard/command33.h"
+#include "items/standard/status_variables.h"
 #include "items/standard/universal.h"
 #include "items/variables/transmitter_arrays/transmitter_arrays.h"
 
@@ -18,6 +20,8 @@ std::span<const SubsystemBindings* const> subsystems() {
         &relations::kBindings,
         &transmitter_arrays::kBindings,
         &device_commands::kBindings,
+        &status_variables::kBindings,
+        &transmitter_variable_read::kBindings,
     };
     return {kSubsystems.begin(), kSubsystems.size()};
 }

@@ -50,6 +50,8 @@ Variable::Variable(Host& h)
 
 Command::Command(Host& h) : ItemObject(h) { before_compute(); }
 
+Array::Array(Host& h) : ItemObject(h), elements(make_com<ArrayElementList>(h).get()) {}
+
 void Command::before_compute() { transactions = ComPtr<IDDTransactionList>(make_com<TransactionList>(host()).get()); }
 
 HRESULT ArrayElementList::get_Element(LONG Position, IDDArrayElement** out) {

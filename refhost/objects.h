@@ -449,7 +449,8 @@ public:
 
 class Array final : public ItemObject<IDDArray, KindArray, &IDDDataModel::ComputeArrayAttrs> {
 public:
-    using ItemObject::ItemObject;
+    // Holds an empty element list until a build installs its own.
+    explicit Array(Host& h);
     Bstr label;
     ComPtr<IDDArrayElementList> elements;
 

@@ -2,11 +2,18 @@
 
 #include <algorithm>
 
+#include "host/IDDArray.h"
+#include "host/IDDArrayElement.h"
+#include "host/IDDArrayElementList.h"
 #include "host/IDDEnumEntry.h"
+#include "host/IDDItem.h"
+#include "host/IDDRefList.h"
+#include "host/IDDValueList.h"
 #include "host/IDDVarClassSet.h"
 #include "host/IDDVarType.h"
 #include "host/classes.h"
 #include "items/recipes/create.h"
+#include "items/recipes/reference.h"
 #include "shell/flag_resets.h"
 
 void VarBuild::help(Text text) { check(var()->put_Help(Bstr(text).get())); }
@@ -89,4 +96,48 @@ void VarBuild::enumeration(std::span<const EnumRow> rows) {
     type(TypeEnumerated, 1);
     maxEnumValue(std::ranges::max(rows, {}, &EnumRow::value).value);
     for (const EnumRow& row : rows) enumEntry(row.value, fixed(row.description), row.help);
+}
+
+void VarBuild::indexType(Text array) {
+    type(TypeIndex, 1);
+    auto ref = plainReference(array, KindArray);
+    ComPtr<IDDArray> found;
+    check(kernel_->GetArray(ref.ref(), found.put()));
+    ComPtr<IDDItem> entry;
+    check(shell::not_null(found)->get_Item(entry.put()));
+    auto target = varType();
+    ComPtr<IDDArray> computed;
+    check(shell::not_null(entry)->get_Array(computed.put()));
+    check(target->putref_IndexedArray(computed.ref()));
+
+    auto list = create<IDDValueList>(CLSID_DDValueList);
+    check(varType()->putref_ValidIndexes(list.ref()));
+
+    ComPtr<IDDArray> indexed;
+    check(varType()->get_IndexedArray(indexed.put()));
+    ComPtr<IDDArrayElementList> elements;
+    check(shell::not_null(indexed)->get_Elements(elements.put()));
+    LONG count = 0;
+    check(shell::not_null(elements)->get_Count(&count));
+    for (LONG position = 1; position <= count; ++position) {
+        ComPtr<IDDArrayElement> element;
+        check(elements->get_Element(position, element.put()));
+        shell::not_null(element);
+        ComPtr<IDDValueList> valid;
+        check(varType()->get_ValidIndexes(valid.put()));
+        SHORT index = 0;
+        check(element->get_Index(&index));
+        Variant value = Variant::i2(index);
+        check(shell::not_null(valid)->Add(&value));
+    }
+}
+
+void VarBuild::editActions(std::initializer_list<Text> methods) {
+    auto list = create<IDDRefList>(CLSID_DDRefList);
+    for (auto method = std::rbegin(methods); method != std::rend(methods); ++method) {
+        auto ref = plainReference(*method, KindMethod);
+        LONG before = 1, after = 0;
+        check(list->Add(ref.ref(), &before, &after));
+    }
+    check(var()->putref_EditActions(list.get()));
 }

@@ -59,6 +59,13 @@ public:
     // Enumerated type of size 1 with its highest value (the largest row value), then the
     // rows in the order given.
     void enumeration(std::span<const EnumRow> rows);
+    // Index type of size 1 over the named array: the array's computed form as its indexed
+    // array, then a new valid index list holding the index of each of its elements, in
+    // element-list order.
+    void indexType(Text array);
+    // A new list of references to the methods, inserted in front last first, installed as
+    // the edit actions.
+    void editActions(std::initializer_list<Text> methods);
 
     IDDVariable* var() const { return shell::not_null(*obj_); }
     // The type object that the variable holds now.

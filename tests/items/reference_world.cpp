@@ -67,6 +67,12 @@ Collection& ReferenceWorld::collectionOfVariables(std::u16string_view name,
 
 Array& ReferenceWorld::array(std::u16string_view name,
                              std::initializer_list<std::pair<SHORT, std::u16string_view>> elements) {
+    std::vector<std::pair<SHORT, std::u16string>> owned;
+    for (const auto& [index, target] : elements) owned.emplace_back(index, target);
+    return array(name, owned);
+}
+
+Array& ReferenceWorld::array(std::u16string_view name, std::span<const std::pair<SHORT, std::u16string>> elements) {
     auto& a = registered<Array>(name);
     auto list = make_com<ArrayElementList>(host_);
     for (const auto& [index, target] : elements) {

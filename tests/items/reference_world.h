@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -33,10 +34,13 @@ public:
     // An array whose elements refer to the collections named, by index.
     refhost::Array& array(std::u16string_view name,
                           std::initializer_list<std::pair<SHORT, std::u16string_view>> elements);
+    refhost::Array& array(std::u16string_view name, std::span<const std::pair<SHORT, std::u16string>> elements);
 
     // `dynamic_variables` with elements 1 to 4 referring to the collections "pv", "sv", "tv"
     // and "qv", each with every member the universal commands read.
     void dynamicVariables();
+
+    refhost::Host& host() const { return host_; }
 
     // A command object that is not registered.
     ComPtr<refhost::Command> command();

@@ -1,8 +1,13 @@
 #include "variable_build.h"
 
 #include <algorithm>
+#include <regex>
 
+#include <gtest/gtest.h>
+
+#include "items/bindings.h"
 #include "platform/bstr.h"
+#include "refhost/sweep.h"
 
 VariableBuild::VariableBuild() {
     check(host.register_classes());
@@ -46,6 +51,38 @@ std::vector<LONG> VariableBuild::storedOrder() const {
         if (line.starts_with(prefix) && line.find(", ") != std::string::npos)
             order.push_back(std::stol(line.substr(prefix.size())));
     return order;
+}
+
+shell::VarBuilder boundVariable(std::u16string_view name) {
+    for (const items::SubsystemBindings* s : items::subsystems())
+        for (const auto& b : s->variables)
+            if (b.name == name) return b.fn;
+    ADD_FAILURE() << to_utf8(name) << " is not bound";
+    return nullptr;
+}
+
+std::vector<std::string> sweepVariable(const std::function<void(refhost::Host&)>& prepare, shell::VarBuilder builder) {
+    return refhost::sweep(prepare, [builder](refhost::Host& host) {
+        auto var = make_com<refhost::Variable>(host);
+        ComPtr<IDDVariable> obj(var.get());
+        return shell::boundary([&] {
+            builder(ComPtr<IKernel>(host.kernel()), ComPtr<IComponentModel>(host.component_model()), obj.ref());
+        });
+    });
+}
+
+std::vector<std::string> packageCalls(const refhost::Host& host) {
+    std::vector<std::string> calls;
+    for (const auto& line : host.trace())
+        if (!line.starts_with(">")) calls.push_back(line);
+    return calls;
+}
+
+std::string joinedWithoutNumbers(const std::vector<std::string>& lines) {
+    static const std::regex number("#[0-9]+");
+    std::string out;
+    for (const auto& l : lines) out += std::regex_replace(l, number, "") + "\n";
+    return out;
 }
 
 std::string quoted(Text text) {

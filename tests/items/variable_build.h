@@ -2,6 +2,7 @@
 // a builder's recipe steps are expected to leave.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,20 @@ public:
     // Values of the stored entries in the order they were stored (from the trace).
     std::vector<LONG> storedOrder() const;
 };
+
+// The variable builder that some subsystem binds to the name (a test failure and null if none).
+shell::VarBuilder boundVariable(std::u16string_view name);
+
+// The fault sweep of one variable builder on a fresh variable, in a host readied by `prepare`.
+std::vector<std::string> sweepVariable(const std::function<void(refhost::Host&)>& prepare, shell::VarBuilder builder);
+
+// The package's own calls in the trace: the host's computations of the items it looks up
+// left out.
+std::vector<std::string> packageCalls(const refhost::Host& host);
+
+// Lines joined, so that a mismatch shows as a diff, without the numbers of the objects (the
+// host numbers the objects it hands out as they first appear).
+std::string joinedWithoutNumbers(const std::vector<std::string>& lines);
 
 // The trace of a text argument: quoted, in UTF-8.
 std::string quoted(Text text);
