@@ -673,15 +673,6 @@ std::vector<Built> expectedItems(const std::vector<Item>& items) {
     return out;
 }
 
-HRESULT build(Host& host, shell::CmdBuilder builder, refhost::Command& command) {
-    host.clear_trace();
-    ComPtr<IDDVeduCommand> obj(&command);
-    return shell::boundary([&] {
-        auto out = builder(ComPtr<IKernel>(host.kernel()), ComPtr<IComponentModel>(host.component_model()), obj.ref());
-        if (out.get() != &command || obj.get() != &command) throw ComError{E_UNEXPECTED};
-    });
-}
-
 refhost::Transaction& onlyTransaction(refhost::Command& command) {
     const auto& transactions = impl<TransactionList>(command.transactions)->entries;
     EXPECT_EQ(transactions.size(), 1u);
@@ -712,7 +703,7 @@ class CommonPracticeCommand : public CommonPracticeCommands, public ::testing::W
 TEST_P(CommonPracticeCommand, BuildsNumberOperationOneTransactionItemsAndCodes) {
     const CommandCase& c = GetParam();
     tableWorld(*host);
-    ASSERT_EQ(build(*host, c.builder, *command), S_OK);
+    ASSERT_EQ(buildCommand(*host, c.builder, *command), S_OK);
     EXPECT_EQ(command->number, c.number);
     EXPECT_EQ(command->operation, c.operation);
     auto& t = onlyTransaction(*command);
@@ -809,7 +800,7 @@ TEST_P(CommonPracticeCommand, TraceFollowsTheRecipe) {
     const CommandCase& c = GetParam();
     tableWorld(*host);
     host->set_tracing(true);
-    ASSERT_EQ(build(*host, c.builder, *command), S_OK);
+    ASSERT_EQ(buildCommand(*host, c.builder, *command), S_OK);
     EXPECT_EQ(withoutNumbersAndInnerGetters(host->trace()), expectedTrace(c));
 }
 
@@ -828,12 +819,6 @@ struct ResolutionCase {
     std::vector<std::u16string> messages;
 };
 void PrintTo(const ResolutionCase& c, std::ostream* os) { *os << c.name; }
-
-std::vector<std::u16string> twice(std::initializer_list<std::u16string_view> texts) {
-    std::vector<std::u16string> out;
-    for (auto t : texts) out.insert(out.end(), 2, std::u16string(t));
-    return out;
-}
 
 void allArrays(ReferenceWorld& w) {
     dynamicVariables(w);
@@ -1183,7 +1168,7 @@ TEST_P(CommonPracticeResolution, ReportsWhatItDoesNotFindAndKeepsEveryItemInPlac
     }
     host->set_value(u"analog_output_code", Variant::i4(c.analogOutput));
     host->set_value(u"transmitter_variable_code", Variant::i4(c.transmitterVariable));
-    ASSERT_EQ(build(*host, GetParam().builder, *command), S_OK);
+    ASSERT_EQ(buildCommand(*host, GetParam().builder, *command), S_OK);
     auto names = [](const ComPtr<IDDDataItemList>& list) {
         std::vector<std::string> out;
         for (const Built& b : builtItems(list)) out.push_back(b.name);
@@ -1222,7 +1207,7 @@ TEST_F(CommonPracticeCommands, EachBuildFollowsTheIndexVariablesCurrentValue) {
         for (LONG value : {c.first, c.second}) {
             host->set_value(c.variable, Variant::i4(value));
             auto cmd = make_com<Command>(*host);
-            ASSERT_EQ(build(*host, c.builder, *cmd), S_OK);
+            ASSERT_EQ(buildCommand(*host, c.builder, *cmd), S_OK);
             auto& t = onlyTransaction(*cmd);
             built.push_back(builtItems(t.request).back().name);
             EXPECT_EQ(builtItems(t.reply).back().name, built.back());
@@ -1238,7 +1223,7 @@ TEST_F(CommonPracticeCommands, EveryFailingHostCallEndsTheBuildWithItsCode) {
             tableWorld,
             [&](Host& h) {
                 auto cmd = make_com<Command>(h);
-                return build(h, c.builder, *cmd);
+                return buildCommand(h, c.builder, *cmd);
             },
             hresult(0x8004ABCDu));
         EXPECT_TRUE(problems.empty()) << c.name << ": " << problems.front();

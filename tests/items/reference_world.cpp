@@ -1,5 +1,6 @@
 #include "reference_world.h"
 
+#include "shell/com_util.h"
 #include "tests/support/fake_model.h"
 
 using namespace refhost;
@@ -89,4 +90,19 @@ ComPtr<Command> ReferenceWorld::command() { return make_com<Command>(host_); }
 std::string refName(IDDItemRef* ref) {
     auto* r = impl<ItemRef>(ref);
     return r ? to_utf8(r->name.view()) : "(none)";
+}
+
+HRESULT buildCommand(Host& host, shell::CmdBuilder builder, refhost::Command& command) {
+    host.clear_trace();
+    ComPtr<IDDVeduCommand> obj(&command);
+    return shell::boundary([&] {
+        auto out = builder(ComPtr<IKernel>(host.kernel()), ComPtr<IComponentModel>(host.component_model()), obj.ref());
+        if (out.get() != &command || obj.get() != &command) throw ComError{E_UNEXPECTED};
+    });
+}
+
+std::vector<std::u16string> twice(std::initializer_list<std::u16string_view> texts) {
+    std::vector<std::u16string> out;
+    for (auto t : texts) out.insert(out.end(), 2, std::u16string(t));
+    return out;
 }
