@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
@@ -25,14 +26,15 @@ enum Qualifiers { kNone, kInfo, kInfoIndex };
 // A data item as the tests write it: a variable named directly, or a member of the collection
 // that an array element refers to, the element given by a constant or by a variable's value.
 struct Item {
-    std::string array{};    // empty: `name` is the variable itself
-    std::string element{};  // a constant index, or the variable that holds the index
-    std::string name;       // the variable, or the member
+    std::string array{};       // empty: `name` is the variable itself
+    std::string element{};     // a constant index, or the variable that holds the index
+    std::string name;          // the variable, or the member
+    int line = 0, column = 0;  // the reference's position in its DD source
     Qualifiers qualifiers = kNone;
 };
 Item plain(std::string name, Qualifiers q = kNone) { return {.name = std::move(name), .qualifiers = q}; }
-Item element(std::string array, std::string element, std::string member, Qualifiers q = kNone) {
-    return {std::move(array), std::move(element), std::move(member), q};
+Item element(std::string array, std::string element, std::string member, int line, int column, Qualifiers q = kNone) {
+    return {std::move(array), std::move(element), std::move(member), line, column, q};
 }
 
 struct Code {
@@ -119,8 +121,8 @@ const CommandCase kCommands[] = {
      commandBuilder<common_practice::write_pv_damping_value>,
      34,
      OperationWrite,
-     {element("dynamic_variables", "1", "DAMPING_VALUE")},
-     {plain("response_code"), plain("device_status"), element("dynamic_variables", "1", "DAMPING_VALUE")},
+     {element("dynamic_variables", "1", "DAMPING_VALUE", 130, 48)},
+     {plain("response_code"), plain("device_status"), element("dynamic_variables", "1", "DAMPING_VALUE", 135, 78)},
      {{0, ResponseSuccess, u"No specific error"},
       {3, ResponseDataEntryError, u"Value was too high"},
       {4, ResponseDataEntryError, u"Value was too low"},
@@ -133,10 +135,12 @@ const CommandCase kCommands[] = {
      commandBuilder<common_practice::write_pv_range_values>,
      35,
      OperationWrite,
-     {element("dynamic_variables", "1", "RANGE_UNITS", kInfo), element("dynamic_variables", "1", "UPPER_RANGE_VALUE"),
-      element("dynamic_variables", "1", "LOWER_RANGE_VALUE")},
-     {plain("response_code"), plain("device_status"), element("dynamic_variables", "1", "RANGE_UNITS", kInfo),
-      element("dynamic_variables", "1", "UPPER_RANGE_VALUE"), element("dynamic_variables", "1", "LOWER_RANGE_VALUE")},
+     {element("dynamic_variables", "1", "RANGE_UNITS", 162, 48, kInfo),
+      element("dynamic_variables", "1", "UPPER_RANGE_VALUE", 162, 90),
+      element("dynamic_variables", "1", "LOWER_RANGE_VALUE", 162, 132)},
+     {plain("response_code"), plain("device_status"), element("dynamic_variables", "1", "RANGE_UNITS", 168, 48, kInfo),
+      element("dynamic_variables", "1", "UPPER_RANGE_VALUE", 168, 90),
+      element("dynamic_variables", "1", "LOWER_RANGE_VALUE", 168, 132)},
      {{14, ResponseDataEntryError, u"Span too small"},
       {0, ResponseSuccess, u"No specific error"},
       {2, ResponseDataEntryError, u"Invalid selection"},
@@ -175,8 +179,8 @@ const CommandCase kCommands[] = {
      commandBuilder<common_practice::enter_exit_fixed_pv_current_mode>,
      40,
      OperationCommand,
-     {element("dynamic_variables", "1", "ANALOG_VALUE")},
-     {plain("response_code"), plain("device_status"), element("dynamic_variables", "1", "ANALOG_VALUE")},
+     {element("dynamic_variables", "1", "ANALOG_VALUE", 331, 48)},
+     {plain("response_code"), plain("device_status"), element("dynamic_variables", "1", "ANALOG_VALUE", 335, 78)},
      {{0, ResponseSuccess, u"No specific error"},
       {3, ResponseDataEntryError, u"Value was too high"},
       {4, ResponseDataEntryError, u"Value was too low"},
@@ -210,8 +214,8 @@ const CommandCase kCommands[] = {
      commandBuilder<common_practice::write_pv_units>,
      44,
      OperationWrite,
-     {element("dynamic_variables", "1", "DIGITAL_UNITS")},
-     {plain("response_code"), plain("device_status"), element("dynamic_variables", "1", "DIGITAL_UNITS")},
+     {element("dynamic_variables", "1", "DIGITAL_UNITS", 440, 48)},
+     {plain("response_code"), plain("device_status"), element("dynamic_variables", "1", "DIGITAL_UNITS", 445, 78)},
      {{0, ResponseSuccess, u"No specific error"},
       {2, ResponseDataEntryError, u"Invalid selection"},
       {5, ResponseMiscError, u"Too few data bytes received"},
@@ -222,8 +226,8 @@ const CommandCase kCommands[] = {
      commandBuilder<common_practice::trim_pv_current_dac_zero>,
      45,
      OperationCommand,
-     {element("dynamic_variables", "1", "ANALOG_VALUE")},
-     {plain("response_code"), plain("device_status"), element("dynamic_variables", "1", "ANALOG_VALUE")},
+     {element("dynamic_variables", "1", "ANALOG_VALUE", 470, 48)},
+     {plain("response_code"), plain("device_status"), element("dynamic_variables", "1", "ANALOG_VALUE", 475, 78)},
      {{0, ResponseSuccess, u"No specific error"},
       {3, ResponseDataEntryError, u"Value was too high"},
       {4, ResponseDataEntryError, u"Value was too low"},
@@ -237,8 +241,8 @@ const CommandCase kCommands[] = {
      commandBuilder<common_practice::trim_pv_current_dac_gain>,
      46,
      OperationCommand,
-     {element("dynamic_variables", "1", "ANALOG_VALUE")},
-     {plain("response_code"), plain("device_status"), element("dynamic_variables", "1", "ANALOG_VALUE")},
+     {element("dynamic_variables", "1", "ANALOG_VALUE", 503, 48)},
+     {plain("response_code"), plain("device_status"), element("dynamic_variables", "1", "ANALOG_VALUE", 508, 78)},
      {{0, ResponseSuccess, u"No specific error"},
       {3, ResponseDataEntryError, u"Value was too high"},
       {4, ResponseDataEntryError, u"Value was too low"},
@@ -284,8 +288,9 @@ const CommandCase kCommands[] = {
      commandBuilder<common_practice::write_pv_sensor_serial_number>,
      49,
      OperationWrite,
-     {element("dynamic_variables", "1", "SENSOR_SERIAL_NUMBER")},
-     {plain("response_code"), plain("device_status"), element("dynamic_variables", "1", "SENSOR_SERIAL_NUMBER")},
+     {element("dynamic_variables", "1", "SENSOR_SERIAL_NUMBER", 1215, 48)},
+     {plain("response_code"), plain("device_status"),
+      element("dynamic_variables", "1", "SENSOR_SERIAL_NUMBER", 1220, 78)},
      {{0, ResponseSuccess, u"No specific error"},
       {5, ResponseMiscError, u"Too few data bytes received"},
       {6, ResponseMiscError, u"Field device specific error"},
@@ -334,9 +339,9 @@ const CommandCase kCommands[] = {
      53,
      OperationWrite,
      {plain("transmitter_variable_code", kInfoIndex),
-      element("transmitter_variables", "transmitter_variable_code", "DIGITAL_UNITS")},
+      element("transmitter_variables", "transmitter_variable_code", "DIGITAL_UNITS", 1425, 74)},
      {plain("response_code"), plain("device_status"), plain("transmitter_variable_code", kInfoIndex),
-      element("transmitter_variables", "transmitter_variable_code", "DIGITAL_UNITS")},
+      element("transmitter_variables", "transmitter_variable_code", "DIGITAL_UNITS", 1431, 74)},
      {{0, ResponseSuccess, u"No specific error"},
       {5, ResponseMiscError, u"Too few data bytes received"},
       {6, ResponseMiscError, u"Field device specific error"},
@@ -350,12 +355,12 @@ const CommandCase kCommands[] = {
      OperationRead,
      {plain("transmitter_variable_code", kInfoIndex)},
      {plain("response_code"), plain("device_status"), plain("transmitter_variable_code"),
-      element("transmitter_variables", "transmitter_variable_code", "SENSOR_SERIAL_NUMBER"),
-      element("transmitter_variables", "transmitter_variable_code", "SENSOR_UNITS"),
-      element("transmitter_variables", "transmitter_variable_code", "UPPER_SENSOR_LIMIT"),
-      element("transmitter_variables", "transmitter_variable_code", "LOWER_SENSOR_LIMIT"),
-      element("transmitter_variables", "transmitter_variable_code", "DAMPING_VALUE"),
-      element("transmitter_variables", "transmitter_variable_code", "MINIMUM_SPAN")},
+      element("transmitter_variables", "transmitter_variable_code", "SENSOR_SERIAL_NUMBER", 1463, 74),
+      element("transmitter_variables", "transmitter_variable_code", "SENSOR_UNITS", 1464, 74),
+      element("transmitter_variables", "transmitter_variable_code", "UPPER_SENSOR_LIMIT", 1465, 74),
+      element("transmitter_variables", "transmitter_variable_code", "LOWER_SENSOR_LIMIT", 1466, 74),
+      element("transmitter_variables", "transmitter_variable_code", "DAMPING_VALUE", 1467, 74),
+      element("transmitter_variables", "transmitter_variable_code", "MINIMUM_SPAN", 1468, 74)},
      {{0, ResponseSuccess, u"No specific error"},
       {2, ResponseMiscError, u"Invalid selection"},
       {5, ResponseMiscError, u"Too few data bytes received"},
@@ -366,9 +371,9 @@ const CommandCase kCommands[] = {
      55,
      OperationWrite,
      {plain("transmitter_variable_code", kInfoIndex),
-      element("transmitter_variables", "transmitter_variable_code", "DAMPING_VALUE")},
+      element("transmitter_variables", "transmitter_variable_code", "DAMPING_VALUE", 1493, 74)},
      {plain("response_code"), plain("device_status"), plain("transmitter_variable_code", kInfoIndex),
-      element("transmitter_variables", "transmitter_variable_code", "DAMPING_VALUE")},
+      element("transmitter_variables", "transmitter_variable_code", "DAMPING_VALUE", 1499, 74)},
      {{0, ResponseSuccess, u"No specific error"},
       {2, ResponseDataEntryError, u"Invalid selection"},
       {3, ResponseDataEntryError, u"Value was too high"},
@@ -397,9 +402,9 @@ const CommandCase kCommands[] = {
      OperationRead,
      {plain("analog_output_code", kInfoIndex)},
      {plain("response_code"), plain("device_status"), plain("analog_output_code"),
-      element("dynamic_variables", "analog_output_code", "ANALOG_UNITS"),
-      element("dynamic_variables", "analog_output_code", "ANALOG_VALUE"),
-      element("dynamic_variables", "analog_output_code", "PERCENT_RANGE")},
+      element("dynamic_variables", "analog_output_code", "ANALOG_UNITS", 1742, 63),
+      element("dynamic_variables", "analog_output_code", "ANALOG_VALUE", 1743, 63),
+      element("dynamic_variables", "analog_output_code", "PERCENT_RANGE", 1744, 63)},
      {{0, ResponseSuccess, u"No specific error"},
       {2, ResponseMiscError, u"Invalid selection"},
       {5, ResponseMiscError, u"Too few data bytes received"},
@@ -411,12 +416,16 @@ const CommandCase kCommands[] = {
      61,
      OperationRead,
      {},
-     {plain("response_code"), plain("device_status"), element("dynamic_variables", "1", "ANALOG_UNITS"),
-      element("dynamic_variables", "1", "ANALOG_VALUE"), element("dynamic_variables", "1", "DIGITAL_UNITS"),
-      element("dynamic_variables", "1", "DIGITAL_VALUE"), element("dynamic_variables", "2", "DIGITAL_UNITS"),
-      element("dynamic_variables", "2", "DIGITAL_VALUE"), element("dynamic_variables", "3", "DIGITAL_UNITS"),
-      element("dynamic_variables", "3", "DIGITAL_VALUE"), element("dynamic_variables", "4", "DIGITAL_UNITS"),
-      element("dynamic_variables", "4", "DIGITAL_VALUE")},
+     {plain("response_code"), plain("device_status"), element("dynamic_variables", "1", "ANALOG_UNITS", 1773, 48),
+      element("dynamic_variables", "1", "ANALOG_VALUE", 1773, 85),
+      element("dynamic_variables", "1", "DIGITAL_UNITS", 1774, 48),
+      element("dynamic_variables", "1", "DIGITAL_VALUE", 1774, 86),
+      element("dynamic_variables", "2", "DIGITAL_UNITS", 1775, 48),
+      element("dynamic_variables", "2", "DIGITAL_VALUE", 1775, 86),
+      element("dynamic_variables", "3", "DIGITAL_UNITS", 1776, 48),
+      element("dynamic_variables", "3", "DIGITAL_VALUE", 1776, 86),
+      element("dynamic_variables", "4", "DIGITAL_UNITS", 1777, 49),
+      element("dynamic_variables", "4", "DIGITAL_VALUE", 1777, 88)},
      {{0, ResponseSuccess, u"No specific error"},
       {6, ResponseMiscError, u"Field device specific error"},
       {8, ResponseMiscWarning, u"Update fail"},
@@ -427,12 +436,12 @@ const CommandCase kCommands[] = {
      OperationRead,
      {plain("analog_output_code", kInfoIndex)},
      {plain("response_code"), plain("device_status"), plain("analog_output_code"),
-      element("dynamic_variables", "analog_output_code", "ALARM_CODE"),
-      element("dynamic_variables", "analog_output_code", "TRANSFER_FUNCTION"),
-      element("dynamic_variables", "analog_output_code", "RANGE_UNITS"),
-      element("dynamic_variables", "analog_output_code", "UPPER_RANGE_VALUE"),
-      element("dynamic_variables", "analog_output_code", "LOWER_RANGE_VALUE"),
-      element("dynamic_variables", "analog_output_code", "ANALOG_DAMPING")},
+      element("dynamic_variables", "analog_output_code", "ALARM_CODE", 1899, 63),
+      element("dynamic_variables", "analog_output_code", "TRANSFER_FUNCTION", 1900, 63),
+      element("dynamic_variables", "analog_output_code", "RANGE_UNITS", 1901, 63),
+      element("dynamic_variables", "analog_output_code", "UPPER_RANGE_VALUE", 1902, 63),
+      element("dynamic_variables", "analog_output_code", "LOWER_RANGE_VALUE", 1903, 63),
+      element("dynamic_variables", "analog_output_code", "ANALOG_DAMPING", 1904, 63)},
      {{0, ResponseSuccess, u"No specific error"},
       {2, ResponseMiscError, u"Invalid selection"},
       {5, ResponseMiscError, u"Too few data bytes received"},
@@ -442,9 +451,10 @@ const CommandCase kCommands[] = {
      commandBuilder<common_practice::write_analog_output_analog_damping_value>,
      64,
      OperationWrite,
-     {plain("analog_output_code", kInfoIndex), element("dynamic_variables", "analog_output_code", "ANALOG_DAMPING")},
+     {plain("analog_output_code", kInfoIndex),
+      element("dynamic_variables", "analog_output_code", "ANALOG_DAMPING", 1929, 63)},
      {plain("response_code"), plain("device_status"), plain("analog_output_code", kInfoIndex),
-      element("dynamic_variables", "analog_output_code", "ANALOG_DAMPING")},
+      element("dynamic_variables", "analog_output_code", "ANALOG_DAMPING", 1935, 63)},
      {{0, ResponseSuccess, u"No specific error"},
       {2, ResponseDataEntryError, u"Invalid selection"},
       {3, ResponseDataEntryError, u"Value was too high"},
@@ -458,13 +468,14 @@ const CommandCase kCommands[] = {
      commandBuilder<common_practice::write_analog_output_range_values>,
      65,
      OperationWrite,
-     {plain("analog_output_code", kInfoIndex), element("dynamic_variables", "analog_output_code", "RANGE_UNITS", kInfo),
-      element("dynamic_variables", "analog_output_code", "UPPER_RANGE_VALUE"),
-      element("dynamic_variables", "analog_output_code", "LOWER_RANGE_VALUE")},
+     {plain("analog_output_code", kInfoIndex),
+      element("dynamic_variables", "analog_output_code", "RANGE_UNITS", 1964, 63, kInfo),
+      element("dynamic_variables", "analog_output_code", "UPPER_RANGE_VALUE", 1965, 63),
+      element("dynamic_variables", "analog_output_code", "LOWER_RANGE_VALUE", 1966, 63)},
      {plain("response_code"), plain("device_status"), plain("analog_output_code", kInfoIndex),
-      element("dynamic_variables", "analog_output_code", "RANGE_UNITS", kInfo),
-      element("dynamic_variables", "analog_output_code", "UPPER_RANGE_VALUE"),
-      element("dynamic_variables", "analog_output_code", "LOWER_RANGE_VALUE")},
+      element("dynamic_variables", "analog_output_code", "RANGE_UNITS", 1972, 63, kInfo),
+      element("dynamic_variables", "analog_output_code", "UPPER_RANGE_VALUE", 1973, 63),
+      element("dynamic_variables", "analog_output_code", "LOWER_RANGE_VALUE", 1974, 63)},
      {{0, ResponseSuccess, u"No specific error"},
       {5, ResponseMiscError, u"Too few data bytes received"},
       {6, ResponseMiscError, u"Field device specific error"},
@@ -482,11 +493,12 @@ const CommandCase kCommands[] = {
      commandBuilder<common_practice::enter_exit_fixed_analog_output_mode>,
      66,
      OperationCommand,
-     {plain("analog_output_code", kInfoIndex), element("dynamic_variables", "analog_output_code", "ANALOG_UNITS"),
-      element("dynamic_variables", "analog_output_code", "ANALOG_VALUE")},
+     {plain("analog_output_code", kInfoIndex),
+      element("dynamic_variables", "analog_output_code", "ANALOG_UNITS", 2007, 63),
+      element("dynamic_variables", "analog_output_code", "ANALOG_VALUE", 2008, 63)},
      {plain("response_code"), plain("device_status"), plain("analog_output_code", kInfoIndex),
-      element("dynamic_variables", "analog_output_code", "ANALOG_UNITS"),
-      element("dynamic_variables", "analog_output_code", "ANALOG_VALUE")},
+      element("dynamic_variables", "analog_output_code", "ANALOG_UNITS", 2014, 63),
+      element("dynamic_variables", "analog_output_code", "ANALOG_VALUE", 2015, 63)},
      {{0, ResponseSuccess, u"No specific error"},
       {3, ResponseDataEntryError, u"Value was too high"},
       {4, ResponseDataEntryError, u"Value was too low"},
@@ -501,11 +513,12 @@ const CommandCase kCommands[] = {
      commandBuilder<common_practice::trim_analog_output_zero>,
      67,
      OperationCommand,
-     {plain("analog_output_code", kInfoIndex), element("dynamic_variables", "analog_output_code", "ANALOG_UNITS"),
-      element("dynamic_variables", "analog_output_code", "ANALOG_VALUE")},
+     {plain("analog_output_code", kInfoIndex),
+      element("dynamic_variables", "analog_output_code", "ANALOG_UNITS", 2045, 63),
+      element("dynamic_variables", "analog_output_code", "ANALOG_VALUE", 2046, 63)},
      {plain("response_code"), plain("device_status"), plain("analog_output_code"),
-      element("dynamic_variables", "analog_output_code", "ANALOG_UNITS"),
-      element("dynamic_variables", "analog_output_code", "ANALOG_VALUE")},
+      element("dynamic_variables", "analog_output_code", "ANALOG_UNITS", 2052, 63),
+      element("dynamic_variables", "analog_output_code", "ANALOG_VALUE", 2053, 63)},
      {{0, ResponseSuccess, u"No specific error"},
       {3, ResponseDataEntryError, u"Value was too high"},
       {4, ResponseDataEntryError, u"Value was too low"},
@@ -521,11 +534,12 @@ const CommandCase kCommands[] = {
      commandBuilder<common_practice::trim_analog_output_gain>,
      68,
      OperationCommand,
-     {plain("analog_output_code", kInfoIndex), element("dynamic_variables", "analog_output_code", "ANALOG_UNITS"),
-      element("dynamic_variables", "analog_output_code", "ANALOG_VALUE")},
+     {plain("analog_output_code", kInfoIndex),
+      element("dynamic_variables", "analog_output_code", "ANALOG_UNITS", 2084, 63),
+      element("dynamic_variables", "analog_output_code", "ANALOG_VALUE", 2085, 63)},
      {plain("response_code"), plain("device_status"), plain("analog_output_code"),
-      element("dynamic_variables", "analog_output_code", "ANALOG_UNITS"),
-      element("dynamic_variables", "analog_output_code", "ANALOG_VALUE")},
+      element("dynamic_variables", "analog_output_code", "ANALOG_UNITS", 2091, 63),
+      element("dynamic_variables", "analog_output_code", "ANALOG_VALUE", 2092, 63)},
      {{0, ResponseSuccess, u"No specific error"},
       {3, ResponseDataEntryError, u"Value was too high"},
       {4, ResponseDataEntryError, u"Value was too low"},
@@ -543,9 +557,9 @@ const CommandCase kCommands[] = {
      OperationRead,
      {plain("analog_output_code", kInfoIndex)},
      {plain("response_code"), plain("device_status"), plain("analog_output_code"),
-      element("dynamic_variables", "analog_output_code", "ANALOG_UNITS"),
-      element("dynamic_variables", "analog_output_code", "UPPER_ENDPOINT_VALUE"),
-      element("dynamic_variables", "analog_output_code", "LOWER_ENDPOINT_VALUE")},
+      element("dynamic_variables", "analog_output_code", "ANALOG_UNITS", 2161, 63),
+      element("dynamic_variables", "analog_output_code", "UPPER_ENDPOINT_VALUE", 2162, 63),
+      element("dynamic_variables", "analog_output_code", "LOWER_ENDPOINT_VALUE", 2163, 63)},
      {{0, ResponseSuccess, u"No specific error"},
       {2, ResponseMiscError, u"Invalid selection"},
       {5, ResponseMiscError, u"Too few data bytes received"},
@@ -802,6 +816,33 @@ TEST_P(CommonPracticeCommand, TraceFollowsTheRecipe) {
     host->set_tracing(true);
     ASSERT_EQ(buildCommand(*host, c.builder, *command), S_OK);
     EXPECT_EQ(withoutNumbersAndInnerGetters(host->trace()), expectedTrace(c));
+}
+
+// With no element in either array, each element item reports its own position twice, in the
+// order the items are made: the request's last item first, then the reply's.
+TEST_P(CommonPracticeCommand, EveryElementItemReportsItsPositionWhenNoElementIsFound) {
+    const CommandCase& c = GetParam();
+    {
+        ReferenceWorld w(*host);
+        indexVariables(w);
+        w.array(u"dynamic_variables", {});
+        w.array(u"transmitter_variables", {});
+    }
+    ASSERT_EQ(buildCommand(*host, c.builder, *command), S_OK);
+    std::vector<std::string> expected;
+    for (const auto* list : {&c.request, &c.reply})
+        for (const Item& i : *list | std::views::reverse)
+            if (!i.array.empty()) {
+                char position[16];
+                std::snprintf(position, sizeof position, "%4d,%3d", i.line, i.column);
+                expected.insert(
+                    expected.end(), 2,
+                    std::string(R"(00\\03\\0701\\COMMON7.DDL:)") + position + ": reference evaluates to Nothing");
+            }
+    EXPECT_EQ(messages(*host), expected);
+    auto& t = onlyTransaction(*command);
+    EXPECT_EQ(impl<DataItemList>(t.request)->entries.size(), c.request.size());
+    EXPECT_EQ(impl<DataItemList>(t.reply)->entries.size(), c.reply.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(CommonPractice, CommonPracticeCommand, ::testing::ValuesIn(kCommands),
