@@ -1258,6 +1258,20 @@ TEST_F(CommonPracticeCommands, EachBuildFollowsTheIndexVariablesCurrentValue) {
     EXPECT_TRUE(host->error_log().messages.empty());
 }
 
+// The kernel is relied on to know the index variables: where it knows one not, the build
+// ends with E_POINTER at that lookup, having reported nothing.
+TEST_F(CommonPracticeCommands, AnIndexVariableTheKernelDoesNotKnowEndsTheBuild) {
+    {
+        ReferenceWorld w(*host);
+        dynamicVariables(w);
+        transmitterVariables(w);
+    }
+    EXPECT_EQ(buildCommand(*host, commandBuilder<common_practice::write_transmitter_variable_units>, *command),
+              E_POINTER);
+    EXPECT_EQ(buildCommand(*host, commandBuilder<common_practice::trim_analog_output_zero>, *command), E_POINTER);
+    EXPECT_TRUE(host->error_log().messages.empty());
+}
+
 TEST_F(CommonPracticeCommands, EveryFailingHostCallEndsTheBuildWithItsCode) {
     for (const CommandCase& c : kCommands) {
         const auto problems = sweep(
