@@ -7,6 +7,7 @@
 #include "items/standard/code_tables.h"
 #include "items/standard/command33.h"
 #include "items/standard/status_variables.h"
+#include "items/standard/common_practice.h"
 #include "items/standard/universal.h"
 #include "items/variables/transmitter_arrays/transmitter_arrays.h"
 
@@ -22,6 +23,7 @@ std::span<const SubsystemBindings* const> subsystems() {
         &device_commands::kBindings,
         &status_variables::kBindings,
         &transmitter_variable_read::kBindings,
+        &common_practice::kBindings,
     };
     return {kSubsystems.begin(), kSubsystems.size()};
 }

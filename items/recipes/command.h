@@ -15,7 +15,7 @@
 struct DataItem {
     DataItemType type = DataItemReference;
     std::u16string_view variable{};  // a reference item naming its variable directly; not looked up
-    Reference reference{};         // otherwise a reference resolved while the command is built
+    Reference reference{};           // otherwise a reference resolved while the command is built
     LONG mask = 0;
     SHORT value = 0;     // a constant item's value
     bool info = false;   // the INFO qualifier
@@ -25,6 +25,15 @@ struct DataItem {
 constexpr DataItem var(std::u16string_view name, LONG mask = 0) { return {.variable = name, .mask = mask}; }
 constexpr DataItem constant(SHORT value) { return {.type = DataItemConstant, .value = value}; }
 constexpr DataItem resolved(const Reference& reference) { return {.reference = reference}; }
+// The item with the INFO qualifier; INDEX comes only together with INFO.
+constexpr DataItem info(DataItem item) {
+    item.info = true;
+    return item;
+}
+constexpr DataItem infoIndex(DataItem item) {
+    item.info = item.index = true;
+    return item;
+}
 
 // Request and reply, each in wire order.
 struct Transaction {

@@ -50,12 +50,6 @@ struct ResolutionCase {
 };
 void PrintTo(const ResolutionCase& c, std::ostream* os) { *os << c.name; }
 
-std::vector<std::u16string> twice(std::initializer_list<std::u16string_view> texts) {
-    std::vector<std::u16string> out;
-    for (auto t : texts) out.insert(out.end(), 2, std::u16string(t));
-    return out;
-}
-
 std::vector<std::u16string> allMembersBut(std::initializer_list<std::u16string_view> missing) {
     std::vector<std::u16string> members;
     for (const auto& m : kDynamicMembers)

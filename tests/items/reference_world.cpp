@@ -1,5 +1,6 @@
 #include "reference_world.h"
 
+#include "shell/com_util.h"
 #include "tests/support/fake_model.h"
 
 using namespace refhost;
@@ -100,5 +101,15 @@ std::string refName(IDDItemRef* ref) {
 std::vector<std::string> loggedMessages(const Host& host) {
     std::vector<std::string> out;
     for (const auto& m : host.error_log().messages) out.push_back(to_utf8(m));
+    return out;
+}
+
+HRESULT buildCommand(Host& host, shell::CmdBuilder builder, refhost::Command& command) {
+    return build<IDDVeduCommand>(host, builder, command);
+}
+
+std::vector<std::u16string> twice(std::initializer_list<std::u16string_view> texts) {
+    std::vector<std::u16string> out;
+    for (auto t : texts) out.insert(out.end(), 2, std::u16string(t));
     return out;
 }

@@ -72,3 +72,10 @@ HRESULT build(refhost::Host& host, shell::Builder<Item> builder, std::type_ident
 
 // The name that a reference holds, "(none)" for an empty reference.
 std::string refName(IDDItemRef* ref);
+
+// Builds with the command builder on the object, the trace started afresh; the builder's code.
+// The builder must hand back the object it was given.
+HRESULT buildCommand(refhost::Host& host, shell::CmdBuilder builder, refhost::Command& command);
+
+// Each text twice, in order: what a reference reports when its array has no such element.
+std::vector<std::u16string> twice(std::initializer_list<std::u16string_view> texts);

@@ -254,7 +254,7 @@ class UniversalCommand : public UniversalCommands, public ::testing::WithParamIn
 
 TEST_P(UniversalCommand, BuildsNumberOperationOneTransactionAndItsCodes) {
     const CommandCase& c = GetParam();
-    ASSERT_EQ(build(*host, c.builder, *command), S_OK);
+    ASSERT_EQ(buildCommand(*host, c.builder, *command), S_OK);
     EXPECT_EQ(command->number, c.number);
     EXPECT_EQ(command->operation, c.operation);
     const auto& transactions = impl<TransactionList>(command->transactions)->entries;
@@ -332,7 +332,7 @@ class NamedItemsCommand : public UniversalCommand {};
 
 TEST_P(NamedItemsCommand, TraceFollowsTheRecipe) {
     const CommandCase& c = GetParam();
-    ASSERT_EQ(build(*host, c.builder, *command), S_OK);
+    ASSERT_EQ(buildCommand(*host, c.builder, *command), S_OK);
     EXPECT_EQ(host->trace(), expectedTrace(c));
 }
 
@@ -341,7 +341,7 @@ TEST_P(UniversalCommand, EveryFailingHostCallEndsTheBuildWithItsCode) {
     const auto problems = sweep([](Host& h) { ReferenceWorld(h).dynamicVariables(); },
                                 [&](Host& h) {
                                     auto cmd = make_com<Command>(h);
-                                    return build(h, c.builder, *cmd);
+                                    return buildCommand(h, c.builder, *cmd);
                                 },
                                 hresult(0x8004ABCDu));
     EXPECT_TRUE(problems.empty()) << problems.front();
@@ -359,9 +359,9 @@ INSTANTIATE_TEST_SUITE_P(Universal, NamedItemsCommand, ::testing::ValuesIn(named
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UniversalCommands, BuildingTwiceOnOneObjectAppendsASecondTransactionAndReplacesTheCodes) {
-    ASSERT_EQ(build(*host, commandBuilder<universal::read_unique_identifier>, *command), S_OK);
+    ASSERT_EQ(buildCommand(*host, commandBuilder<universal::read_unique_identifier>, *command), S_OK);
     const auto firstCodes = command->response_codes;
-    ASSERT_EQ(build(*host, commandBuilder<universal::read_unique_identifier>, *command), S_OK);
+    ASSERT_EQ(buildCommand(*host, commandBuilder<universal::read_unique_identifier>, *command), S_OK);
     const auto& transactions = impl<TransactionList>(command->transactions)->entries;
     ASSERT_EQ(transactions.size(), 2u);
     for (const auto& t : transactions) {
@@ -375,7 +375,7 @@ TEST_F(UniversalCommands, BuildingTwiceOnOneObjectAppendsASecondTransactionAndRe
 TEST_F(UniversalCommands, AFailureBeforeTheHandOverReleasesTheTransactionWithItsItems) {
     const std::size_t before = live_objects();
     host->fail_call(5, hresult(0x8004ABCDu), "IDDDataItemList.Add");
-    EXPECT_EQ(build(*host, commandBuilder<universal::read_unique_identifier>, *command), hresult(0x8004ABCDu));
+    EXPECT_EQ(buildCommand(*host, commandBuilder<universal::read_unique_identifier>, *command), hresult(0x8004ABCDu));
     EXPECT_EQ(command->number, 0);
     EXPECT_EQ(command->operation, 0);
     EXPECT_TRUE(impl<TransactionList>(command->transactions)->entries.empty());
@@ -394,7 +394,7 @@ TEST(UniversalCommandsInThePackage, TheHostsOwnComputeGivesACleanCommandAndEachB
             auto* cmd = host.find<Command>(from_utf8(c.name));
             ASSERT_NE(cmd, nullptr) << c.name;
             if (!c.resolves) {
-                ASSERT_EQ(build(host, c.builder, *cmd), S_OK) << c.name;
+                ASSERT_EQ(buildCommand(host, c.builder, *cmd), S_OK) << c.name;
                 const auto direct = host.trace();
                 host.clear_trace();
                 ASSERT_EQ(host.compute(KindCommand, from_utf8(c.name)), S_OK) << c.name;
