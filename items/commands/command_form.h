@@ -16,13 +16,8 @@ namespace device_commands {
 inline constexpr DataItem kResponseCode = var(u"response_code");
 inline constexpr DataItem kDeviceStatus = var(u"device_status");
 
-// An item with the INFO qualifier.
-constexpr DataItem info(DataItem item) {
-    item.info = true;
-    return item;
-}
 // An index variable: INFO and INDEX.
-constexpr DataItem indexVariable(std::u16string_view name) { return {.variable = name, .info = true, .index = true}; }
+constexpr DataItem indexVariable(std::u16string_view name) { return infoIndex(var(name)); }
 
 // A read: an empty request.
 constexpr Transaction readOf(std::span<const DataItem> reply) { return {.reply = reply}; }
