@@ -4,6 +4,7 @@
 
 #include "items/standard/code_tables.h"
 #include "items/standard/universal.h"
+#include "items/variables/mass_flow_temperature/mass_flow_temperature.h"
 
 namespace items {
 
@@ -12,6 +13,7 @@ std::span<const SubsystemBindings* const> subsystems() {
     static constexpr std::initializer_list<const SubsystemBindings*> kSubsystems = {
         &code_tables::kBindings,
         &universal::kBindings,
+        &mass_flow_temperature::kBindings,
     };
     return {kSubsystems.begin(), kSubsystems.size()};
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <vector>
 
 #include "host/IDDDataModel.h"
 #include "host/IKernelInformation.h"
@@ -13,6 +14,7 @@
 #include "refhost/objects.h"
 #include "tools/package.h"
 #include "tools/render.h"
+#include "tools/values.h"
 
 namespace {
 
@@ -81,13 +83,18 @@ void info(const Package& package) {
     std::cout << to_text({std::move(out)});
 }
 
-// The reference host with the package's data model loaded and every item registered.
+// The values given with --set, in the order given.
+std::vector<Setting> g_settings;
+
+// The reference host with the package's data model loaded, every item registered and the
+// values of --set in its value store.
 struct LoadedHost {
     explicit LoadedHost(const Package& package) {
         check(host.register_classes(), "registering the host classes");
         host.load(package.create<IDDDataModel>(kDDDataModel).get());
         host.set_tracing(false);
         check(host.init_all(), "Init");
+        for (const Setting& s : g_settings) host.set_value(s.name, s.value);
     }
     refhost::Host host;
 };
@@ -156,6 +163,13 @@ int run(int argc, char** argv) {
     app.add_option("--module", module, "The package module to load (default: Quorvane.so beside ddhost)")
         ->capture_default_str();
 
+    std::vector<std::string> sets;
+    app.add_option("--set", sets,
+                   "Put a value into the host's value store before the command runs (repeatable): a whole number "
+                   "as a 32-bit integer, a number with a point or an exponent as a double, anything else as text")
+        ->type_name("NAME=VALUE")
+        ->allow_extra_args(false);
+
     std::string store = default_store();
     const auto with_store = [&](CLI::App* sub) {
         sub->add_option("--store", store,
@@ -184,6 +198,13 @@ int run(int argc, char** argv) {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return app.exit(e) == 0 ? 0 : 2;
+    }
+
+    try {
+        for (const std::string& set : sets) g_settings.push_back(parse_setting(set));
+    } catch (const Failure& e) {
+        std::cerr << "ddhost: " << e.what() << " (see ddhost --help)\n";
+        return 2;
     }
 
     RegStoreSetPath(store.c_str());

@@ -13,6 +13,7 @@
 #include "host/IDDItemRef.h"
 #include "host/IKernel.h"
 #include "host/kinds.h"
+#include "platform/variant.h"
 
 // ---------------------------------------------------------------------------------------
 // Error log messages. Each is a constant made at compile time:
@@ -140,6 +141,10 @@ inline constexpr ReferenceRules kCommandReferenceRules{kindBit(KindVariable), tr
 
 // A new item reference initialised to the name and the kind; nothing is looked up.
 ComPtr<IDDItemRef> plainReference(std::u16string_view name, ItemKind kind);
+
+// The current value of the variable of that name, through a new reference and the kernel;
+// the variable is taken as the kernel returns it.
+Variant currentValue(IKernel* kernel, std::u16string_view name);
 
 // The found item's own reference, or empty after a report.
 ComPtr<IDDItemRef> resolveReference(IKernel* kernel, IComponentModel* componentModel, const Reference& reference,

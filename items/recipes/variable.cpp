@@ -1,17 +1,29 @@
 #include "items/recipes/variable.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "host/IDDEnumEntry.h"
+#include "host/IDDRefList.h"
 #include "host/IDDVarClassSet.h"
 #include "host/IDDVarType.h"
 #include "host/classes.h"
 #include "items/recipes/create.h"
+#include "items/recipes/reference.h"
 #include "shell/flag_resets.h"
 
 void VarBuild::help(Text text) { check(var()->put_Help(Bstr(text).get())); }
 
 void VarBuild::label(Text text) { check(var()->put_Label(Bstr(text).get())); }
+
+void VarBuild::constantUnit(Text text) { check(var()->put_ConstantUnit(Bstr(text).get())); }
+
+void VarBuild::validity(bool valid) { check(var()->put_Validity(valid ? VARIANT_TRUE : VARIANT_FALSE)); }
+
+void VarBuild::validity(const ValidityCondition& condition) {
+    validity(true);
+    validity(anyHolds(kernel_.get(), condition.anyOf) ? condition.whenHolds : condition.otherwise);
+}
 
 void VarBuild::handling(std::initializer_list<HandlingFlag> flags) {
     shell::ResetHandlingFlags(kernel_, componentModel_, obj_);
@@ -41,23 +53,38 @@ void VarBuild::type(VarTypeCode code, SHORT size) {
     check(varType()->put_Size(&size));
 }
 
-void VarBuild::unsignedType(SHORT size) {
-    type(TypeUnsigned, size);
+void VarBuild::arithmeticDefaults() {
     scalingFactor(Variant::i2(1));
     displayFormat(u"%G");
     editFormat(u"%G");
     maxRangeIndex(0);
 }
 
+void VarBuild::unsignedType(SHORT size) {
+    type(TypeUnsigned, size);
+    arithmeticDefaults();
+}
+
+void VarBuild::floatType() {
+    check(var()->putref_Type(create<IDDVarType>(CLSID_DDFloatType).get()));
+    LONG kind = TypeFloat;
+    check(varType()->put_Kind(&kind));
+    arithmeticDefaults();
+}
+
 void VarBuild::scalingFactor(Variant factor) { check(varType()->put_ScalingFactor(&factor)); }
 
-void VarBuild::displayFormat(Text format) {
-    Bstr text(format);
+Bstr VarBuild::formatText(const Format& format) const {
+    return Bstr(format.ladder ? chooseFormat(kernel_.get(), *format.ladder) : format.fixed);
+}
+
+void VarBuild::displayFormat(const Format& format) {
+    Bstr text = formatText(format);
     check(varType()->put_DisplayFormat(text.ref()));
 }
 
-void VarBuild::editFormat(Text format) {
-    Bstr text(format);
+void VarBuild::editFormat(const Format& format) {
+    Bstr text = formatText(format);
     check(varType()->put_EditFormat(text.ref()));
 }
 
@@ -89,4 +116,14 @@ void VarBuild::enumeration(std::span<const EnumRow> rows) {
     type(TypeEnumerated, 1);
     maxEnumValue(std::ranges::max(rows, {}, &EnumRow::value).value);
     for (const EnumRow& row : rows) enumEntry(row.value, fixed(row.description), row.help);
+}
+
+void VarBuild::editActions(std::initializer_list<std::u16string_view> methods) {
+    auto list = create<IDDRefList>(CLSID_DDRefList);
+    for (auto method = std::rbegin(methods); method != std::rend(methods); ++method) {
+        auto ref = plainReference(*method, KindMethod);
+        LONG before = 1, after = 0;
+        check(list->Add(ref.ref(), &before, &after));
+    }
+    check(var()->putref_EditActions(list.get()));
 }
