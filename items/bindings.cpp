@@ -10,6 +10,7 @@
 #include "items/standard/common_practice.h"
 #include "items/standard/universal.h"
 #include "items/variables/transmitter_arrays/transmitter_arrays.h"
+#include "items/variables/mass_flow_temperature/mass_flow_temperature.h"
 
 namespace items {
 
@@ -24,6 +25,7 @@ std::span<const SubsystemBindings* const> subsystems() {
         &status_variables::kBindings,
         &transmitter_variable_read::kBindings,
         &common_practice::kBindings,
+        &mass_flow_temperature::kBindings,
     };
     return {kSubsystems.begin(), kSubsystems.size()};
 }

@@ -2,7 +2,6 @@
 // and shows the device: its identity, its registration, its items and their attributes.
 #include <CLI/CLI.hpp>
 #include <cstdio>
-#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -17,6 +16,7 @@
 #include "refhost/objects.h"
 #include "tools/package.h"
 #include "tools/render.h"
+#include "tools/values.h"
 
 namespace {
 
@@ -110,13 +110,18 @@ void info(const Package& package) {
     std::cout << to_text({std::move(out)});
 }
 
-// The reference host with the package's data model loaded and every item registered.
+// The values given with --set, in the order given.
+std::vector<Setting> g_settings;
+
+// The reference host with the package's data model loaded, every item registered and the
+// values of --set in its value store.
 struct LoadedHost {
     explicit LoadedHost(const Package& package) {
         check(host.register_classes(), "registering the host classes");
         host.load(package.create<IDDDataModel>(kDDDataModel).get());
         host.set_tracing(false);
         check(host.init_all(), "Init");
+        for (const Setting& s : g_settings) host.set_value(s.name, s.value);
     }
     refhost::Host host;
 };
@@ -144,24 +149,9 @@ void items(const Package& package, const std::string& kind_word) {
     }
 }
 
-// Each NAME=INTEGER into the host's value store.
-void set_values(refhost::Host& host, const std::vector<std::string>& values) {
-    for (const std::string& v : values) {
-        const auto eq = v.find('=');
-        LONG number = 0;
-        const char* end = v.data() + v.size();
-        const auto read = eq == v.npos ? std::from_chars_result{} : std::from_chars(v.data() + eq + 1, end, number);
-        if (eq == 0 || eq == v.npos || eq + 1 == v.size() || read.ec != std::errc{} || read.ptr != end)
-            throw Failure("bad value '" + v + "': expected NAME=INTEGER");
-        host.set_value(from_utf8(v.substr(0, eq)), Variant::i4(number));
-    }
-}
-
-void show(const Package& package, const std::string& name, const std::vector<std::string>& values, bool json,
-          bool trace) {
+void show(const Package& package, const std::string& name, bool json, bool trace) {
     LoadedHost loaded(package);
     refhost::Host& host = loaded.host;
-    set_values(host, values);
     const std::u16string key = from_utf8(name);
     refhost::Item* item = nullptr;
     for (LONG k = 0; k < kItemKindCount && !item; ++k) item = host.find(k, key);
@@ -200,6 +190,13 @@ int run(int argc, char** argv) {
     app.add_option("--module", module, "The package module to load (default: Quorvane.so beside ddhost)")
         ->capture_default_str();
 
+    std::vector<std::string> sets;
+    app.add_option("--set", sets,
+                   "Put a value into the host's value store before the command runs (repeatable): a whole number "
+                   "as a 32-bit integer, a number with a point or an exponent as a double, anything else as text")
+        ->type_name("NAME=VALUE")
+        ->allow_extra_args(false);
+
     std::string store = default_store();
     const auto with_store = [&](CLI::App* sub) {
         sub->add_option("--store", store,
@@ -224,13 +221,18 @@ int run(int argc, char** argv) {
     show_cmd->add_option("name", name, "The item's name")->required();
     show_cmd->add_flag("--json", json, "Print as JSON");
     show_cmd->add_flag("--trace", trace, "Also print the host calls the package made");
-    std::vector<std::string> values;
-    show_cmd->add_option("--value", values, "Give a variable an integer value first, as NAME=INTEGER (repeatable)");
 
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return app.exit(e) == 0 ? 0 : 2;
+    }
+
+    try {
+        for (const std::string& set : sets) g_settings.push_back(parse_setting(set));
+    } catch (const Failure& e) {
+        std::cerr << "ddhost: " << e.what() << " (see ddhost --help)\n";
+        return 2;
     }
 
     RegStoreSetPath(store.c_str());
@@ -250,7 +252,7 @@ int run(int argc, char** argv) {
     } else if (items_cmd->parsed()) {
         items(package, kind);
     } else if (show_cmd->parsed()) {
-        show(package, name, values, json, trace);
+        show(package, name, json, trace);
     }
     return 0;
 }

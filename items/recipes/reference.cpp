@@ -17,12 +17,7 @@ bool accepted(unsigned kinds, LONG kind) { return kind >= 0 && kind < 32 && (kin
 // The element's index: the variable's value as the kernel holds it now, or the constant.
 Variant elementIndex(IKernel* kernel, const ElementIndex& index) {
     if (index.variable.empty()) return Variant::i2(index.constant);
-    auto ref = plainReference(index.variable, KindVariable);
-    ComPtr<IDDVariable> variable;
-    check(kernel->GetVariable(ref.ref(), variable.put()));
-    Variant value;
-    check(not_null(variable)->get_Value(value.put()));
-    return value;
+    return currentValue(kernel, index.variable);
 }
 
 // The item that the element refers to, or null.
@@ -81,6 +76,15 @@ ComPtr<IDDItemRef> plainReference(std::u16string_view name, ItemKind kind) {
     LONG itemKind = kind;
     check(ref->Init(itemName.ref(), &itemKind));
     return ref;
+}
+
+Variant currentValue(IKernel* kernel, std::u16string_view name) {
+    auto ref = plainReference(name, KindVariable);
+    ComPtr<IDDVariable> variable;
+    check(kernel->GetVariable(ref.ref(), variable.put()));
+    Variant value;
+    check(not_null(variable)->get_Value(value.put()));
+    return value;
 }
 
 FoundItem resolveItem(IKernel* kernel, IComponentModel* componentModel, const Reference& reference,

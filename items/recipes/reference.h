@@ -14,6 +14,7 @@
 #include "host/IDDItemRef.h"
 #include "host/IKernel.h"
 #include "host/kinds.h"
+#include "platform/variant.h"
 
 // ---------------------------------------------------------------------------------------
 // Error log messages. Each is a constant made at compile time:
@@ -166,6 +167,9 @@ FoundItem resolveItem(IKernel* kernel, IComponentModel* componentModel, const Re
 
 // The found item's own reference, read now.
 ComPtr<IDDItemRef> itemReference(IDDItem* item);
+// The current value of the variable of that name, through a new reference and the kernel;
+// the variable is taken as the kernel returns it.
+Variant currentValue(IKernel* kernel, std::u16string_view name);
 
 // The found item's own reference, or empty after a report.
 ComPtr<IDDItemRef> resolveReference(IKernel* kernel, IComponentModel* componentModel, const Reference& reference,

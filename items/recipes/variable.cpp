@@ -1,6 +1,7 @@
 #include "items/recipes/variable.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "host/IDDArray.h"
 #include "host/IDDArrayElement.h"
@@ -19,6 +20,15 @@
 void VarBuild::help(Text text) { check(var()->put_Help(Bstr(text).get())); }
 
 void VarBuild::label(Text text) { check(var()->put_Label(Bstr(text).get())); }
+
+void VarBuild::constantUnit(Text text) { check(var()->put_ConstantUnit(Bstr(text).get())); }
+
+void VarBuild::validity(bool valid) { check(var()->put_Validity(valid ? VARIANT_TRUE : VARIANT_FALSE)); }
+
+void VarBuild::validity(const ValidityCondition& condition) {
+    validity(true);
+    validity(anyHolds(kernel_.get(), condition.anyOf) ? condition.whenHolds : condition.otherwise);
+}
 
 void VarBuild::handling(std::initializer_list<HandlingFlag> flags) {
     shell::ResetHandlingFlags(kernel_, componentModel_, obj_);
@@ -48,23 +58,38 @@ void VarBuild::type(VarTypeCode code, SHORT size) {
     check(varType()->put_Size(&size));
 }
 
-void VarBuild::unsignedType(SHORT size) {
-    type(TypeUnsigned, size);
+void VarBuild::arithmeticDefaults() {
     scalingFactor(Variant::i2(1));
     displayFormat(u"%G");
     editFormat(u"%G");
     maxRangeIndex(0);
 }
 
+void VarBuild::unsignedType(SHORT size) {
+    type(TypeUnsigned, size);
+    arithmeticDefaults();
+}
+
+void VarBuild::floatType() {
+    check(var()->putref_Type(create<IDDVarType>(CLSID_DDFloatType).get()));
+    LONG kind = TypeFloat;
+    check(varType()->put_Kind(&kind));
+    arithmeticDefaults();
+}
+
 void VarBuild::scalingFactor(Variant factor) { check(varType()->put_ScalingFactor(&factor)); }
 
-void VarBuild::displayFormat(Text format) {
-    Bstr text(format);
+Bstr VarBuild::formatText(const Format& format) const {
+    return Bstr(format.ladder ? chooseFormat(kernel_.get(), *format.ladder) : format.fixed);
+}
+
+void VarBuild::displayFormat(const Format& format) {
+    Bstr text = formatText(format);
     check(varType()->put_DisplayFormat(text.ref()));
 }
 
-void VarBuild::editFormat(Text format) {
-    Bstr text(format);
+void VarBuild::editFormat(const Format& format) {
+    Bstr text = formatText(format);
     check(varType()->put_EditFormat(text.ref()));
 }
 

@@ -9,6 +9,7 @@
 #include "host/IDDVariable.h"
 #include "host/IKernel.h"
 #include "host/kinds.h"
+#include "items/recipes/condition.h"
 #include "items/recipes/text.h"
 #include "shell/com_util.h"
 
@@ -26,35 +27,47 @@ struct EnumRow {
 };
 
 // Builds the variable held in *obj: each member is one step and makes the host calls of
-// that step. The class flag set and the type object are read from the variable afresh for
-// every setting; nothing is kept between steps.
+// that step, noted beside it; the builder calls the steps in the order its item gives them.
+// The class flag set and the type object are read from the variable afresh for every
+// setting ("Type()" below: IDDVariable.Type() read just before); nothing is kept between steps.
 class VarBuild {
 public:
     VarBuild(ComPtr<IKernel> kernel, ComPtr<IComponentModel> componentModel, IDDVariable** obj)
         : kernel_(std::move(kernel)), componentModel_(std::move(componentModel)), obj_(obj) {}
 
-    void help(Text text);
-    void label(Text text);
-    // ResetHandlingFlags, then each flag True in the order given.
+    void help(Text text);          // IDDVariable.Help
+    void label(Text text);         // IDDVariable.Label
+    void constantUnit(Text text);  // IDDVariable.ConstantUnit
+    // ResetHandlingFlags (Handling 0 and 1 False), then Handling(flag, True) in the order given.
     void handling(std::initializer_list<HandlingFlag> flags);
-    // ResetClassFlags, then each class flag True in the order given.
+    // Class(), ResetClassFlags (Flag 0..12 False); then per flag: Class(), Flag(n, True).
     void classes(std::initializer_list<LONG> flags);
+    // IDDVariable.Validity.
+    void validity(bool valid);
+    // Validity(True); the comparisons, each an operand read (condition.h); Validity(branch).
+    void validity(const ValidityCondition& condition);
 
-    // Type code, then size.
+    // Type(), Kind; Type(), Size.
     void type(VarTypeCode code, SHORT size);
-    // Unsigned integer of the size in bytes with the arithmetic defaults: scaling factor 1,
-    // display and edit format "%G", highest range index 0.
+    // The arithmetic defaults, each on Type(): ScalingFactor(VT_I2 1), DisplayFormat("%G"),
+    // EditFormat("%G"), MaxRangeIndex(0).
+    void arithmeticDefaults();
+    // Unsigned integer on the type in place: type(3, size), then the arithmetic defaults.
     void unsignedType(SHORT size);
+    // Float: Create(DDFloatType), IDDVariable.Type(new); Type(), Kind(0); the arithmetic defaults.
+    void floatType();
     void scalingFactor(Variant factor);
-    void displayFormat(Text format);
-    void editFormat(Text format);
+    // Type(), DisplayFormat / EditFormat. A ladder is evaluated first, its operand read
+    // through the kernel at every rung tried.
+    void displayFormat(const Format& format);
+    void editFormat(const Format& format);
     void maxRangeIndex(SHORT index);
     // Limits of range 0.
     void minValue(Variant value);
     void maxValue(Variant value);
     void maxEnumValue(LONG value);
     void maxBitValue(LONG value);
-    // A new entry with its value, description and help, stored under its value.
+    // Create(DDEnumEntry), Value, Description (looked up now), Help; Type(), EnumEntry(value, entry).
     void enumEntry(LONG value, const Description& description, Text help);
     // Enumerated type of size 1 with its highest value (the largest row value), then the
     // rows in the order given.
@@ -74,6 +87,8 @@ public:
     ComPtr<IDDVariable> result() const { return ComPtr<IDDVariable>(*obj_); }
 
 private:
+    Bstr formatText(const Format& format) const;
+
     ComPtr<IKernel> kernel_;
     ComPtr<IComponentModel> componentModel_;
     IDDVariable** obj_;

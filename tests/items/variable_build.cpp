@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <regex>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -192,4 +193,37 @@ void ExpectedTrace::bitEnumeration(std::span<const BitRow> bits, LONG highest) {
         call("IDDVariable.Type()");
         call("IDDVarType.BitEnumEntry(" + mask + ", DDBitEnumEntry#" + std::to_string(n) + ")");
     }
+}
+
+void ExpectedTrace::floatType() {
+    call("IDDVariable.Type(DDFloatType#" + std::to_string(create("DDFloatType")) + ")");
+    typeSetting("Kind", 0);
+    for (const std::string setting :
+         {"ScalingFactor(VT_I2 1)", "DisplayFormat(\"%G\")", "EditFormat(\"%G\")", "MaxRangeIndex(0)"}) {
+        call("IDDVariable.Type()");
+        call("IDDVarType." + setting);
+    }
+}
+
+void ExpectedTrace::format(const std::string& member, const std::string& text) {
+    call("IDDVariable.Type()");
+    call("IDDVarType." + member + "(\"" + text + "\")");
+}
+
+void ExpectedTrace::operandRead(const std::string& name) {
+    const int ref = create("DDItemRef");
+    call("IDDItemRef.Init(\"" + name + "\", 0)");
+    call("IKernel.GetVariable(DDItemRef#" + std::to_string(ref) + ")");
+    call("> ComputeVarAttrs(\"" + name + "\")");
+    call("IDDVariable.Value()");
+}
+
+void ExpectedTrace::editActions(std::initializer_list<std::string> methods) {
+    const int list = create("DDRefList");
+    for (auto m = std::rbegin(methods); m != std::rend(methods); ++m) {
+        const int ref = create("DDItemRef");
+        call("IDDItemRef.Init(\"" + *m + "\", 4)");
+        call("IDDRefList.Add(DDItemRef#" + std::to_string(ref) + ", 1, 0)");
+    }
+    call("IDDVariable.EditActions(DDRefList#" + std::to_string(list) + ")");
 }

@@ -63,6 +63,15 @@ public:
     void typeSetting(const std::string& member, LONG value);
     void enumeration(std::span<const EnumRow> rows, LONG highest);
     void bitEnumeration(std::span<const BitRow> bits, LONG highest);
+    // A new DDFloatType installed, kind 0 and the arithmetic defaults.
+    void floatType();
+    // One format set on the type read afresh.
+    void format(const std::string& member, const std::string& text);
+    // A new reference to the variable, the kernel's lookup and the variable's value; the
+    // lookup computes the variable in a nested computation.
+    void operandRead(const std::string& name);
+    // A new reference list with the methods put in front, last first, set as edit actions.
+    void editActions(std::initializer_list<std::string> methods);
 
     std::vector<std::string> lines;
 

@@ -227,14 +227,68 @@ TEST_F(Ddhost, ShowTraceAddsTheHostCallsOfTheComputation) {
 
 // The dynamic variable codes decide what read_pv reads: without values no element of
 // `dynamic_variables` is found; with them every element is.
-TEST_F(Ddhost, ShowValueGivesVariablesTheirValuesBeforeTheComputation) {
+TEST_F(Ddhost, SetGivesTheIndexVariablesTheirValuesBeforeTheComputation) {
     const std::string missing = "orvikvar_r7.dd:5285, 32: reference evaluates to Nothing";
     EXPECT_NE(ok("show read_pv --trace").out.find(missing), std::string::npos);
-    std::string text = ok("show read_pv --trace --value primary_variable_code=0 --value secondary_variable_code=0 "
-                          "--value tertiary_variable_code=0 --value fourth_variable_code=0")
+    std::string text = ok("show read_pv --trace --set primary_variable_code=0 --set secondary_variable_code=0 "
+                          "--set tertiary_variable_code=0 --set fourth_variable_code=0")
                            .out;
     EXPECT_NE(text.find(", VT_I4 0)"), std::string::npos) << text;
     EXPECT_EQ(text.find("orvikvar_r7.dd"), std::string::npos) << text;
+// The items of the mass flow and temperature family: every one shows through the host.
+TEST_F(Ddhost, ShowWorksForEveryMassFlowAndTemperatureItem) {
+    std::vector<std::string> names = {"mass_flow", "mass_flow_sv", "temperature", "temperature_sv"};
+    for (std::u16string_view n : catalogue::kVariableNames) {
+        const std::string name = utf8(n);
+        if (((name.starts_with("mass_flow_") || name.starts_with("temp_")) && name != "temp_for_cal") ||
+            name == "serial_number" || name == "met_direct" || name == "output_opt_brd" || name == "totctl" ||
+            name == "feature_key" || name == "current_ed_curve" || name == "alarm_select" ||
+            name == "zdv_transfer_function" || name == "analog_units")
+            names.push_back(name);
+    }
+    ASSERT_EQ(names.size(), 54u);
+    for (const std::string& name : names) {
+        Result r = ok("show " + name);
+        EXPECT_NE(r.out.find("name: " + name + "}\n"), std::string::npos) << r.out;
+    }
+}
+
+// --set puts values into the value store before the command runs; the ladder of the digital
+// value shows which type each value took.
+TEST_F(Ddhost, SetPutsTypedValuesIntoTheValueStore) {
+    struct Case {
+        std::string value;
+        std::string format;
+    };
+    const Case cases[] = {
+        {"50", ".3f"},                      // 32-bit integer
+        {"1000", ".2f"},                    // not greater than 1000
+        {"1000.5", ".1f"},                  // double
+        {"1e3", ".2f"},                     // exponent: double 1000
+        {"-7", ".5f"},     {"abc", ".5f"},  // text that is no number
+        {"", ".5f"},                        // empty text
+    };
+    for (const Case& c : cases) {
+        auto json = nlohmann::json::parse(
+            ok("show mass_flow_digital_value --json --set mass_flow_upper_sensor_limit=" + c.value).out);
+        EXPECT_EQ(json["type"]["display_format"], c.format) << c.value << "\n" << json.dump();
+    }
+    // Repeatable, later settings win, and the option may stand before the command.
+    auto json = nlohmann::json::parse(ok("--set mass_flow_upper_sensor_limit=5 --set fo_scaling_method=1 show "
+                                         "mass_flow_hzrate --json --set mass_flow_upper_sensor_limit=500")
+                                          .out);
+    EXPECT_EQ(json["type"]["display_format"], ".2f") << json.dump();
+    EXPECT_EQ(json["validity"], false) << json.dump();
+}
+
+TEST_F(Ddhost, MalformedSetIsAUsageErrorOfOneLine) {
+    for (const std::string arg : {"novalue", "=5", "big=2147483648"}) {
+        Result r = run("show mass_flow_digital_value --set " + arg);
+        EXPECT_EQ(r.code, 2) << arg;
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.rfind("ddhost: --set '" + arg + "'", 0), 0u) << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+    }
 }
 
 struct ErrorCase {
@@ -268,8 +322,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ErrorCase{"unknown_command", "frobnicate", "unknown command 'frobnicate'"},
                       ErrorCase{"no_command", "", "required"}, ErrorCase{"unknown_option", "items --bogus", "--bogus"},
                       ErrorCase{"unknown_item", "show no_such_item", "no item named 'no_such_item'"},
-                      ErrorCase{"bad_value", "show read_pv --value primary_variable_code=zero",
-                                "bad value 'primary_variable_code=zero': expected NAME=INTEGER"},
                       ErrorCase{"bad_kind", "items gizmo",
                                 "unknown kind 'gizmo'; valid kinds: variable, command, menu, edit-display, method, "
                                 "refresh-relation, unit-relation, write-as-one-relation, array, collection"},

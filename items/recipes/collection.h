@@ -1,0 +1,44 @@
+// Collections as data, and the one recipe that writes such a definition into a collection
+// object. Host calls:
+//   IDDItemCollection.Label(label)
+//   Create(DDMemberList), IDDItemCollection.Members(list)            a new, empty list
+//   per member, in order:
+//     Create(DDMember), IDDMember.Name(name),
+//     Create(DDItemRef), IDDItemRef.Init(item, kind), IDDMember.Reference(ref),
+//     IDDMember.Description(text), IDDMember.Help(text),
+//     IDDItemCollection.Members(), IDDMemberList.Add(member)         appends
+// Nothing is looked up: a member names its item by name and kind only. Each build installs a
+// new list, so a rebuild replaces the members and never adds to them.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "host/IComponentModel.h"
+#include "host/IDDItemCollection.h"
+#include "host/IKernel.h"
+#include "host/kinds.h"
+#include "items/recipes/text.h"
+
+struct CollectionMember {
+    std::u16string_view name;
+    std::u16string_view item;
+    Text description;
+    Text help = u"";
+    ItemKind kind = KindVariable;
+};
+
+struct Collection {
+    Text label;
+    std::span<const CollectionMember> members;  // in the DD's order
+};
+
+ComPtr<IDDItemCollection> buildCollection(ComPtr<IKernel> kernel, ComPtr<IComponentModel> componentModel,
+                                          IDDItemCollection** obj, const Collection& collection);
+
+// The builder of a collection that is nothing but its definition.
+template <const Collection& definition>
+ComPtr<IDDItemCollection> collectionBuilder(ComPtr<IKernel> kernel, ComPtr<IComponentModel> componentModel,
+                                            IDDItemCollection** obj) {
+    return buildCollection(std::move(kernel), std::move(componentModel), obj, definition);
+}

@@ -1,0 +1,96 @@
+// The frequency output scaling factors of mass flow. Three of them are valid only while the
+// scaling method they belong to is selected.
+#include "items/variables/mass_flow_temperature/float_shapes.h"
+#include "items/variables/mass_flow_temperature/mass_flow_temperature.h"
+
+using namespace mass_flow_temperature;
+
+namespace {
+
+constexpr std::u16string_view kScalingMethod = u"fo_scaling_method";
+constexpr Comparison kPulsesOrUnits[] = {{kScalingMethod, Compare::Equal, 1}, {kScalingMethod, Compare::Equal, 2}};
+constexpr Comparison kFlowOrUnits[] = {{kScalingMethod, Compare::Equal, 0}, {kScalingMethod, Compare::Equal, 2}};
+constexpr Comparison kFlowOrPulses[] = {{kScalingMethod, Compare::Equal, 0}, {kScalingMethod, Compare::Equal, 1}};
+
+// Not valid while another scaling method is selected.
+constexpr ValidityCondition invalidWhenAny(std::span<const Comparison> comparisons) {
+    return {comparisons, false, true};
+}
+
+}  // namespace
+
+ComPtr<IDDVariable> VarAttrs_mass_flow_hzfreq(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
+                                              IDDVariable** Obj) {
+    VarBuild b(Kernel, ComponentModel, Obj);
+    settableFloat(b,
+                  u"The number of cycles, in Hertz, that equal a proportional flow rate represented by the "
+                  u"frequency/pulse output."
+                  u"|de|Frequenz in Hz, die einer bestimmten Durchlußrate entspricht."
+                  u"|fr|Fréquence, en Hz, qui représente un débit donné sur la sortie impulsions.",
+                  5,
+                  u"Hz"
+                  u"|kt|.b.Hz.e.",
+                  u"Freq factr"
+                  u"|fr|Facteur fréq"
+                  u"|de|Frequenzfaktor"
+                  u"|kt|syuuhasuu fwakuta-",
+                  u"8.2f");
+    return b.result();
+}
+
+ComPtr<IDDVariable> VarAttrs_mass_flow_hzrate(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
+                                              IDDVariable** Obj) {
+    VarBuild b(Kernel, ComponentModel, Obj);
+    b.validity(invalidWhenAny(kPulsesOrUnits));
+    settableFloat(b,
+                  u"The flow rate that equals a set frequency if the frequency output represents mass or volume flow; "
+                  u"or the mass or volume total that equals a set number of pulses if the frequency output represents "
+                  u"mass or volume total."
+                  u"|de|Die Frequenz, welche der Volumen-/Massedurchflußrate entspricht oder die Anzahl der Impulse "
+                  u"bezogen auf Volumen- oder Masseeinheit."
+                  u"|fr|Débit correspondant à une fréquence donnée si la sortie impulsions représente un débit "
+                  u"massique ou volumique; ou total en masse ou en volume correspondant à un nombre d'impulsions donné "
+                  u"si la sortie impulsions représente un total partiel en masse ou en volume.",
+                  5, {},
+                  u"Rate factr"
+                  u"|fr|Facteur débit"
+                  u"|de|Fakt.Durchfl.rate"
+                  u"|kt|re-to fwakuta-",
+                  kMassFlowFormats);
+    return b.result();
+}
+
+ComPtr<IDDVariable> VarAttrs_mass_flow_p_u(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
+                                           IDDVariable** Obj) {
+    VarBuild b(Kernel, ComponentModel, Obj);
+    b.validity(invalidWhenAny(kFlowOrUnits));
+    settableFloat(
+        b,
+        u"This parameter allows you to scale the frequency output in terms of the number of pulses per unit of flow."
+        u"|de|Dieser Parameter ermöglicht die Skalierung des Frequenzausgangs in Pulse pro Durchfluss."
+        u"|fr|Paramètre de réglage de la sortie impulsions permettant de spécifier le nombre d'impulsions par unité de "
+        u"débit.",
+        5, u"",
+        u"Pulses/Unit"
+        u"|de|Impulse/Einheit"
+        u"|fr|Nb impuls/unité",
+        u"8.3f");
+    return b.result();
+}
+
+ComPtr<IDDVariable> VarAttrs_mass_flow_u_p(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
+                                           IDDVariable** Obj) {
+    VarBuild b(Kernel, ComponentModel, Obj);
+    b.validity(invalidWhenAny(kFlowOrPulses));
+    settableFloat(b,
+                  u"This parameter allows you to scale the frequency output in terms of the number of units of flow "
+                  u"required to generate one pulse."
+                  u"|de|Dieser Parameter ermöglicht die Skalierung des Frequenzausgangs in Durchfluss pro einem Impuls."
+                  u"|fr|Paramètre de réglage de la sortie impulsions permettant de spécifier le poids d'impulsions.",
+                  5, u"",
+                  u"Units/Pulse"
+                  u"|de|Einheiten/Puls"
+                  u"|fr|Poids d'impulsion",
+                  u"8.6f");
+    return b.result();
+}

@@ -1,0 +1,123 @@
+// The unit variables: the two units codes, whose rows are copied from units_code at every
+// build, the transfer function, the analog output unit and the alarm type.
+#include "items/recipes/code_table.h"
+#include "items/recipes/enum_copy.h"
+#include "items/recipes/variable.h"
+#include "items/variables/mass_flow_temperature/mass_flow_temperature.h"
+
+using namespace mass_flow_temperature;
+
+namespace {
+
+constexpr Text kDigitalUnitsHelp =
+    u"Field Device Variable Unit- Engineering unit to be displayed with the Digital Value representation, Minimum "
+    u"Span, Upper Range Value, Lower Range Value, Lower Sensor Limit, and Upper Sensor Limit."
+    u"|de|Einheit Variable Feldgerät- Physikal.Einheit angezeigt mit dem digitalen Wert für min.Meßspanne, Meßende, "
+    u"Meßanfang, untere Meßbereichsgrenze und obere Meßbereichsgrenze."
+    u"|fr|Unité d'affichage des valeurs de mesure, d'étendue de mesure réglée minimum, de valeurs haute et basse "
+    u"d'échelle et d'étendues de mesure min. et max.";
+
+constexpr LONG kLinearTransferFunction[] = {0};
+
+constexpr EnumRow kAnalogUnitsRows[] = {{39,
+                                         u"mA"
+                                         u"|kt|.b.mA.e.",
+                                         u""}};
+
+constexpr EnumRow kAlarmSelectRows[] = {
+    {0,
+     u"Hi"
+     u"|fr|Haut"
+     u"|de|Hoch",
+     u""},
+    {1,
+     u"Lo"
+     u"|fr|Bas"
+     u"|de|Tief",
+     u""},
+    {251, kNoneText, u""},
+    {253, kSpclText, u""},
+};
+
+// A units code: its rows copied from units_code, with must_send_units as its edit action.
+void digitalUnits(IKernel* kernel, VarBuild& b, Text label, std::span<const LONG> codes) {
+    b.help(kDigitalUnitsHelp);
+    b.classes({2});
+    b.label(label);
+    copiedEnumeration(kernel, b, u"units_code", codes);
+    b.handling({HandlingRead, HandlingWrite});
+    b.editActions({u"must_send_units"});
+}
+
+}  // namespace
+
+ComPtr<IDDVariable> VarAttrs_mass_flow_digital_units(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
+                                                     IDDVariable** Obj) {
+    VarBuild b(Kernel, ComponentModel, Obj);
+    digitalUnits(Kernel.get(), b,
+                 u"Mass flo unit"
+                 u"|fr|Unité débit masse"
+                 u"|de|Einh.Massefluß"
+                 u"|kt|situryou ryuuryou tanni",
+                 kMassFlowUnitCodes);
+    return b.result();
+}
+
+ComPtr<IDDVariable> VarAttrs_temp_digital_units(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
+                                                IDDVariable** Obj) {
+    VarBuild b(Kernel, ComponentModel, Obj);
+    digitalUnits(Kernel.get(), b,
+                 u"Temp unit"
+                 u"|fr|Unité temp"
+                 u"|de|Einh.Temperatur"
+                 u"|kt|onndo tanni",
+                 kTemperatureUnitCodes);
+    return b.result();
+}
+
+ComPtr<IDDVariable> VarAttrs_zdv_transfer_function(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
+                                                   IDDVariable** Obj) {
+    VarBuild b(Kernel, ComponentModel, Obj);
+    b.classes({2});
+    b.label(
+        u"Xfer fnctn"
+        u"|fr|Fonct tr"
+        u"|de|Uebertr.funkt."
+        u"|kt|dennsou taipu");
+    copiedEnumeration(Kernel.get(), b, u"transfer_function_code", kLinearTransferFunction);
+    b.handling({HandlingRead, HandlingWrite});
+    return b.result();
+}
+
+ComPtr<IDDVariable> VarAttrs_analog_units(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
+                                          IDDVariable** Obj) {
+    VarBuild b(Kernel, ComponentModel, Obj);
+    b.classes({2});
+    b.label(
+        u"Anlog unit"
+        u"|fr|Unité ana"
+        u"|de|Einheit analog"
+        u"|kt|anarogu tanni");
+    b.enumeration(kAnalogUnitsRows);
+    b.handling({HandlingRead, HandlingWrite});
+    return b.result();
+}
+
+ComPtr<IDDVariable> VarAttrs_alarm_select(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
+                                          IDDVariable** Obj) {
+    VarBuild b(Kernel, ComponentModel, Obj);
+    b.help(
+        u"Determines whether the Event is activated when it goes above (High) or below (Low) the setpoint."
+        u"|de|Bestimmt, ob der Alarm aktiviert ist, wenn der Meßwert den Grenzwert über- oder unterschreitet."
+        u"|fr|Paramètre qui détermine si l'événement est activé lorsque la variable se trouve au-dessus (alarme haute) "
+        u"ou au-dessous (alarme basse) de la valeur de seuil.");
+    b.classes({9, 0});
+    b.label(
+        u"AO Alrm typ"
+        u"|fr|Type al SA"
+        u"|de|An.ausg.Alarmtyp"
+        u"|kt|.b.AO .e.ara-mutaipu");
+    b.enumeration(kAlarmSelectRows);
+    b.handling({HandlingRead});
+    return b.result();
+}

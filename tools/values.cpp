@@ -1,0 +1,49 @@
+#include "tools/values.h"
+
+#include <charconv>
+#include <cstdint>
+#include <limits>
+
+#include "tools/package.h"
+
+namespace ddhost {
+
+namespace {
+
+bool whole(std::string_view s) {
+    if (!s.empty() && (s[0] == '-' || s[0] == '+')) s.remove_prefix(1);
+    return !s.empty() && s.find_first_not_of("0123456789") == s.npos;
+}
+
+bool decimal(std::string_view s) {
+    return s.find_first_of(".eE") != s.npos && s.find_first_not_of("0123456789+-.eE") == s.npos;
+}
+
+template <class T>
+bool read_fully(std::string_view s, T& out) {
+    if (!s.empty() && s[0] == '+') s.remove_prefix(1);
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc{} && end == s.data() + s.size();
+}
+
+}  // namespace
+
+Setting parse_setting(std::string_view arg) {
+    const auto eq = arg.find('=');
+    if (eq == arg.npos || eq == 0) throw Failure("--set '" + std::string(arg) + "': expected NAME=VALUE");
+    const std::string_view name = arg.substr(0, eq), text = arg.substr(eq + 1);
+    Setting s{from_utf8(name), {}};
+    if (whole(text)) {
+        std::int64_t n = 0;
+        if (!read_fully(text, n) || n < std::numeric_limits<LONG>::min() || n > std::numeric_limits<LONG>::max())
+            throw Failure("--set '" + std::string(arg) + "': " + std::string(text) + " does not fit a 32-bit integer");
+        s.value = Variant::i4(static_cast<LONG>(n));
+    } else if (double d = 0; decimal(text) && read_fully(text, d)) {
+        s.value = Variant::r8(d);
+    } else {
+        s.value = Variant::str(from_utf8(text));
+    }
+    return s;
+}
+
+}  // namespace ddhost
