@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -9,12 +10,12 @@
 #include "items/standard/device_variable_codes.h"
 #include "reference_world.h"
 #include "refhost/sweep.h"
+#include "shell/data_model.h"
 #include "variable_build.h"
 
 using namespace refhost;
 
 namespace {
-
 
 // The host's command object, not the recipe's definition of the same name.
 using refhost::Command;
@@ -299,6 +300,50 @@ TEST_F(ReadTransmitterVariables, AFailureInATransactionKeepsTheOnesBeforeAndAdds
 TEST_F(ReadTransmitterVariables, AnArrayTheKernelDoesNotKnowEndsTheBuildWithEPointer) {
     EXPECT_EQ(build(), E_POINTER);
     EXPECT_TRUE(transactions().empty());
+}
+
+// Against the package's own arrays: each code's units and value are the members of the
+// collection that `transmitter_variables` holds under the code, and a member that collection
+// lacks is reported once.
+TEST(Command33InThePackage, ResolvesThroughThePackagesTransmitterVariables) {
+    const std::size_t baseline = live_objects();
+    {
+        Host host;
+        ASSERT_EQ(host.register_classes(), S_OK);
+        host.load(make_com<shell::DDDataModel>().get());
+        ASSERT_EQ(host.init_all(), S_OK);
+        ASSERT_EQ(host.compute(KindArray, u"transmitter_variables"), S_OK);
+        std::map<SHORT, std::u16string> collections;
+        for (const auto& e : impl<ArrayElementList>(host.find<Array>(u"transmitter_variables")->elements)->entries)
+            collections[impl<ArrayElement>(e)->index] = from_utf8(refName(impl<ArrayElement>(e)->reference.get()));
+        std::size_t missing = 0;
+        const auto member = [&](SHORT code, std::u16string_view name) {
+            EXPECT_EQ(host.compute(KindCollection, collections.at(code)), S_OK);
+            if (auto* list = impl<MemberList>(host.find<Collection>(collections.at(code))->members))
+                for (const auto& m : list->entries)
+                    if (impl<Member>(m)->name.view() == name) return refName(impl<Member>(m)->reference.get());
+            ++missing;
+            return std::string("(none)");
+        };
+        ASSERT_EQ(host.compute(KindCommand, u"read_transmitter_variables"), S_OK);
+        auto* cmd = host.find<Command>(u"read_transmitter_variables");
+        const auto& transactions = impl<TransactionList>(cmd->transactions)->entries;
+        ASSERT_EQ(transactions.size(), 12u);
+        for (int k = 0; k < 12; ++k) {
+            std::vector<std::string> expected = {"response_code", "device_status"}, reply;
+            for (SHORT code : kCodes[k])
+                expected.insert(expected.end(), {"=" + std::to_string(code), member(code, u"DIGITAL_UNITS"),
+                                                 member(code, u"DIGITAL_VALUE")});
+            for (const auto& i : impl<DataItemList>(impl<refhost::Transaction>(transactions[k])->reply)->entries) {
+                auto* item = impl<refhost::DataItem>(i);
+                reply.push_back(item->type == DataItemConstant ? "=" + std::to_string(item->value.iVal)
+                                                               : refName(item->reference.get()));
+            }
+            EXPECT_EQ(reply, expected) << "transaction " << k;
+        }
+        EXPECT_EQ(host.error_log().messages.size(), missing);
+    }
+    EXPECT_EQ(live_objects(), baseline);
 }
 
 TEST(Command33, EveryFailingHostCallEndsTheBuildWithItsCode) {

@@ -9,13 +9,12 @@
 #include "items/standard/status_variables.h"
 #include "reference_world.h"
 #include "refhost/sweep.h"
+#include "shell/data_model.h"
 #include "variable_build.h"
 
 using namespace refhost;
 
 namespace {
-
-
 
 using Codes = std::vector<SHORT>;
 
@@ -154,6 +153,27 @@ TEST_P(IndexVariable, EveryFailingHostCallEndsTheBuildWithItsCode) {
         },
         boundVariable(from_utf8(GetParam().name)));
     EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+// Against the package's own arrays: the valid values are the element indexes of the array as
+// the package computes it.
+TEST_P(IndexVariable, ValidValuesAreThoseOfThePackagesOwnArray) {
+    const std::size_t baseline = live_objects();
+    {
+        Host host;
+        ASSERT_EQ(host.register_classes(), S_OK);
+        host.load(make_com<shell::DDDataModel>().get());
+        ASSERT_EQ(host.init_all(), S_OK);
+        const Case& c = GetParam();
+        ASSERT_EQ(host.compute(KindArray, c.array), S_OK);
+        Codes expected;
+        for (const auto& e : impl<ArrayElementList>(host.find<Array>(c.array)->elements)->entries)
+            expected.push_back(impl<ArrayElement>(e)->index);
+        ASSERT_EQ(host.compute(KindVariable, from_utf8(c.name)), S_OK);
+        EXPECT_EQ(validIndexes(*host.find<Variable>(from_utf8(c.name))), expected);
+        EXPECT_EQ(expected, *c.valid);
+    }
+    EXPECT_EQ(live_objects(), baseline);
 }
 
 INSTANTIATE_TEST_SUITE_P(StatusVariables, IndexVariable, ::testing::ValuesIn(kCases),
