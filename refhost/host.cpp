@@ -193,7 +193,8 @@ HRESULT Host::compute(Item& item, bool nested) {
     const std::uint64_t generation = generation_;
     item.kept_ = 0;
     ComPtr<IDDItem> hold(item.entry());
-    Bstr name(item.name_view());
+    if (item.name_arg_.is_null() || item.name_arg_.view() != item.name_view()) item.name_arg_ = Bstr(item.name_view());
+    Bstr& name = item.name_arg_;
     item.computing_ = true;
     if (nested) {
         ++depth_;

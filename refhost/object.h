@@ -224,6 +224,7 @@ private:
     friend class Host;
     bool computing_ = false;
     std::uint64_t kept_ = 0;  // the value-store generation its kept computation belongs to; 0: none
+    Bstr name_arg_;           // the name handed to its Compute member, made again when it differs
 };
 
 // Compute member of each kind, for the trace.
