@@ -1,6 +1,11 @@
 // Enumerations that hold only their values: each entry's description is copied, at every
 // build, from the entry of the same value of a code-table variable, looked up through the
-// kernel for that entry alone.
+// kernel for that entry alone. Host calls of one copied entry:
+//   Create(DDEnumEntry), IDDEnumEntry.Value(v),
+//   Create(DDItemRef), IDDItemRef.Init(table, 0), IKernel.GetVariable(ref), IDDVariable.Item(),
+//   IDDItem.Variable(), IDDVariable.Type(), IDDVarType.EnumEntry(v) (get), IDDEnumEntry.Description() (get),
+//   IDDEnumEntry.Description(text), IDDEnumEntry.Help(""), IDDVariable.Type(), IDDVarType.EnumEntry(v, entry)
+// Nothing found is reused for the next entry; a missing table or entry ends the build with E_POINTER.
 #pragma once
 
 #include <span>

@@ -247,9 +247,15 @@ TEST_F(Ddhost, ShowWorksForEveryMassFlowAndTemperatureItem) {
             names.push_back(name);
     }
     ASSERT_EQ(names.size(), 54u);
+    // All at once, each ddhost in its own process.
+    std::string cmd;
+    for (const std::string& name : names)
+        cmd += std::string(DDHOST) + " --module " QUORVANE_MODULE " show " + name + " >" + (dir_ / name).string() +
+               " 2>&1 && echo ok >" + (dir_ / name).string() + ".ok &\n";
+    ASSERT_EQ(std::system((cmd + "wait").c_str()), 0);
     for (const std::string& name : names) {
-        Result r = ok("show " + name);
-        EXPECT_NE(r.out.find("name: " + name + "}\n"), std::string::npos) << r.out;
+        EXPECT_TRUE(fs::exists(dir_ / (name + ".ok"))) << name << ": " << read_file(dir_ / name);
+        EXPECT_NE(read_file(dir_ / name).find("name: " + name + "}\n"), std::string::npos) << name;
     }
 }
 
