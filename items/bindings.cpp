@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "items/standard/code_tables.h"
+#include "items/standard/standard_methods.h"
 #include "items/standard/universal.h"
 
 namespace items {
@@ -12,6 +13,7 @@ std::span<const SubsystemBindings* const> subsystems() {
     static constexpr std::initializer_list<const SubsystemBindings*> kSubsystems = {
         &code_tables::kBindings,
         &universal::kBindings,
+        &standard_methods::kBindings,
     };
     return {kSubsystems.begin(), kSubsystems.size()};
 }

@@ -6,6 +6,7 @@
 
 #include "platform/errorinfo.h"
 #include "platform/registry.h"
+#include "refhost/builtins.h"
 #include "refhost/objects.h"
 #include "refhost/sweep.h"
 #include "tests/support/fake_model.h"
@@ -386,7 +387,7 @@ TEST_F(RefHost, BuiltinsCarryTheAbortChainOfOneRun) {
         EXPECT_EQ(result, VARIANT_TRUE);
         check(b->get_Aborted(&aborted));
         EXPECT_EQ(aborted, VARIANT_FALSE);  // five steps so far; the sixth aborts
-        EXPECT_EQ(b->SetAllResponseCodesAction(0), E_NOTIMPL);
+        EXPECT_EQ(b->SetAllResponseCodesAction(0), S_OK);
         check(b->get_Aborted(&aborted));
         EXPECT_EQ(aborted, VARIANT_TRUE);
 
@@ -435,9 +436,9 @@ TEST_F(RefHost, BuiltinsCarryTheAbortChainOfOneRun) {
 TEST_F(RefHost, StringBufferBytes) {
     auto buf = create<IDDStringBuffer>(CLSID_DDStringBuffer);
     check(buf->put_Size(3));
-    check(buf->put_Value(Bstr(u"\x05" u"A").get()));
-    const std::pair<LONG, HRESULT> cases[] = {{0, S_OK}, {1, S_OK}, {2, S_OK}, {3, DISP_E_BADINDEX}, {-1, DISP_E_BADINDEX}};
-    const BYTE bytes[] = {5, 'A', 0};
+    check(buf->put_Value(Bstr(u"\x05" u"AB" u"C").get()));  // kept whole, whatever the Size
+    const std::pair<LONG, HRESULT> cases[] = {{0, S_OK}, {1, S_OK}, {2, S_OK}, {3, S_OK}, {4, S_OK}, {-1, DISP_E_BADINDEX}};
+    const BYTE bytes[] = {5, 'A', 'B', 'C', 0};
     for (auto [index, hr] : cases) {
         BYTE b = 0xEE;
         EXPECT_EQ(buf->get_Char(index, &b), hr) << index;
