@@ -289,6 +289,7 @@ TEST_F(StandardMethods, AbortedAtEachBuiltinThatTestsForIt) {
         std::string member;  // the builtin whose n-th call aborts the run
         int nth;
         Lines tail;  // the story from that builtin on
+        std::initializer_list<BYTE> fix{};  // the answers to command 40
     };
     const Case cases[] = {
         {"warning", u"warning_message", "Acknowledge", 1, {"Acknowledge send warning"}},
@@ -310,6 +311,13 @@ TEST_F(StandardMethods, AbortedAtEachBuiltinThatTestsForIt) {
          join({{"SelectFromList question low"}, kLeaveFixedCurrentMode})},
         {"fix 20", u"scaled_dac_trim", "Acknowledge", 4, join({{"Acknowledge fix 20"}, kLeaveFixedCurrentMode})},
         {"send 46", u"scaled_dac_trim", "Send", 4, join({{"Send 46"}, kLeaveFixedCurrentMode})},
+        {"response text", u"leave_fixed_current_mode", "DisplayResponseStatus", 1, {"DisplayResponseStatus 40, 16"}, {16}},
+        {"fix refused: text", u"scaled_dac_trim", "DisplayResponseStatus", 1,
+         {"DisplayResponseStatus 40, 7", "run return_to_normal", "Acknowledge note"}, {7}},
+        {"fix refused: note", u"scaled_dac_trim", "Delay", 1,
+         {"Delay 2 last error", "run return_to_normal", "Acknowledge note"}, {7}},
+        {"fix refused: abort", u"scaled_dac_trim", "ProcessAbort", 1,
+         {"ProcessAbort ", "run return_to_normal", "Acknowledge note"}, {7}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -319,6 +327,7 @@ TEST_F(StandardMethods, AbortedAtEachBuiltinThatTestsForIt) {
         script().default_answers = true;
         builtins = ComPtr<Builtins>(&host->builtins());
         builtins->abort_on = {c.member, c.nth};
+        script().respond(40, c.fix);
         ASSERT_EQ(run(c.method), S_OK);
         const Lines got = told();
         const auto at = std::find(got.begin(), got.end(), c.tail.front());
