@@ -259,8 +259,8 @@ void Builtins::show(Shown shown) {
 }
 
 HRESULT Builtins::prompt(const char* member, BSTR text, VARIANT* ids, BSTR options, Answer& answer) {
-    show({member, fill(view(text), ids), std::u16string(view(options)), locals_now()});
     Script& s = script();
+    show({member, fill(s.localized(view(text)), ids), s.localized(view(options)), locals_now()});
     if (!s.answers.empty()) {
         answer = std::move(s.answers.front());
         s.answers.pop_front();

@@ -52,7 +52,7 @@ struct Response {
 // A prompt or a display as the user saw it.
 struct Shown {
     std::string member;        // "Acknowledge", "DisplayResponseStatus" ...
-    std::u16string text;       // in the run's language, placeholders filled
+    std::u16string text;       // in the run's language (a multilingual prompt too), placeholders filled
     std::u16string options;    // SelectFromList only
     std::vector<std::string> locals;  // key=value of the locals handed over last, in their order
 };

@@ -64,6 +64,8 @@ struct Local {
 struct Prompt {
     Prompt(const ComPtr<IDDStringBuffer>& buffer) : buffer(buffer.get()) {}
     Prompt(Text text) : text(text) {}
+    template <std::size_t N>
+    Prompt(const char16_t (&literal)[N]) : text(literal, N - 1) {}
 
     IDDStringBuffer* buffer = nullptr;
     Text text;
