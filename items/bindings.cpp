@@ -8,6 +8,7 @@
 #include "items/standard/command33.h"
 #include "items/standard/status_variables.h"
 #include "items/standard/common_practice.h"
+#include "items/standard/standard_methods.h"
 #include "items/standard/universal.h"
 #include "items/variables/transmitter_arrays/transmitter_arrays.h"
 #include "items/variables/mass_flow_temperature/mass_flow_temperature.h"
@@ -26,6 +27,7 @@ std::span<const SubsystemBindings* const> subsystems() {
         &transmitter_variable_read::kBindings,
         &common_practice::kBindings,
         &mass_flow_temperature::kBindings,
+        &standard_methods::kBindings,
     };
     return {kSubsystems.begin(), kSubsystems.size()};
 }

@@ -113,6 +113,16 @@ public:
         }
     }
 
+    // The key of the entry at a 1-based position; null for an entry without one.
+    HRESULT KeyAt(LONG position, BSTR* out) const {
+        if (!out) return E_POINTER;
+        *out = nullptr;
+        if (position < 1 || position > LONG(items_.size())) return DISP_E_BADINDEX;
+        const auto& key = items_[static_cast<std::size_t>(position - 1)].key;
+        if (key && !(*out = SysAllocStringLen(key->data(), UINT(key->size())))) return E_OUTOFMEMORY;
+        return S_OK;
+    }
+
 private:
     struct Entry {
         Variant value;
@@ -158,4 +168,10 @@ extern "C" HRESULT CreateCollection(ICollection** out) {
     } catch (...) {
         return E_OUTOFMEMORY;
     }
+}
+
+extern "C" HRESULT CollectionKeyAt(ICollection* collection, LONG position, BSTR* out) {
+    auto* c = dynamic_cast<Collection*>(collection);
+    if (!c) return E_NOINTERFACE;
+    return c->KeyAt(position, out);
 }

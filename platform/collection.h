@@ -27,3 +27,6 @@ protected:
 
 // A new empty keyed collection with one reference.
 extern "C" PLATFORM_EXPORT HRESULT CreateCollection(ICollection** out);
+// The key of the entry at a 1-based position of a collection made by CreateCollection (null
+// for an entry without a key), as a host that receives one reads it.
+extern "C" PLATFORM_EXPORT HRESULT CollectionKeyAt(ICollection* collection, LONG position, BSTR* out);

@@ -5,6 +5,7 @@
 
 #include "platform/errorinfo.h"
 #include "platform/registry.h"
+#include "refhost/builtins.h"
 #include "refhost/objects.h"
 
 namespace refhost {
@@ -173,6 +174,11 @@ IDDRefList* Host::relation_list() const { return relations_.get(); }
 Builtins& Host::builtins() {
     if (!builtins_) builtins_ = make_com<Builtins>(*this);
     return *builtins_;
+}
+
+Script& Host::script() {
+    if (!script_) script_ = std::make_unique<Script>();
+    return *script_;
 }
 
 HRESULT Host::init_all() {

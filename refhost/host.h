@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -34,6 +36,7 @@ class ItemList;
 class Kernel;
 class Object;
 class RefList;
+class Script;
 
 // A VARIANT_BOOL argument, so that the trace shows it as true or false.
 struct Bool {
@@ -84,6 +87,8 @@ public:
     RefList& relations() const { return *relations_; }
     // The builtins object of the current method run, made on first use.
     Builtins& builtins();
+    // What the user answers and the device replies in method runs, and what the runs showed.
+    Script& script();
 
     // The registered item of that kind and name, or null.
     Item* find(LONG kind, std::u16string_view name) const;
@@ -169,6 +174,7 @@ private:
     ComPtr<RefList> commands_;
     ComPtr<RefList> relations_;
     ComPtr<Builtins> builtins_;
+    std::unique_ptr<Script> script_;
     ComPtr<IDDDataModel> model_;
     std::vector<DWORD> cookies_;
     std::map<std::u16string, Variant, std::less<>> values_;

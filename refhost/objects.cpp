@@ -1,5 +1,7 @@
 #include "refhost/objects.h"
 
+#include "refhost/builtins.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -60,69 +62,6 @@ HRESULT ArrayElementList::get_Element(LONG Position, IDDArrayElement** out) {
     if (Position < 1 || Position > LONG(entries.size())) return DISP_E_BADINDEX;
     return copy_out(entries[Position - 1], out);
 }
-
-HRESULT StringBuffer::get_Char(LONG Index, BYTE* out) {
-    if (HRESULT hr = enter<IDDStringBuffer>("Char", Index); FAILED(hr)) return hr;
-    if (!out) return E_POINTER;
-    if (Index < 0 || Index >= size) return DISP_E_BADINDEX;
-    *out = Index < LONG(value.length()) ? BYTE(value.view()[Index]) : 0;
-    return S_OK;
-}
-
-// ---------------------------------------------------------------------------------------
-
-HRESULT Builtins::QueryInterface(REFIID riid, void** ppv) {
-    if (riid == IDDBuiltinsEx::iid && !offer_ex) {
-        if (ppv) *ppv = nullptr;
-        return E_NOINTERFACE;
-    }
-    return ComObject::QueryInterface(riid, ppv);
-}
-
-HRESULT Builtins::get_Aborted(VARIANT_BOOL* out) {
-    return get<IDDBuiltins>("Aborted", aborted ? VARIANT_TRUE : VARIANT_FALSE, out);
-}
-
-HRESULT Builtins::get_AbortMethods(ICollection** out) {
-    if (HRESULT hr = enter<IDDBuiltins>("AbortMethods"); FAILED(hr)) return hr;
-    if (!out) return E_POINTER;
-    ComPtr<ICollection> list;
-    if (HRESULT hr = CreateCollection(list.put()); FAILED(hr)) return hr;
-    for (const auto& ref : abort_methods) {
-        Variant item = Variant::dispatch(static_cast<IDDItemRef*>(ref.get())), none;
-        if (HRESULT hr = list->Add(&item, &none, &none, &none); FAILED(hr)) return hr;
-    }
-    *out = list.detach();
-    return S_OK;
-}
-
-HRESULT Builtins::AddAbortMethod(BSTR MethodName, VARIANT_BOOL* out) {
-    if (HRESULT hr = step("AddAbortMethod", MethodName); FAILED(hr)) return hr;
-    if (!out) return E_POINTER;
-    auto ref = make_com<ItemRef>(host());
-    ref->name = Bstr::copy(MethodName);
-    ref->kind = KindMethod;
-    abort_methods.push_back(ref);
-    *out = VARIANT_TRUE;
-    return S_OK;
-}
-
-HRESULT Builtins::RemoveAbortMethod(BSTR MethodName, VARIANT_BOOL* out) {
-    if (HRESULT hr = step("RemoveAbortMethod", MethodName); FAILED(hr)) return hr;
-    if (!out) return E_POINTER;
-    auto name = Bstr::copy(MethodName);
-    auto removed = std::erase_if(abort_methods, [&](const auto& r) { return r->name.view() == name.view(); });
-    *out = removed ? VARIANT_TRUE : VARIANT_FALSE;
-    return S_OK;
-}
-
-HRESULT Builtins::ProcessAbort() {
-    if (HRESULT hr = step("ProcessAbort"); FAILED(hr)) return hr;
-    aborted = true;
-    return S_OK;
-}
-
-// ---------------------------------------------------------------------------------------
 
 HRESULT Kernel::answer(IDDItemRef* reference, IDDItem** out) {
     if (refhost::Item* item = host().resolve(reference)) {

@@ -49,9 +49,15 @@ void run_abort_methods(MethodContext& run) {
 void abort_test(MethodContext& run) {
     check(not_null(run.Builtins)->get_Aborted(&run.Aborted));
     if (run.Aborted == VARIANT_FALSE || *run.InAbort != VARIANT_FALSE) return;
-    run_abort_methods(run);
-    throw BodyEnded{};
+    abort_exit(run);
 }
+
+void abort_exit(MethodContext& run) {
+    run_abort_methods(run);
+    end_body();
+}
+
+void end_body() { throw BodyEnded{}; }
 
 void run_body(MethodBody body, MethodDispatcher self, IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
               IDDItem** Obj, VARIANT_BOOL* InAbort) {

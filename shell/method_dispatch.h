@@ -37,6 +37,13 @@ using MethodBody = void (*)(MethodContext& run);
 // and the dispatcher that called the body returns normally.
 void abort_test(MethodContext& run);
 
+// The abort exit on its own: runs every abort method of the run as abort_test does when the
+// run is aborted, then ends the body. Does not return.
+[[noreturn]] void abort_exit(MethodContext& run);
+
+// Ends the body at once, without running anything; the dispatcher returns normally.
+[[noreturn]] void end_body();
+
 // Calls body with a new run; the run's end through abort_test returns normally.
 void run_body(MethodBody body, MethodDispatcher self, IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
               IDDItem** Obj, VARIANT_BOOL* InAbort);

@@ -17,6 +17,7 @@
 #include "tools/package.h"
 #include "tools/render.h"
 #include "tools/values.h"
+#include "tools/run.h"
 
 namespace {
 
@@ -222,6 +223,15 @@ int run(int argc, char** argv) {
     show_cmd->add_flag("--json", json, "Print as JSON");
     show_cmd->add_flag("--trace", trace, "Also print the host calls the package made");
 
+    auto* run_cmd = app.add_subcommand("run", "Run a method as a host does, with the user at the terminal");
+    RunOptions run_options;
+    run_cmd->add_option("method", run_options.method, "The method's name")->required();
+    run_cmd->add_option("--lang", run_options.language, "The user's language: en, fr, de or kt")->capture_default_str();
+    run_cmd->add_option("--answers", run_options.answers,
+                        "A file of answers, one a line: empty or ok, abort, an option's number or a value");
+    run_cmd->add_option("--respond", run_options.responds, "The device's response code to a command: CMD=CODE");
+    run_cmd->add_flag("--trace", run_options.trace, "Also print the host calls the package made");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -253,6 +263,9 @@ int run(int argc, char** argv) {
         items(package, kind);
     } else if (show_cmd->parsed()) {
         show(package, name, json, trace);
+    } else if (run_cmd->parsed()) {
+        LoadedHost loaded(package);
+        return run_method(loaded.host, run_options);
     }
     return 0;
 }

@@ -8,6 +8,7 @@
 
 #include "platform/errorinfo.h"
 #include "platform/registry.h"
+#include "refhost/builtins.h"
 #include "refhost/objects.h"
 #include "refhost/sweep.h"
 #include "tests/support/fake_model.h"
@@ -474,7 +475,7 @@ TEST_F(RefHost, BuiltinsCarryTheAbortChainOfOneRun) {
         EXPECT_EQ(result, VARIANT_TRUE);
         check(b->get_Aborted(&aborted));
         EXPECT_EQ(aborted, VARIANT_FALSE);  // five steps so far; the sixth aborts
-        EXPECT_EQ(b->SetAllResponseCodesAction(0), E_NOTIMPL);
+        EXPECT_EQ(b->SetAllResponseCodesAction(0), S_OK);
         check(b->get_Aborted(&aborted));
         EXPECT_EQ(aborted, VARIANT_TRUE);
 
@@ -520,12 +521,93 @@ TEST_F(RefHost, BuiltinsCarryTheAbortChainOfOneRun) {
     EXPECT_EQ(aborted, VARIANT_TRUE);
 }
 
+TEST_F(RefHost, LocalizedTextsPickTheScriptsLanguage) {
+    struct Case {
+        const char* language;
+        const char16_t* text;
+        const char16_t* expected;
+    };
+    const Case cases[] = {
+        {"en", u"A|fr|B|de|C|kt|D", u"A"}, {"fr", u"A|fr|B|de|C|kt|D", u"B"}, {"de", u"A|fr|B|de|C|kt|D", u"C"},
+        {"kt", u"A|fr|B|de|C|kt|D", u"D"}, {"kt", u"A|fr|B", u"A"},           {"fr", u"Lab|de|De|fr|Fr", u"Fr"},
+        {"de", u"", u""},                  {"fr", u"Yes;No|fr|Oui;Non", u"Oui;Non"},
+    };
+    for (const Case& c : cases) {
+        host->script().language = c.language;
+        EXPECT_EQ(host->script().localized(c.text), c.expected) << c.language << " " << to_utf8(c.text);
+    }
+}
+
+TEST_F(RefHost, BuiltinsValuesDeviceAndPlaceholders) {
+    register_item<IDDVariable>(*host, CLSID_DDVariable, u"x", KindVariable);
+    auto b = make_com<Builtins>(*host);
+    VARIANT_BOOL done = VARIANT_TRUE;
+    ASSERT_EQ(b->AssignFloat(Bstr(u"!Nothing!").get(), 1.0f, &done), S_OK);
+    EXPECT_EQ(done, VARIANT_FALSE);
+    ASSERT_EQ(b->AssignFloat(Bstr(u"x").get(), 1.5f, &done), S_OK);
+    EXPECT_EQ(done, VARIANT_TRUE);
+    DOUBLE f = 0;
+    ASSERT_EQ(b->FVarValue(Bstr(u"x").get(), &f), S_OK);
+    EXPECT_EQ(f, 1.5);
+    SHORT id = -1, unknown = -1, i = -1;
+    ASSERT_EQ(b->VarId(Bstr(u"x").get(), &id), S_OK);
+    ASSERT_EQ(b->VarId(Bstr(u"!Nothing!").get(), &unknown), S_OK);
+    ASSERT_EQ(b->IVarValue(Bstr(u"!Nothing!").get(), &i), S_OK);
+    EXPECT_EQ(id, 1);
+    EXPECT_EQ(unknown, 0);
+    EXPECT_EQ(i, 0);
+
+    // The device: a command the package does not define answers 64 unless the script says.
+    auto status = create<IDDStringBuffer>(CLSID_DDStringBuffer);
+    auto more = create<IDDStringBuffer>(CLSID_DDStringBuffer);
+    check(status->put_Size(3));
+    check(more->put_Size(25));
+    LONG result = 0;
+    const auto bytes = [](const ComPtr<IDDStringBuffer>& buffer) { return impl<StringBuffer>(buffer)->value.str(); };
+    ASSERT_EQ(b->Send(7, status.ref(), &result), S_OK);
+    EXPECT_EQ(bytes(status), std::u16string(u"\x40\0\0", 3));
+    host->script().standing[7] = Response{5, 0x40};
+    ASSERT_EQ(b->Send(7, status.ref(), &result), S_OK);
+    EXPECT_EQ(bytes(status), std::u16string(u"\x05\x40\0", 3));
+    host->script().every = Response{};
+    host->script().more_status[5] = 0x11;
+    ASSERT_EQ(b->GetMoreStatus(status.ref(), more.ref(), &result), S_OK);
+    EXPECT_EQ(bytes(status), std::u16string(u"\0\0\0", 3));
+    EXPECT_EQ(bytes(more).size(), 25u);
+    EXPECT_EQ(bytes(more)[5], u'\x11');
+    EXPECT_EQ(host->script().sent.back().number, 48);
+
+    // A prompt fills %{name} from the locals and %n from the variables whose identifiers it gets.
+    FLOAT low = 2.5f;
+    ComPtr<ICollection> locals;
+    check(CreateCollection(locals.put()));
+    Variant item, key = Variant::str(u"low");
+    item.vt = VT_BYREF | VT_R4;
+    item.pfltVal = &low;
+    check(locals->Add(&item, &key, nullptr, nullptr));
+    check(b->SetLocals(locals.ref()));
+    SAFEARRAY* ids = SafeArrayCreateVector(VT_I4, 0, 1);
+    LONG zero = 0, first = id;
+    check(SafeArrayPutElement(ids, &zero, &first));
+    Variant vars;
+    vars.vt = VT_BYREF | VT_ARRAY | VT_I4;
+    vars.pparray = &ids;
+    host->script().answers = {Answer::ok()};
+    ASSERT_EQ(b->Acknowledge(Bstr(u"low %{low}, x %0, kt %{.b.low}").get(), &vars, &result), S_OK);
+    EXPECT_EQ(host->script().shown.back().text, u"low 2.5, x 1.5, kt 2.5");
+    EXPECT_EQ(host->script().shown.back().locals, std::vector<std::string>{"low=VT_BYREF|VT_R4 2.5"});
+    ASSERT_EQ(b->Acknowledge(Bstr(u"again").get(), &vars, &result), kScriptExhausted);
+    EXPECT_TRUE(host->script().exhausted);
+    b->locals = nullptr;
+    SafeArrayDestroy(ids);
+}
+
 TEST_F(RefHost, StringBufferBytes) {
     auto buf = create<IDDStringBuffer>(CLSID_DDStringBuffer);
     check(buf->put_Size(3));
-    check(buf->put_Value(Bstr(u"\x05" u"A").get()));
-    const std::pair<LONG, HRESULT> cases[] = {{0, S_OK}, {1, S_OK}, {2, S_OK}, {3, DISP_E_BADINDEX}, {-1, DISP_E_BADINDEX}};
-    const BYTE bytes[] = {5, 'A', 0};
+    check(buf->put_Value(Bstr(u"\x05" u"AB" u"C").get()));  // kept whole, whatever the Size
+    const std::pair<LONG, HRESULT> cases[] = {{0, S_OK}, {1, S_OK}, {2, S_OK}, {3, S_OK}, {4, S_OK}, {-1, DISP_E_BADINDEX}};
+    const BYTE bytes[] = {5, 'A', 'B', 'C', 0};
     for (auto [index, hr] : cases) {
         BYTE b = 0xEE;
         EXPECT_EQ(buf->get_Char(index, &b), hr) << index;

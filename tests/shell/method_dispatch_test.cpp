@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "refhost/builtins.h"
 #include "refhost/objects.h"
 #include "shell/com_util.h"
 #include "shell/method_dispatch.h"

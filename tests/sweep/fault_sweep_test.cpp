@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "refhost/builtins.h"
 #include "refhost/sweep.h"
 #include "package_world.h"
 
@@ -43,6 +44,7 @@ TEST_P(ItemSweep, FailsCleanlyAtEachHostCall) {
     const refhost::Prepare everything = [](Host& host) {
         sweep::load_package(host);
         check(host.init_all());
+        sweep::script_defaults(host);
     };
     const refhost::Outcome clean = refhost::run_once(everything, run);
 
@@ -54,6 +56,7 @@ TEST_P(ItemSweep, FailsCleanlyAtEachHostCall) {
         sweep::register_item(host, target.kind, target.name);
         for (const auto& [kind, name] : named)
             if (!host.find(kind, name)) sweep::register_item(host, kind, name);
+        sweep::script_defaults(host);
     };
     // Through the package, the item is built by the function bound to its name.
     const refhost::Outcome direct = refhost::run_once(named_only, [&](Host& host, std::vector<std::string>&) {

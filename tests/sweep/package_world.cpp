@@ -8,6 +8,7 @@
 
 #include "catalogue/catalogue.h"
 #include "items/bindings.h"
+#include "refhost/builtins.h"
 #include "refhost/objects.h"
 #include "shell/com_util.h"
 #include "shell/data_model.h"
@@ -71,6 +72,11 @@ std::optional<std::string_view> quoted_after(std::string_view line, std::string_
 }  // namespace
 
 void register_item(Host& host, LONG kind, std::u16string_view name) { kRegister.at(kind)(host, name); }
+
+void script_defaults(Host& host) {
+    host.script().default_answers = true;
+    host.script().every = Response{};
+}
 
 std::vector<std::pair<LONG, std::u16string>> referenced_items(const std::vector<std::string>& trace) {
     std::vector<std::pair<LONG, std::u16string>> found;

@@ -106,6 +106,10 @@ void register_item(refhost::Host& host, LONG kind, std::u16string_view name);
 // methods) and that the catalogue holds, as (kind, name).
 std::vector<std::pair<LONG, std::u16string>> referenced_items(const std::vector<std::string>& trace);
 
+// A method run's script for the sweep: every prompt answered with its default, every command
+// accepted.
+void script_defaults(refhost::Host& host);
+
 // An item whose builder, or a method whose body, some subsystem binds.
 struct Target {
     std::string label;  // "<kind>_<name>", "body_<name>" for a method body

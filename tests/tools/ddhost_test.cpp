@@ -481,4 +481,65 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const fs::path& dir, const Result&) { EXPECT_EQ(read_file(dir / "r.txt"), kStoreText); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// ddhost run: the prompts in the chosen language, what is sent, and one closing line whose
+// meaning the exit status repeats.
+class DdhostRun : public Ddhost {
+protected:
+    Result run_with(const std::string& answers, const std::string& args) const {
+        const fs::path file = dir_ / "answers.txt";
+        std::ofstream(file) << answers;
+        return run("run " + args + " --answers " + file.string());
+    }
+};
+
+TEST_F(DdhostRun, WarningMessageShowsTheWarningAndCompletes) {
+    const Result r = run_with("ok\n", "warning_message");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(lines(r.out), (std::vector<std::string>{"WARN-Remove loop from automatic control before sending. You "
+                                                      "may return loop to automatic control after sending.",
+                                                      "completed"}));
+}
+
+TEST_F(DdhostRun, ScaledDacTrimRunsToItsEnd) {
+    const Result r = run_with("ok\n1\n0\n100\n0\nok\nok\n50\n0\nok\n100\n0\nok\n",
+                              "scaled_dac_trim --lang de --respond 40=0 --respond 45=0 --respond 46=0");
+    EXPECT_EQ(r.code, 0) << r.err;
+    const auto out = lines(r.out);
+    ASSERT_FALSE(out.empty());
+    EXPECT_EQ(out.front(), "WARNUNG-Automat. Steuerg. sollte abgeschaltet werd");
+    EXPECT_NE(std::find(out.begin(), out.end(), "Abgleich skaliert von 0 bis 100"), out.end());
+    EXPECT_NE(std::find(out.begin(), out.end(), "  1: Aendern"), out.end());
+    EXPECT_EQ(std::count_if(out.begin(), out.end(), [](const std::string& l) { return l.starts_with("sent 4"); }), 5);
+    EXPECT_EQ(out[out.size() - 2], "HINWEIS- Autom. Steuerg ev. wieder einschalten");
+    EXPECT_EQ(out.back(), "completed");
+}
+
+TEST_F(DdhostRun, ClosingLinesAndExitStatuses) {
+    struct Case {
+        const char* what;
+        std::string answers, args;
+        int code;
+        std::string last;
+    };
+    const Case cases[] = {
+        {"aborted by the user", "abort\n", "warning_message", 3, "aborted"},
+        {"answers run out", "", "warning_message", 4, "failed 0x8004DD02 The script has no answer left for Acknowledge"},
+        {"refused fix", "ok\n0\nok\nok\nok\n", "scaled_dac_trim --respond 40=16", 0, "completed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Result r = run_with(c.answers, c.args);
+        EXPECT_EQ(r.code, c.code) << r.err;
+        ASSERT_FALSE(lines(r.out).empty());
+        EXPECT_EQ(lines(r.out).back(), c.last);
+    }
+}
+
+TEST_F(DdhostRun, TraceAddsTheHostCalls) {
+    const Result r = run_with("ok\n", "return_to_normal --trace");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("trace: IDDBuiltins.Acknowledge(\"NOTE-Loop may be returned to automatic control\", VT_I2 0)"),
+              std::string::npos);
+}
+
 }  // namespace

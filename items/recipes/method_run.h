@@ -1,0 +1,194 @@
+// The run of a method body: the scaffolding that every body shares. A body declares its
+// locals, opens the run and then reads as its DD: one call per DD statement. Each builtin
+// call hands the locals over first where the builtin shows a prompt, and tests for an abort
+// afterwards where the builtin can see one; an abort, a failed host call or an arithmetic
+// fault leaves the body by unwinding, so the body itself never tests for them.
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "host/IComponentModel.h"
+#include "host/IDDBuiltins.h"
+#include "host/IDDMethod.h"
+#include "host/IDDStringBuffer.h"
+#include "host/IKernel.h"
+#include "items/recipes/reference.h"
+#include "items/recipes/text.h"
+#include "shell/com_util.h"
+#include "shell/method_dispatch.h"
+
+// ---------------------------------------------------------------------------------------
+// Attributes.
+
+// A method's attributes: its label, then its help where it has one.
+ComPtr<IDDMethod> methodAttributes(IDDMethod** obj, Text label, const Text* help = nullptr);
+
+// ---------------------------------------------------------------------------------------
+// Locals.
+
+// An array local of 32-bit integers (`var_id`): fixed length, first index 0, all 0 at first.
+class IntArray {
+public:
+    explicit IntArray(ULONG length);
+    ~IntArray();
+    IntArray(const IntArray&) = delete;
+    IntArray& operator=(const IntArray&) = delete;
+
+    LONG get(LONG index) const;
+    void set(LONG index, LONG value);
+    // The whole array by reference, as the host receives it.
+    Variant byReference();
+
+private:
+    SAFEARRAY* array_;
+};
+
+// One local as the host receives it, under its DD name: a string buffer as its object, a
+// number or the array by reference.
+struct Local {
+    Local(std::u16string_view key, const ComPtr<IDDStringBuffer>& buffer) : key(key), ref(buffer.get()) {}
+    Local(std::u16string_view key, LONG& value) : key(key), ref(&value) {}
+    Local(std::u16string_view key, FLOAT& value) : key(key), ref(&value) {}
+    Local(std::u16string_view key, IntArray& array) : key(key), ref(&array) {}
+
+    std::u16string_view key;
+    std::variant<IDDStringBuffer*, LONG*, FLOAT*, IntArray*> ref;
+};
+
+// The prompt of a prompting builtin: a string buffer's value, read back after the locals
+// are handed over, or a text handed over as it is.
+struct Prompt {
+    Prompt(const ComPtr<IDDStringBuffer>& buffer) : buffer(buffer.get()) {}
+    Prompt(Text text) : text(text) {}
+    template <std::size_t N>
+    Prompt(const char16_t (&literal)[N]) : text(literal, N - 1) {}
+
+    IDDStringBuffer* buffer = nullptr;
+    Text text;
+};
+
+// The variable identifiers of a prompt: none (the 16-bit integer 0) or the body's array.
+struct VarIds {
+    IntArray* array = nullptr;
+};
+
+// ---------------------------------------------------------------------------------------
+// Run-time references: array[index].MEMBER resolved while the body runs.
+
+struct RunTimeSite {
+    std::u16string_view notCollection;  // the element is no collection
+    std::u16string_view nothing;        // the collection has no such member
+    std::u16string_view notVariable;    // the member is no variable
+};
+
+template <FixedText File, int Line, int ElementColumn, int MemberColumn>
+inline constexpr RunTimeSite kRunTimeSite{kLogMessage<File, Line, ElementColumn, kMustBeCollections>.view(),
+                                          kLogMessage<File, Line, MemberColumn, kEvaluatesToNothing>.view(),
+                                          kLogMessage<File, Line, MemberColumn, kMustBeVariableCapital>.view()};
+
+struct RunTimeReference {
+    std::u16string_view array;
+    ElementIndex index;  // a constant, or a variable's value read with IDDBuiltins.IVarValue
+    std::u16string_view member;
+    RunTimeSite site;
+};
+
+// The name a failed run-time reference gives.
+inline constexpr std::u16string_view kNothing = u"!Nothing!";
+
+// ---------------------------------------------------------------------------------------
+// Status handling.
+
+enum class StatusAction { DeviceStatus, XmtrDeviceStatus, AllResponseCodes, XmtrAllResponseCodes };
+
+// The order most bodies make the four calls in.
+inline constexpr StatusAction kUsualStatusActions[] = {StatusAction::XmtrDeviceStatus,
+                                                       StatusAction::XmtrAllResponseCodes, StatusAction::DeviceStatus,
+                                                       StatusAction::AllResponseCodes};
+
+// ---------------------------------------------------------------------------------------
+
+class MethodRun {
+public:
+    explicit MethodRun(shell::MethodContext& context) : run_(context) {}
+
+    // Opening: a new string buffer with its declared size; the builtins object of the run
+    // (IComponentModel.GetBuiltins with Obj and Name, taken as IDDBuiltins and IDDBuiltinsEx).
+    ComPtr<IDDStringBuffer> stringBuffer(LONG size);
+    void open();
+    // The body's locals, in the order every hand-over lists them.
+    void locals(std::initializer_list<Local> locals) { locals_.assign(locals.begin(), locals.end()); }
+    bool inAbort() const { return *run_.InAbort != VARIANT_FALSE; }
+
+    // The four status-handling calls (mask 255, action 0) in the body's order.
+    void statusActions(std::span<const StatusAction> order = kUsualStatusActions);
+    // The text in the user's language into the buffer.
+    void localizedPrompt(const ComPtr<IDDStringBuffer>& buffer, Text text);
+    // The variable name that the reference designates now, or "!Nothing!".
+    Bstr runTimeReference(const RunTimeReference& reference);
+    // Byte `index` of a string buffer.
+    BYTE statusByte(const ComPtr<IDDStringBuffer>& buffer, LONG index = 0);
+
+    // Prompting builtins: locals first, abort test after.
+    void acknowledge(Prompt prompt, VarIds ids = {});
+    void delay(LONG seconds, Prompt prompt, VarIds ids = {});
+    void putMessage(Prompt prompt, VarIds ids = {});
+    void getLocalVarValue(Prompt prompt, LONG& local, VarIds ids = {});
+    void getLocalVarValue(Prompt prompt, FLOAT& local, VarIds ids = {});
+    void getDevVarValue(Prompt prompt, std::u16string_view variable, VarIds ids = {});
+    // The index of the option chosen. An index outside the options offered is not handed to
+    // the body: the run leaves through its abort exit (a body running as an abort method ends).
+    LONG selectFromList(Prompt prompt, Prompt options, VarIds ids = {});
+
+    // Builtins followed by an abort test.
+    void send(LONG command, const ComPtr<IDDStringBuffer>& status);
+    void sendCommand(LONG command);
+    LONG getMoreStatus(const ComPtr<IDDStringBuffer>& status, const ComPtr<IDDStringBuffer>& moreData);
+    void displayResponseStatus(LONG command, SHORT code);
+    void displayXmtrStatus(std::u16string_view variable, SHORT bit);
+    void processAbort();
+    SHORT varId(std::u16string_view variable);
+
+    // Builtins that only set or read a value.
+    void assignFloat(std::u16string_view variable, FLOAT value);
+    void fAssign(std::u16string_view variable, FLOAT value);
+    void assignInt(std::u16string_view variable, SHORT value);
+    void iAssign(std::u16string_view variable, SHORT value);
+    void assignVar(std::u16string_view destination, std::u16string_view source);
+    SHORT iVarValue(std::u16string_view variable);
+    SHORT intValue(std::u16string_view variable);
+    DOUBLE fVarValue(std::u16string_view variable);
+    FLOAT naNValue();
+    void addAbortMethod(std::u16string_view method);
+    void removeAbortMethod(std::u16string_view method);
+
+    // Whether a loop that only the device's answer can end may make another pass: always,
+    // unless the body runs as an abort method, where passes are bounded.
+    static constexpr int kBoundedPasses = 10;
+    bool anotherPass(int& passes) const { return !inAbort() || ++passes < kBoundedPasses; }
+
+private:
+    IDDBuiltins* builtins() const { return shell::not_null(run_.Builtins); }
+    void abortCheck() { shell::abort_test(run_); }
+    void handOverLocals();
+    Bstr promptText(const Prompt& prompt) const;
+    void logError(std::u16string_view message);
+
+    shell::MethodContext& run_;
+    ComPtr<IDDBuiltinsEx> ex_;
+    std::vector<Local> locals_;
+};
+
+// ---------------------------------------------------------------------------------------
+// Arithmetic in bodies: a fault ends the run with the code a host knows for it.
+
+[[noreturn]] void divisionByZero();
+[[noreturn]] void overflow();
+// a / b; division by zero when b is 0.
+double divide(double a, double b);
+// The value as a single-precision float; an overflow when it is not finite or out of range.
+FLOAT toSingle(double value);

@@ -1,0 +1,468 @@
+#include "refhost/builtins.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <cmath>
+#include <limits>
+
+#include "platform/errorinfo.h"
+
+namespace refhost {
+
+namespace {
+
+std::u16string_view view(BSTR s) { return s ? std::u16string_view(s, SysStringLen(s)) : std::u16string_view(); }
+
+template <class T>
+std::string number(T v) {
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+// The value of a VARIANT as a number; nullopt for what is none.
+std::optional<double> numeric(const VARIANT& v) {
+    Variant val;
+    if (FAILED(VariantCopyInd(&val, &v))) return std::nullopt;
+    switch (val.vt) {
+        case VT_I2: return val.iVal;
+        case VT_I4: return val.lVal;
+        case VT_UI1: return val.bVal;
+        case VT_R4: return val.fltVal;
+        case VT_R8: return val.dblVal;
+        case VT_BOOL: return val.boolVal ? -1 : 0;
+        default: return std::nullopt;
+    }
+}
+
+// A value as a user reads it: numbers shortest, texts as they are.
+std::string plain(const VARIANT& v) {
+    Variant val;
+    if (FAILED(VariantCopyInd(&val, &v))) return "?";
+    switch (val.vt & VT_TYPEMASK) {
+        case VT_EMPTY: return "";
+        case VT_R4: return number(val.fltVal);
+        case VT_R8: return number(val.dblVal);
+        case VT_BSTR: return to_utf8(view(val.bstrVal));
+        case VT_DISPATCH:
+        case VT_UNKNOWN:
+            if (auto* b = dynamic_cast<StringBuffer*>(val.punkVal)) return to_utf8(b->value.view());
+            return "(object)";
+        default:
+            if (val.vt & VT_ARRAY) {
+                LONG lo = 0, hi = -1;
+                SafeArrayGetLBound(val.parray, 1, &lo);
+                SafeArrayGetUBound(val.parray, 1, &hi);
+                std::string s = "[";
+                for (LONG i = lo; i <= hi; ++i) {
+                    LONG e = 0;
+                    SafeArrayGetElement(val.parray, &i, &e);
+                    s += (i > lo ? ", " : "") + number(e);
+                }
+                return s + "]";
+            }
+            if (auto n = numeric(val)) return number(static_cast<long long>(*n));
+            return "?";
+    }
+}
+
+// A local as the host sees it: its form, then its value.
+std::string form(const VARIANT& v) {
+    std::string s;
+    if (v.vt & VT_BYREF) s += "VT_BYREF|";
+    if (v.vt & VT_ARRAY) s += "VT_ARRAY|";
+    switch (v.vt & VT_TYPEMASK) {
+        case VT_I2: s += "VT_I2"; break;
+        case VT_I4: s += "VT_I4"; break;
+        case VT_R4: s += "VT_R4"; break;
+        case VT_DISPATCH: {
+            IUnknown* p = (v.vt & VT_BYREF) ? *v.ppunkVal : v.punkVal;
+            auto* b = dynamic_cast<StringBuffer*>(p);
+            if (!b) return s + "VT_DISPATCH";
+            std::string text;
+            for (char c : to_utf8(b->value.view())) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\x%02X", unsigned(c));
+                text += static_cast<unsigned char>(c) < 0x20 ? escaped : std::string(1, c);
+            }
+            return s + "DDStringBuffer \"" + text + "\"";
+        }
+        default: s += "VT_" + number(v.vt & VT_TYPEMASK);
+    }
+    return s + " " + plain(v);
+}
+
+bool marker_at(std::u16string_view t, std::size_t i) {
+    return i + 3 < t.size() && t[i] == u'|' && t[i + 3] == u'|' && t[i + 1] >= u'a' && t[i + 1] <= u'z' &&
+           t[i + 2] >= u'a' && t[i + 2] <= u'z';
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+
+HRESULT StringBuffer::get_Char(LONG Index, BYTE* out) {
+    if (HRESULT hr = enter<IDDStringBuffer>("Char", Index); FAILED(hr)) return hr;
+    if (!out) return E_POINTER;
+    if (Index < 0) return DISP_E_BADINDEX;
+    *out = Index < LONG(value.length()) ? BYTE(value.view()[Index]) : 0;
+    return S_OK;
+}
+
+std::u16string Script::localized(std::u16string_view text) const {
+    std::u16string_view english = text;
+    std::size_t start = std::u16string_view::npos;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!marker_at(text, i)) continue;
+        if (english.size() == text.size()) english = text.substr(0, i);
+        if (start != std::u16string_view::npos) return std::u16string(text.substr(start, i - start));
+        if (to_utf8(text.substr(i + 1, 2)) == language) start = i + 4;
+        i += 3;
+    }
+    return std::u16string(start == std::u16string_view::npos ? english : text.substr(start));
+}
+
+// ---------------------------------------------------------------------------------------
+
+HRESULT Builtins::QueryInterface(REFIID riid, void** ppv) {
+    if (riid == IDDBuiltinsEx::iid && !offer_ex) {
+        if (ppv) *ppv = nullptr;
+        return E_NOINTERFACE;
+    }
+    return ComObject::QueryInterface(riid, ppv);
+}
+
+HRESULT Builtins::get_Aborted(VARIANT_BOOL* out) {
+    return get<IDDBuiltins>("Aborted", aborted ? VARIANT_TRUE : VARIANT_FALSE, out);
+}
+
+HRESULT Builtins::get_AbortMethods(ICollection** out) {
+    if (HRESULT hr = enter<IDDBuiltins>("AbortMethods"); FAILED(hr)) return hr;
+    if (!out) return E_POINTER;
+    ComPtr<ICollection> list;
+    if (HRESULT hr = CreateCollection(list.put()); FAILED(hr)) return hr;
+    for (const auto& ref : abort_methods) {
+        Variant item = Variant::dispatch(static_cast<IDDItemRef*>(ref.get())), none;
+        if (HRESULT hr = list->Add(&item, &none, &none, &none); FAILED(hr)) return hr;
+    }
+    *out = list.detach();
+    return S_OK;
+}
+
+HRESULT Builtins::SetDeviceStatusAction(BYTE Mask, LONG Action) {
+    if (HRESULT hr = step("SetDeviceStatusAction", Mask, Action); FAILED(hr)) return hr;
+    status_actions["SetDeviceStatusAction"] = Action;
+    return S_OK;
+}
+HRESULT Builtins::SetAllResponseCodesAction(LONG Action) {
+    if (HRESULT hr = step("SetAllResponseCodesAction", Action); FAILED(hr)) return hr;
+    status_actions["SetAllResponseCodesAction"] = Action;
+    return S_OK;
+}
+HRESULT Builtins::SetXmtrDeviceStatusAction(BYTE Mask, LONG Action) {
+    if (HRESULT hr = step("SetXmtrDeviceStatusAction", Mask, Action); FAILED(hr)) return hr;
+    status_actions["SetXmtrDeviceStatusAction"] = Action;
+    return S_OK;
+}
+HRESULT Builtins::SetXmtrAllResponseCodesAction(LONG Action) {
+    if (HRESULT hr = step("SetXmtrAllResponseCodesAction", Action); FAILED(hr)) return hr;
+    status_actions["SetXmtrAllResponseCodesAction"] = Action;
+    return S_OK;
+}
+
+HRESULT Builtins::AddAbortMethod(BSTR MethodName, VARIANT_BOOL* out) {
+    if (HRESULT hr = step("AddAbortMethod", MethodName); FAILED(hr)) return hr;
+    if (!out) return E_POINTER;
+    auto ref = make_com<ItemRef>(host());
+    ref->name = Bstr::copy(MethodName);
+    ref->kind = KindMethod;
+    abort_methods.push_back(ref);
+    *out = VARIANT_TRUE;
+    return S_OK;
+}
+
+HRESULT Builtins::RemoveAbortMethod(BSTR MethodName, VARIANT_BOOL* out) {
+    if (HRESULT hr = step("RemoveAbortMethod", MethodName); FAILED(hr)) return hr;
+    if (!out) return E_POINTER;
+    auto name = Bstr::copy(MethodName);
+    auto removed = std::erase_if(abort_methods, [&](const auto& r) { return r->name.view() == name.view(); });
+    *out = removed ? VARIANT_TRUE : VARIANT_FALSE;
+    return S_OK;
+}
+
+HRESULT Builtins::ProcessAbort() {
+    if (HRESULT hr = step("ProcessAbort"); FAILED(hr)) return hr;
+    aborted = true;
+    return S_OK;
+}
+
+// ---------------------------------------------------------------------------------------
+// Prompts.
+
+std::vector<std::string> Builtins::locals_now() const {
+    std::vector<std::string> out;
+    LONG count = 0;
+    if (!locals || FAILED(locals->Count(&count))) return out;
+    for (LONG i = 1; i <= count; ++i) {
+        Bstr key;
+        CollectionKeyAt(locals.get(), i, key.put());
+        Variant pos = Variant::i4(i), item;
+        locals->Item(&pos, item.put());
+        out.push_back(to_utf8(key.view()) + "=" + form(item));
+    }
+    return out;
+}
+
+std::u16string Builtins::fill(std::u16string_view text, const VARIANT* ids) const {
+    std::u16string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != u'%' || i + 1 >= text.size()) {
+            out += text[i];
+            continue;
+        }
+        std::u16string_view name;
+        std::size_t end = i;
+        if (text[i + 1] == u'{' && (end = text.find(u'}', i)) != std::u16string_view::npos) {
+            name = text.substr(i + 2, end - i - 2);
+        } else if (text[i + 1] >= u'0' && text[i + 1] <= u'9') {
+            end = i + 1;
+            name = text.substr(i + 1, 1);
+        } else {
+            out += text[i];
+            continue;
+        }
+        if (name.starts_with(u".b.")) name.remove_prefix(3);
+        std::string value = "?";
+        if (!name.empty() && name[0] >= u'0' && name[0] <= u'9') {
+            // An element of the variable identifiers: the value of that variable.
+            Variant list;
+            LONG index = name[0] - u'0', id = 0;
+            if (ids && SUCCEEDED(VariantCopyInd(&list, ids)) && (list.vt & VT_ARRAY) &&
+                SUCCEEDED(SafeArrayGetElement(list.parray, &index, &id)) && id > 0 &&
+                std::size_t(id) <= script().var_names.size())
+                value = plain(host().value(script().var_names[std::size_t(id) - 1]));
+        } else if (locals) {
+            Variant key = Variant::str(name), item;
+            if (SUCCEEDED(locals->Item(&key, item.put()))) value = plain(item);
+        }
+        out += from_utf8(value);
+        i = end;
+    }
+    return out;
+}
+
+void Builtins::show(Shown shown) {
+    Script& s = script();
+    s.shown.push_back(std::move(shown));
+    if (s.on_show) s.on_show(s.shown.back());
+}
+
+HRESULT Builtins::prompt(const char* member, BSTR text, VARIANT* ids, BSTR options, Answer& answer) {
+    Script& s = script();
+    show({member, fill(s.localized(view(text)), ids), s.localized(view(options)), locals_now()});
+    if (!s.answers.empty()) {
+        answer = std::move(s.answers.front());
+        s.answers.pop_front();
+    } else if (auto asked = s.ask ? s.ask(s.shown.back()) : std::nullopt) {
+        answer = std::move(*asked);
+    } else if (s.default_answers) {
+        answer = Answer::ok();
+    } else {
+        s.exhausted = true;
+        return raise_error(kScriptExhausted, u"RefHost", u"The script has no answer left for " + from_utf8(member));
+    }
+    if (answer.kind == Answer::Abort) aborted = true;
+    return S_OK;
+}
+
+HRESULT Builtins::Acknowledge(BSTR Prompt, VARIANT* VarIds, LONG* out) {
+    if (HRESULT hr = step("Acknowledge", Prompt, VarIds); FAILED(hr)) return hr;
+    if (!out) return E_POINTER;
+    Answer a;
+    if (HRESULT hr = prompt("Acknowledge", Prompt, VarIds, nullptr, a); FAILED(hr)) return hr;
+    *out = 0;
+    return S_OK;
+}
+
+HRESULT Builtins::Delay(LONG Seconds, BSTR Prompt, VARIANT* VarIds) {
+    if (HRESULT hr = step("Delay", Seconds, Prompt, VarIds); FAILED(hr)) return hr;
+    Answer a;
+    return prompt("Delay", Prompt, VarIds, nullptr, a);
+}
+
+HRESULT Builtins::PutMessage(BSTR Message, VARIANT* VarIds) {
+    if (HRESULT hr = step("PutMessage", Message, VarIds); FAILED(hr)) return hr;
+    Answer a;
+    return prompt("PutMessage", Message, VarIds, nullptr, a);
+}
+
+HRESULT Builtins::SelectFromList(BSTR Prompt, VARIANT* VarIds, BSTR Options, LONG* out) {
+    if (HRESULT hr = step("SelectFromList", Prompt, VarIds, Options); FAILED(hr)) return hr;
+    if (!out) return E_POINTER;
+    Answer a;
+    if (HRESULT hr = prompt("SelectFromList", Prompt, VarIds, Options, a); FAILED(hr)) return hr;
+    const auto index = numeric(a.value);
+    *out = a.kind == Answer::Abort ? -1 : index ? static_cast<LONG>(*index) : 0;
+    return S_OK;
+}
+
+HRESULT Builtins::GetLocalVarValue(BSTR Prompt, VARIANT* VarIds, VARIANT* Value, LONG* out) {
+    if (HRESULT hr = step("GetLocalVarValue", Prompt, VarIds, Value); FAILED(hr)) return hr;
+    if (!out || !Value) return E_POINTER;
+    Answer a;
+    if (HRESULT hr = prompt("GetLocalVarValue", Prompt, VarIds, nullptr, a); FAILED(hr)) return hr;
+    *out = 0;
+    const auto entered = numeric(a.value);
+    if (a.kind != Answer::Value || !entered) return S_OK;
+    if (Value->vt == (VT_BYREF | VT_R4)) *Value->pfltVal = static_cast<FLOAT>(*entered);
+    else if (Value->vt == (VT_BYREF | VT_I4)) *Value->plVal = static_cast<LONG>(*entered);
+    else return DISP_E_TYPEMISMATCH;
+    return S_OK;
+}
+
+HRESULT Builtins::GetDevVarValue(BSTR Prompt, VARIANT* VarIds, BSTR Name, LONG* out) {
+    if (HRESULT hr = step("GetDevVarValue", Prompt, VarIds, Name); FAILED(hr)) return hr;
+    if (!out) return E_POINTER;
+    Answer a;
+    if (HRESULT hr = prompt("GetDevVarValue", Prompt, VarIds, nullptr, a); FAILED(hr)) return hr;
+    *out = 0;
+    if (a.kind == Answer::Value && host().find(KindVariable, view(Name))) host().set_value(view(Name), a.value);
+    return S_OK;
+}
+
+// ---------------------------------------------------------------------------------------
+// Values.
+
+HRESULT Builtins::assign(BSTR name, const Variant& value, VARIANT_BOOL* out) {
+    if (!out) return E_POINTER;
+    const bool known = host().find(KindVariable, view(name)) != nullptr;
+    if (known) host().set_value(view(name), value);
+    *out = known ? VARIANT_TRUE : VARIANT_FALSE;
+    return S_OK;
+}
+
+HRESULT Builtins::read(BSTR name, Variant& value) {
+    if (host().find(KindVariable, view(name))) value = host().value(view(name));
+    return S_OK;
+}
+
+HRESULT Builtins::AssignInt(BSTR Name, SHORT Value, VARIANT_BOOL* out) {
+    if (HRESULT hr = step("AssignInt", Name, Value); FAILED(hr)) return hr;
+    return assign(Name, Variant::i4(Value), out);
+}
+HRESULT Builtins::IAssign(BSTR Name, SHORT Value, VARIANT_BOOL* out) {
+    if (HRESULT hr = step("IAssign", Name, Value); FAILED(hr)) return hr;
+    return assign(Name, Variant::i4(Value), out);
+}
+HRESULT Builtins::AssignFloat(BSTR Name, FLOAT Value, VARIANT_BOOL* out) {
+    if (HRESULT hr = step("AssignFloat", Name, Value); FAILED(hr)) return hr;
+    return assign(Name, Variant::r4(Value), out);
+}
+HRESULT Builtins::FAssign(BSTR Name, FLOAT Value, VARIANT_BOOL* out) {
+    if (HRESULT hr = step("FAssign", Name, Value); FAILED(hr)) return hr;
+    return assign(Name, Variant::r4(Value), out);
+}
+HRESULT Builtins::AssignVar(BSTR Destination, BSTR Source, VARIANT_BOOL* out) {
+    if (HRESULT hr = step("AssignVar", Destination, Source); FAILED(hr)) return hr;
+    if (!out) return E_POINTER;
+    *out = VARIANT_FALSE;
+    if (!host().find(KindVariable, view(Source))) return S_OK;
+    return assign(Destination, host().value(view(Source)), out);
+}
+
+HRESULT Builtins::IVarValue(BSTR Name, SHORT* out) {
+    if (HRESULT hr = step("IVarValue", Name); FAILED(hr)) return hr;
+    if (!out) return E_POINTER;
+    Variant v;
+    read(Name, v);
+    *out = static_cast<SHORT>(numeric(v).value_or(0));
+    return S_OK;
+}
+HRESULT Builtins::IntValue(BSTR Name, SHORT* out) {
+    if (HRESULT hr = step("IntValue", Name); FAILED(hr)) return hr;
+    if (!out) return E_POINTER;
+    Variant v;
+    read(Name, v);
+    *out = static_cast<SHORT>(numeric(v).value_or(0));
+    return S_OK;
+}
+HRESULT Builtins::FVarValue(BSTR Name, DOUBLE* out) {
+    if (HRESULT hr = step("FVarValue", Name); FAILED(hr)) return hr;
+    if (!out) return E_POINTER;
+    Variant v;
+    read(Name, v);
+    *out = numeric(v).value_or(0);
+    return S_OK;
+}
+HRESULT Builtins::NaNValue(FLOAT* out) {
+    if (HRESULT hr = step("NaNValue"); FAILED(hr)) return hr;
+    if (!out) return E_POINTER;
+    *out = std::numeric_limits<FLOAT>::quiet_NaN();
+    return S_OK;
+}
+
+HRESULT Builtins::VarId(BSTR Name, SHORT* out) {
+    if (HRESULT hr = step("VarId", Name); FAILED(hr)) return hr;
+    if (!out) return E_POINTER;
+    *out = 0;
+    if (!host().find(KindVariable, view(Name))) return S_OK;
+    auto& names = script().var_names;
+    auto it = std::find(names.begin(), names.end(), view(Name));
+    if (it == names.end()) it = names.insert(names.end(), std::u16string(view(Name)));
+    *out = static_cast<SHORT>(it - names.begin() + 1);
+    return S_OK;
+}
+
+HRESULT Builtins::GetLocalizedString(BSTR Text, BSTR* out) {
+    if (HRESULT hr = step("GetLocalizedString", Text); FAILED(hr)) return hr;
+    if (!out) return E_POINTER;
+    *out = Bstr(script().localized(view(Text))).detach();
+    return S_OK;
+}
+
+HRESULT Builtins::SetLocals(ICollection** Locals) {
+    if (HRESULT hr = step("SetLocals", Locals); FAILED(hr)) return hr;
+    if (!Locals) return E_POINTER;
+    locals = ComPtr<ICollection>(*Locals);
+    return S_OK;
+}
+
+// ---------------------------------------------------------------------------------------
+// The device.
+
+HRESULT Builtins::Send(LONG Command, IDDStringBuffer** Status, LONG* out) {
+    if (HRESULT hr = step("Send", Command, Status); FAILED(hr)) return hr;
+    if (!out || !Status) return E_POINTER;
+    *out = 0;
+    return exchange(Command, *Status, nullptr);
+}
+
+HRESULT Builtins::SendCommand(LONG Command, LONG* out) {
+    if (HRESULT hr = step("SendCommand", Command); FAILED(hr)) return hr;
+    if (!out) return E_POINTER;
+    *out = 0;
+    return exchange(Command, nullptr, nullptr);
+}
+
+HRESULT Builtins::GetMoreStatus(IDDStringBuffer** Status, IDDStringBuffer** MoreData, LONG* out) {
+    if (HRESULT hr = step("GetMoreStatus", Status, MoreData); FAILED(hr)) return hr;
+    if (!out || !Status || !MoreData) return E_POINTER;
+    if (HRESULT hr = exchange(48, *Status, *MoreData); FAILED(hr)) return hr;
+    *out = script().sent.back().response.code;
+    return S_OK;
+}
+
+HRESULT Builtins::DisplayResponseStatus(LONG Command, SHORT Code) {
+    if (HRESULT hr = step("DisplayResponseStatus", Command, Code); FAILED(hr)) return hr;
+    show({"DisplayResponseStatus", response_text(host(), Command, Code), {}, {}});
+    return S_OK;
+}
+
+HRESULT Builtins::DisplayXmtrStatus(BSTR Name, SHORT Bit) {
+    if (HRESULT hr = step("DisplayXmtrStatus", Name, Bit); FAILED(hr)) return hr;
+    show({"DisplayXmtrStatus", std::u16string(view(Name)) + u" " + from_utf8(number(Bit)), {}, {}});
+    return S_OK;
+}
+
+}  // namespace refhost

@@ -1,0 +1,28 @@
+// ddhost run: runs one method body as a host would, with the user at the terminal or in a file.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "refhost/host.h"
+
+namespace ddhost {
+
+struct RunOptions {
+    std::string method;
+    std::string language = "en";
+    std::string answers;                // a file of answers, one a line; empty: standard input
+    std::vector<std::string> responds;  // CMD=CODE
+    bool trace = false;
+};
+
+// Exit statuses of a run.
+inline constexpr int kRunCompleted = 0;
+inline constexpr int kRunAborted = 3;
+inline constexpr int kRunFailed = 4;
+
+// Runs the method on a host that has the package loaded and its items registered; prints what
+// the user sees and one closing line; returns the exit status.
+int run_method(refhost::Host& host, const RunOptions& options);
+
+}  // namespace ddhost
