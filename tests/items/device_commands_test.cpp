@@ -1036,10 +1036,11 @@ TEST_F(DeviceCommands, AnIndexedSiteReadsTheIndexAfreshBetweenTheArrayAndItsElem
         "IDDDataItem.Mask(0)",
         "IDDTransaction.Reply()",
     };
-    const auto& trace = host->trace();
+    const auto trace = packageCalls(*host);
+    const auto calls = withoutNested(expected);
     const auto first = std::ranges::find(trace, "IDDItemRef.Init(\"di_setup\", 8)") - 2;
-    ASSERT_GE(trace.end() - first, std::ptrdiff_t(expected.size()));
-    EXPECT_EQ(std::vector(first, first + expected.size()), expected);
+    ASSERT_GE(trace.end() - first, std::ptrdiff_t(calls.size()));
+    EXPECT_EQ(std::vector(first, first + calls.size()), calls);
 }
 
 TEST_F(DeviceCommands, AnIndexVariableTheKernelDoesNotKnowEndsTheBuildWithEPointer) {

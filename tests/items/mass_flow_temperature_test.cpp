@@ -67,7 +67,7 @@ TEST_F(FamilyVariable, PlainFloatTraceFollowsTheRecipe) {
     e.format("DisplayFormat", "4.2f");
     e.format("EditFormat", "4.2f");
     e.handling({HandlingRead, HandlingWrite});
-    EXPECT_EQ(host.trace(), e.lines);
+    EXPECT_EQ(packageCalls(host), withoutNested(e.lines));
     EXPECT_EQ(to_utf8(var->label.view()), "Flo damp|fr|Amort déb|de|Dämfgsw.Durchfl|kt|ryuuryou dannpinngu");
 }
 
@@ -103,7 +103,7 @@ TEST_F(FamilyVariable, LadderOnBothFormatsReadsTheLimitAtEveryRungOfEachEvaluati
         e.format(member, ".3f");
     }
     e.handling({HandlingRead, HandlingWrite});
-    EXPECT_EQ(host.trace(), e.lines);
+    EXPECT_EQ(packageCalls(host), withoutNested(e.lines));
 }
 
 TEST_F(FamilyVariable, ValidityIsSetTrueThenToTheBranchAfterBothReads) {
@@ -122,7 +122,7 @@ TEST_F(FamilyVariable, ValidityIsSetTrueThenToTheBranchAfterBothReads) {
     e.format("DisplayFormat", "8.3f");
     e.format("EditFormat", "8.3f");
     e.handling({HandlingRead, HandlingWrite});
-    EXPECT_EQ(host.trace(), e.lines);
+    EXPECT_EQ(packageCalls(host), withoutNested(e.lines));
 }
 
 TEST_F(FamilyVariable, CopiedUnitTableTraceCopiesEachRowThroughTheKernel) {
@@ -157,7 +157,7 @@ TEST_F(FamilyVariable, CopiedUnitTableTraceCopiesEachRowThroughTheKernel) {
     }
     e.handling({HandlingRead, HandlingWrite});
     e.editActions({"must_send_units"});
-    EXPECT_EQ(host.trace(), e.lines);
+    EXPECT_EQ(packageCalls(host), withoutNested(e.lines));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -312,7 +312,7 @@ protected:
     std::vector<std::string> traceOf(const char* name) {
         host->clear_trace();
         EXPECT_EQ(host->compute(KindVariable, from_utf8(name)), S_OK) << name;
-        return host->trace();
+        return packageCalls(*host);
     }
     Variable& variable(const char* name) const { return *host->find<Variable>(from_utf8(name)); }
 
@@ -341,7 +341,8 @@ TEST_F(Package, EachTwinBuildsAsItsBase) {
     };
     for (const auto& [twin, base] : twins) {
         const auto baseTrace = traceOf(base);
-        EXPECT_EQ(traceOf(twin), baseTrace) << twin;
+        // The base's build computed the items both read; the twin's finds them kept.
+        EXPECT_EQ(joinedWithoutNumbers(traceOf(twin)), joinedWithoutNumbers(baseTrace)) << twin;
         EXPECT_EQ(variable(twin).label.view(), variable(base).label.view()) << twin;
         EXPECT_EQ(impl<VarType>(variable(twin).type)->display_format.view(),
                   impl<VarType>(variable(base).type)->display_format.view());

@@ -8,6 +8,7 @@
 #include "items/standard/standard_methods.h"
 #include "platform/errorinfo.h"
 #include "reference_world.h"
+#include "tests/support/fake_model.h"
 #include "refhost/builtins.h"
 #include "shell/data_model.h"
 #include "tests/support/host_test.h"
@@ -90,13 +91,19 @@ Lines story(const Lines& trace) {
 const char* const kStandardMethods[] = {"warning_message", "scaled_dac_trim", "return_to_normal",
                                         "leave_fixed_current_mode"};
 
+// The package's methods and commands over the test's world: the package's own arrays would
+// replace the world's `dynamic_variables`.
+void loadMethodsOverWorld(Host& host) {
+    host.load(make_com<MethodsOverWorldModel>(ComPtr<IDDDataModel>(make_com<shell::DDDataModel>().get())).get());
+}
+
 class StandardMethods : public HostTest {
 protected:
     void SetUp() override {
         check(host->register_classes());
         world.dynamicVariables();
         for (const char* name : kStandardMethods) method(from_utf8(name));
-        host->load(make_com<shell::DDDataModel>().get());
+        loadMethodsOverWorld(*host);
         host->script().every = Response{};  // every command accepted unless a case says otherwise
         host->clear_trace();
     }
@@ -550,7 +557,7 @@ TEST_F(StandardMethods, RunTimeReferenceFailures) {
         ReferenceWorld w(*host);
         c.world(w);
         method(u"leave_fixed_current_mode");
-        host->load(make_com<shell::DDDataModel>().get());
+        loadMethodsOverWorld(*host);
         host->script().every = Response{};
         host->script().default_answers = true;
         host->clear_trace();

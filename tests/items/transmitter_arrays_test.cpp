@@ -170,7 +170,7 @@ TEST_F(ArrayRecipe, LabelThenANewListThenEachElementInItsOrderOfSetters) {
         "IDDArray.Elements()",
         "IDDArrayElementList.Add(DDArrayElement#11, 0, 0)",
     };
-    EXPECT_EQ(host->trace(), expected);
+    EXPECT_EQ(packageCalls(*host), withoutNested(expected));
     EXPECT_EQ(to_utf8(array->label.get()), "Sample|fr|Exemple");
     const std::vector<Element> elements = {
         {3, "Three|de|Drei", "", "coll_a", KindCollection},

@@ -72,11 +72,11 @@ std::vector<std::string> sweepVariable(const std::function<void(refhost::Host&)>
     });
 }
 
-std::vector<std::string> packageCalls(const refhost::Host& host) {
-    std::vector<std::string> calls;
-    for (const auto& line : host.trace())
-        if (!line.starts_with(">")) calls.push_back(line);
-    return calls;
+std::vector<std::string> packageCalls(const refhost::Host& host) { return withoutNested(host.trace()); }
+
+std::vector<std::string> withoutNested(std::vector<std::string> lines) {
+    std::erase_if(lines, [](const std::string& line) { return line.starts_with(">"); });
+    return lines;
 }
 
 std::string joinedWithoutNumbers(const std::vector<std::string>& lines) {

@@ -42,6 +42,8 @@ std::vector<std::string> sweepVariable(const std::function<void(refhost::Host&)>
 // The package's own calls in the trace: the host's computations of the items it looks up
 // left out.
 std::vector<std::string> packageCalls(const refhost::Host& host);
+// The same of an expected trace.
+std::vector<std::string> withoutNested(std::vector<std::string> lines);
 
 // Lines joined, so that a mismatch shows as a diff, without the numbers of the objects (the
 // host numbers the objects it hands out as they first appear).

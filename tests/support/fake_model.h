@@ -95,3 +95,24 @@ private:
         return S_OK;
     }
 };
+
+// The package's methods and commands over a world that a test lays out: method bodies, method
+// attributes and commands go to the package's data model; every other item keeps what the test
+// gave it.
+class MethodsOverWorldModel final : public FakeDataModel {
+public:
+    explicit MethodsOverWorldModel(ComPtr<IDDDataModel> package) : package_(std::move(package)) {}
+
+    HRESULT ExecuteMethodBody(IKernel* k, IComponentModel* c, BSTR* n, IDDItem** o, VARIANT_BOOL* in_abort) override {
+        return package_->ExecuteMethodBody(k, c, n, o, in_abort);
+    }
+    HRESULT ComputeMethodAttrs(IKernel* k, IComponentModel* c, BSTR* n, IDDMethod** o, IDDMethod** out) override {
+        return package_->ComputeMethodAttrs(k, c, n, o, out);
+    }
+    HRESULT ComputeCmdAttrs(IKernel* k, IComponentModel* c, BSTR* n, IDDVeduCommand** o, IDDVeduCommand** out) override {
+        return package_->ComputeCmdAttrs(k, c, n, o, out);
+    }
+
+private:
+    ComPtr<IDDDataModel> package_;
+};
