@@ -1,8 +1,8 @@
 // ddhost: the command-line host. Loads the device package module by path, as a host does,
 // and shows the device: its identity, its registration, its items and their attributes.
 #include <CLI/CLI.hpp>
-#include <cstdio>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -15,6 +15,7 @@
 #include "platform/regstore.h"
 #include "refhost/describe.h"
 #include "refhost/objects.h"
+#include "tools/menu_tree.h"
 #include "tools/package.h"
 #include "tools/render.h"
 
@@ -180,6 +181,17 @@ void show(const Package& package, const std::string& name, const std::vector<std
         std::cout << to_text(tree);
 }
 
+void menu(const Package& package, const std::string& name, const std::string& language,
+          const std::vector<std::string>& values, bool json) {
+    LoadedHost loaded(package);
+    set_values(loaded.host, values);
+    Tree tree = menu_tree(loaded.host, from_utf8(name), language);
+    if (json)
+        std::cout << to_json(tree).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
+    else
+        std::cout << menu_text(tree);
+}
+
 void registry() {
     std::string text;
     check(RegStoreExport(&text), "reading the registration store");
@@ -227,6 +239,16 @@ int run(int argc, char** argv) {
     std::vector<std::string> values;
     show_cmd->add_option("--value", values, "Give a variable an integer value first, as NAME=INTEGER (repeatable)");
 
+    auto* menu_cmd = app.add_subcommand("menu", "Print the menu tree from the root menu (or NAME) down");
+    std::string menu_name = "root_menu", language = "en";
+    bool menu_json = false;
+    std::vector<std::string> menu_values;
+    menu_cmd->add_option("name", menu_name, "The menu to start from")->capture_default_str();
+    menu_cmd->add_option("--lang", language, "Labels in this language: en, fr, de or kt")->capture_default_str();
+    menu_cmd->add_flag("--json", menu_json, "Print as JSON");
+    menu_cmd->add_option("--value", menu_values,
+                         "Give a variable an integer value first, as NAME=INTEGER (repeatable)");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -251,6 +273,8 @@ int run(int argc, char** argv) {
         items(package, kind);
     } else if (show_cmd->parsed()) {
         show(package, name, values, json, trace);
+    } else if (menu_cmd->parsed()) {
+        menu(package, menu_name, language, menu_values, menu_json);
     }
     return 0;
 }

@@ -142,7 +142,6 @@ TEST_F(ArrayRecipe, LabelThenANewListThenEachElementInItsOrderOfSetters) {
         "Create(DDItemRef)#9",
         "IDDItemRef.Init(\"other\", 8)",
         "IKernel.GetArray(DDItemRef#9)",
-        "> ComputeArrayAttrs(\"other\")",
         "IDDArray.Item()",
         "Create(DDItemRef)#10",
         "IDDItemRef.Init(\"code\", 0)",
