@@ -4,6 +4,7 @@
 
 #include "items/relations/relations.h"
 #include "items/commands/commands.h"
+#include "items/menus/menus.h"
 #include "items/standard/code_tables.h"
 #include "items/standard/command33.h"
 #include "items/standard/status_variables.h"
@@ -21,6 +22,7 @@ std::span<const SubsystemBindings* const> subsystems() {
         &code_tables::kBindings,
         &universal::kBindings,
         &relations::kBindings,
+        &menus::kBindings,
         &transmitter_arrays::kBindings,
         &device_commands::kBindings,
         &status_variables::kBindings,

@@ -343,4 +343,6 @@ Tree any(IUnknown* p) {
 
 Tree describe(const Item& item) { return full(item); }
 
+Tree describe(const VARIANT& v) { return value(v); }
+
 }  // namespace refhost

@@ -44,4 +44,7 @@ struct Field {
 // order the host keeps them), other items that it refers to by their reference.
 Tree describe(const Item& item);
 
+// A value as the host holds it: nothing, a scalar, or a list for an array.
+Tree describe(const VARIANT& value);
+
 }  // namespace refhost

@@ -14,6 +14,7 @@
 #include "platform/regstore.h"
 #include "refhost/describe.h"
 #include "refhost/objects.h"
+#include "tools/menu_tree.h"
 #include "tools/package.h"
 #include "tools/render.h"
 #include "tools/values.h"
@@ -171,6 +172,15 @@ void show(const Package& package, const std::string& name, bool json, bool trace
         std::cout << to_text(tree);
 }
 
+void menu(const Package& package, const std::string& name, const std::string& language, bool json) {
+    LoadedHost loaded(package);
+    Tree tree = menu_tree(loaded.host, from_utf8(name), language);
+    if (json)
+        std::cout << to_json(tree).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
+    else
+        std::cout << menu_text(tree);
+}
+
 void registry() {
     std::string text;
     check(RegStoreExport(&text), "reading the registration store");
@@ -232,6 +242,13 @@ int run(int argc, char** argv) {
     run_cmd->add_option("--respond", run_options.responds, "The device's response code to a command: CMD=CODE");
     run_cmd->add_flag("--trace", run_options.trace, "Also print the host calls the package made");
 
+    auto* menu_cmd = app.add_subcommand("menu", "Print the menu tree from the root menu (or NAME) down");
+    std::string menu_name = "root_menu", language = "en";
+    bool menu_json = false;
+    menu_cmd->add_option("name", menu_name, "The menu to start from")->capture_default_str();
+    menu_cmd->add_option("--lang", language, "Labels in this language: en, fr, de or kt")->capture_default_str();
+    menu_cmd->add_flag("--json", menu_json, "Print as JSON");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -266,6 +283,8 @@ int run(int argc, char** argv) {
     } else if (run_cmd->parsed()) {
         LoadedHost loaded(package);
         return run_method(loaded.host, run_options);
+    } else if (menu_cmd->parsed()) {
+        menu(package, menu_name, language, menu_json);
     }
     return 0;
 }

@@ -12,7 +12,17 @@ namespace {
 
 using shell::not_null;
 
-bool accepted(unsigned kinds, LONG kind) { return kind >= 0 && kind < 32 && (kinds >> kind) & 1u; }
+// Compares the reference's kind with each accepted kind in turn, reading it anew for each.
+bool accepted(IDDItemRef* ref, unsigned kinds) {
+    bool found = false;
+    for (LONG each = 0; each < 32; ++each) {
+        if (!((kinds >> each) & 1u)) continue;
+        LONG kind = 0;
+        check(ref->get_Kind(&kind));
+        found = found || kind == each;
+    }
+    return found;
+}
 
 // The element's index: the variable's value as the kernel holds it now, or the constant.
 Variant elementIndex(IKernel* kernel, const ElementIndex& index) {
@@ -109,9 +119,7 @@ FoundItem resolveItem(IKernel* kernel, IComponentModel* componentModel, const Re
         rules.acceptedKinds == 0 || (reference.start == KindCollection && rules.collectionMemberAnyKind);
     if (anyKind) return {std::move(found), {}};
     auto ref = itemReference(found.get());
-    LONG kind = 0;
-    check(not_null(ref)->get_Kind(&kind));
-    if (!accepted(rules.acceptedKinds, kind)) {
+    if (!accepted(not_null(ref), rules.acceptedKinds)) {
         report(componentModel, reference.site.wrongKind);
         return {};
     }

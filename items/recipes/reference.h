@@ -135,7 +135,9 @@ constexpr Reference collectionMember(std::u16string_view collection, std::u16str
 
 // How a kind of builder checks and reports.
 struct ReferenceRules {
-    unsigned acceptedKinds = 0;  // one bit per ItemKind; 0: any kind, the kind is not read
+    // One bit per ItemKind; 0: any kind, the kind is not read. The kind is read once for each
+    // kind accepted, lowest first, and every read is made whatever an earlier one found.
+    unsigned acceptedKinds = 0;
     bool reportMissingElementTwice = false;
     bool collectionMemberAnyKind = false;  // a member of a named collection is never kind-tested
 };
@@ -149,6 +151,10 @@ inline constexpr ReferenceRules kCommandReferenceRules{kindBit(KindVariable), tr
 // Relations and edit displays: a variable through an array element, anything as a member of a
 // named collection; each failure reported once.
 inline constexpr ReferenceRules kRelationReferenceRules{kindBit(KindVariable), false, true};
+// Menu entries: a variable, menu, edit display or method through an array element, anything
+// as a member of a named collection; each failure reported once.
+inline constexpr ReferenceRules kMenuReferenceRules{
+    kindBit(KindVariable) | kindBit(KindMenu) | kindBit(KindEditDisplay) | kindBit(KindMethod), false, true};
 // Array elements that designate an element of another array: any kind, the kind not read,
 // and a missing element reported once.
 inline constexpr ReferenceRules kArrayElementRules{};

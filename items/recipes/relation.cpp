@@ -17,10 +17,9 @@ using shell::not_null;
 
 bool isNamed(const Target& target) { return !target.name.empty(); }
 
-// The target's reference: made from its name, or resolved (empty after a report).
+// The target's reference as relations and edit displays resolve it.
 ComPtr<IDDItemRef> reference(IKernel* kernel, IComponentModel* componentModel, const Target& target) {
-    if (isNamed(target)) return plainReference(target.name, target.kind);
-    return resolveReference(kernel, componentModel, target.reference, kRelationReferenceRules);
+    return targetReference(kernel, componentModel, target, kRelationReferenceRules);
 }
 
 // Appends the target's reference to the list that `list` reads from the relation afresh; a
@@ -56,6 +55,12 @@ void addDisplayItem(IDDEditDisplay* display, HRESULT (IDDEditDisplay::*list)(IDD
 }
 
 }  // namespace
+
+ComPtr<IDDItemRef> targetReference(IKernel* kernel, IComponentModel* componentModel, const Target& target,
+                                   const ReferenceRules& rules) {
+    if (isNamed(target)) return plainReference(target.name, target.kind);
+    return resolveReference(kernel, componentModel, target.reference, rules);
+}
 
 ComPtr<IDDWriteAsOneRelation> build(ComPtr<IKernel> kernel, ComPtr<IComponentModel> componentModel,
                                     IDDWriteAsOneRelation** obj, const WriteAsOneRelation& relation) {

@@ -30,6 +30,10 @@ struct Target {
 constexpr Target named(std::u16string_view name, ItemKind kind = KindVariable) { return {name, kind, {}}; }
 constexpr Target through(const Reference& reference) { return {{}, KindVariable, reference}; }
 
+// The target's reference: made from its name, or resolved by the rules (empty after a report).
+ComPtr<IDDItemRef> targetReference(IKernel* kernel, IComponentModel* componentModel, const Target& target,
+                                   const ReferenceRules& rules);
+
 struct WriteAsOneRelation {
     using Object = IDDWriteAsOneRelation;
     std::span<const Target> items;

@@ -1005,7 +1005,7 @@ TEST_F(DeviceCommands, ACommandBuiltAfterItsIndexChangedCarriesTheNewChannelsVar
 }
 
 // One site with an index variable: the array, then the index variable's current value, then
-// the element and its member, all looked up afresh.
+// the element and its member; the array, once computed, is kept for the element step.
 TEST_F(DeviceCommands, AnIndexedSiteReadsTheIndexAfreshBetweenTheArrayAndItsElement) {
     world->everything();
     index(*host, u"di_index", 1);
@@ -1025,7 +1025,6 @@ TEST_F(DeviceCommands, AnIndexedSiteReadsTheIndexAfreshBetweenTheArrayAndItsElem
         "> ComputeVarAttrs(\"di_index\")",
         "IDDVariable.Value()",
         "IDDItem.Array()",
-        "> ComputeArrayAttrs(\"di_setup\")",
         "IKernel.GetArrayElement(DDArray#9, VT_I2 1)",
         "IDDItem.Collection()",
         "> ComputeCollectionAttrs(\"di_2_setup\")",

@@ -231,8 +231,8 @@ TEST_F(Resolution, AResolvedItemIsMadeLikeANamedOneWithTheFoundReference) {
     host.set_tracing(true);
     ComPtr<IDDVeduCommand> obj(command.get());
     ASSERT_EQ(shell::boundary([&] {
-                  commandBuilder<universal::read_pv>(ComPtr<IKernel>(host.kernel()), ComPtr<IComponentModel>(host.component_model()),
-                                   obj.ref());
+                  commandBuilder<universal::read_pv>(ComPtr<IKernel>(host.kernel()),
+                                                     ComPtr<IComponentModel>(host.component_model()), obj.ref());
               }),
               S_OK);
     const std::vector<std::string> expected = {
@@ -475,6 +475,30 @@ TEST_F(ResolveReference, RulesDecideTheReportsAndTheKindsAccepted) {
         EXPECT_EQ(resolve(c.reference, c.rules), c.found) << c.what;
         EXPECT_EQ(code, S_OK) << c.what;
         EXPECT_EQ(messages(), c.messages) << c.what;
+    }
+}
+
+TEST_F(ResolveReference, AKindTestReadsTheKindOnceForEachKindItAccepts) {
+    struct Case {
+        const char* what;
+        Reference reference;
+        ReferenceRules rules;
+        std::string found;
+        long reads;
+    };
+    const Case cases[] = {
+        {"one kind", elementMember(u"values", {.constant = 1}, u"DIGITAL_VALUE", kHere), kOnce, "pv_value", 1},
+        {"menu kinds, the first matches", elementMember(u"values", {.constant = 1}, u"DIGITAL_VALUE", kHere),
+         kMenuReferenceRules, "pv_value", 4},
+        {"menu kinds, none matches", elementMember(u"values", {.constant = 1}, u"SUB", kHere), kMenuReferenceRules,
+         "(none)", 4},
+        {"menu kinds, a named collection's member untested", collectionMember(u"pv", u"SUB", kHere),
+         kMenuReferenceRules, "sub", 0},
+    };
+    for (const Case& c : cases) {
+        host.clear_trace();
+        EXPECT_EQ(resolve(c.reference, c.rules), c.found) << c.what;
+        EXPECT_EQ(std::ranges::count(host.trace(), std::string("IDDItemRef.Kind()")), c.reads) << c.what;
     }
 }
 

@@ -1,6 +1,8 @@
 #include "reference_world.h"
 
 #include "shell/com_util.h"
+#include <cstdio>
+
 #include "tests/support/fake_model.h"
 
 using namespace refhost;
@@ -30,6 +32,8 @@ T& ReferenceWorld::registered(std::u16string_view name) {
 }
 
 Variable& ReferenceWorld::variable(std::u16string_view name) { return registered<Variable>(name); }
+
+Menu& ReferenceWorld::menu(std::u16string_view name) { return registered<Menu>(name); }
 
 Variable& ReferenceWorld::builtVariable(std::u16string_view name, shell::VarBuilder builder) {
     auto& v = variable(name);
@@ -92,6 +96,12 @@ void ReferenceWorld::dynamicVariables() {
 }
 
 ComPtr<Command> ReferenceWorld::command() { return make_com<Command>(host_); }
+
+std::string deviceDdMessage(const char* file, int line, int column, const char* text) {
+    char position[16];
+    std::snprintf(position, sizeof position, "%4d,%3d", line, column);
+    return std::string("C:/dd/orvik/") + file + ":" + position + ": " + text;
+}
 
 std::string refName(IDDItemRef* ref) {
     auto* r = impl<ItemRef>(ref);

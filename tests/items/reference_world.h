@@ -20,6 +20,7 @@ public:
     explicit ReferenceWorld(refhost::Host& host);
 
     refhost::Variable& variable(std::u16string_view name);
+    refhost::Menu& menu(std::u16string_view name);
     // A variable holding what the builder builds now.
     refhost::Variable& builtVariable(std::u16string_view name, shell::VarBuilder builder);
 
@@ -69,6 +70,9 @@ HRESULT build(refhost::Host& host, shell::Builder<Item> builder, std::type_ident
         if (out.get() != &object || obj.get() != &object) throw ComError{E_UNEXPECTED};
     });
 }
+
+// An error log message at a position in one of the device's own DD files, in UTF-8.
+std::string deviceDdMessage(const char* file, int line, int column, const char* text);
 
 // The name that a reference holds, "(none)" for an empty reference.
 std::string refName(IDDItemRef* ref);

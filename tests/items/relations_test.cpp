@@ -299,14 +299,10 @@ TEST_F(Relations, EveryItemHoldsItsEntriesInOrderAndABuildAgainReplacesThem) {
 }
 
 std::string rela(int line, int column, const char* text) {
-    char position[16];
-    std::snprintf(position, sizeof position, "%4d,%3d", line, column);
-    return std::string("C:/dd/orvik/orvikrela_r7.dd:") + position + ": " + text;
+    return deviceDdMessage("orvikrela_r7.dd", line, column, text);
 }
 std::string menu(int line, int column, const char* text) {
-    char position[16];
-    std::snprintf(position, sizeof position, "%4d,%3d", line, column);
-    return std::string("C:/dd/orvik/orvikmenu_r7.dd:") + position + ": " + text;
+    return deviceDdMessage("orvikmenu_r7.dd", line, column, text);
 }
 constexpr const char* kNothing = "reference evaluates to Nothing";
 constexpr const char* kNotVariable = "reference must evaluate to variables";

@@ -299,6 +299,26 @@ TEST_F(Ddhost, MalformedSetIsAUsageErrorOfOneLine) {
     }
 }
 
+// The menu tree: each entry's label in the chosen language, its kind and name, a variable's
+// stored value; the same tree as JSON.
+TEST_F(Ddhost, MenuPrintsTheTreeFromTheRootMenuDown) {
+    const auto text = lines(ok("menu").out);
+    ASSERT_GE(text.size(), 3u);
+    EXPECT_EQ(text[0], "Online  [menu root_menu]");
+    EXPECT_EQ(text[1], "  Process variables  [menu zdv_process_variables]");
+    EXPECT_EQ(lines(ok("menu --lang fr").out)[0], "Exploitation  [menu root_menu]");
+    const auto record = lines(ok("menu alarm_log_7 --set history_7=3").out);
+    ASSERT_EQ(record.size(), 5u);
+    EXPECT_EQ(record[0], "Alarm Log 7  [menu alarm_log_7]");
+    EXPECT_NE(record[1].find("[variable history_7] = 3 [display-value]"), std::string::npos) << record[1];
+    const auto json = nlohmann::json::parse(ok("menu zdv_basic_setup --json").out);
+    EXPECT_EQ(json["name"], "zdv_basic_setup");
+    ASSERT_EQ(json["entries"].size(), 6u);
+    EXPECT_EQ(json["entries"][0]["name"], "tag");
+    EXPECT_EQ(json["entries"][2]["kind"], "edit-display");
+    expect_failure(run("menu no_such_menu"), 1, "no menu named 'no_such_menu'");
+}
+
 struct ErrorCase {
     const char* name;
     std::string args;

@@ -1,0 +1,178 @@
+#include "tools/menu_tree.h"
+
+#include <map>
+#include <set>
+#include <variant>
+
+#include "refhost/objects.h"
+#include "tools/package.h"
+#include "tools/render.h"
+
+namespace ddhost {
+namespace {
+
+using refhost::Tree;
+
+const Tree* field(const Tree& tree, std::string_view key) {
+    if (const auto* fields = std::get_if<Tree::Fields>(&tree.value))
+        for (const auto& f : *fields)
+            if (f.key == key) return &f.value;
+    return nullptr;
+}
+
+std::string text_of(const Tree* t) {
+    if (!t) return {};
+    if (const auto* s = std::get_if<std::string>(&t->value)) return *s;
+    if (const auto* w = std::get_if<refhost::Word>(&t->value)) return w->text;
+    std::string s = to_text(*t);
+    s.pop_back();  // its closing line break
+    return s;
+}
+
+class Walk {
+public:
+    Walk(refhost::Host& host, std::string_view language) : host_(host), language_(language) {}
+
+    Tree menu(refhost::Menu& m) {
+        shown_.insert(m.name());
+        check(host_.compute(m, false), "ComputeMenuAttrs(" + to_utf8(m.name()) + ")");
+        Tree::List entries;
+        if (auto* list = refhost::impl<refhost::MenuItemList>(m.items))
+            for (const auto& e : list->entries) entries.push_back(entry(*refhost::impl<refhost::MenuItem>(e)));
+        return {Tree::Fields{{"name", {refhost::Word{to_utf8(m.name())}}},
+                             {"kind", {refhost::Word{"menu"}}},
+                             {"label", {in_language(to_utf8(m.label.view()), language_)}},
+                             {"entries", {std::move(entries)}}}};
+    }
+
+private:
+    Tree entry(const refhost::MenuItem& e) {
+        Tree::Fields out;
+        Tree::List qualifiers;
+        for (const auto& [index, on] : e.qualifiers)
+            if (on) qualifiers.push_back({refhost::Word{index == QualifierReadOnly ? "read-only" : "display-value"}});
+        refhost::Item* item = e.reference ? host_.resolve(e.reference.get()) : nullptr;
+        if (!e.reference) {
+            out.push_back({"kind", {refhost::Word{"none"}}});
+        } else if (!item) {
+            auto* ref = refhost::impl<refhost::ItemRef>(e.reference);
+            out.push_back({"name", {refhost::Word{to_utf8(ref->name.view())}}});
+            out.push_back({"kind", {refhost::Word{"unknown"}}});
+        } else if (auto* m = dynamic_cast<refhost::Menu*>(item)) {
+            if (shown_.contains(m->name())) {
+                out = {{"name", {refhost::Word{to_utf8(m->name())}}},
+                       {"kind", {refhost::Word{"menu"}}},
+                       {"label", {in_language(to_utf8(m->label.view()), language_)}},
+                       {"shown_above", {true}}};
+            } else {
+                out = std::get<Tree::Fields>(menu(*m).value);
+            }
+        } else {
+            out.push_back({"name", {refhost::Word{to_utf8(item->name())}}});
+            out.push_back({"kind", {refhost::Word{std::string(refhost::kKindWords[item->kind()])}}});
+            // A failed computation leaves what the item held; the tree shows it as it is.
+            (void)host_.compute(*item, false);
+            out.push_back({"label", {in_language(label(*item), language_)}});
+            if (auto* v = dynamic_cast<refhost::Variable*>(item)) {
+                out.push_back({"value", value(*v)});
+                if (std::string u = unit(*v); !u.empty()) out.push_back({"unit", {u}});
+            }
+        }
+        if (!qualifiers.empty()) out.push_back({"qualifiers", {std::move(qualifiers)}});
+        return {std::move(out)};
+    }
+
+    static std::string label(const refhost::Item& item) {
+        const Bstr* label = nullptr;
+        if (auto* v = dynamic_cast<const refhost::Variable*>(&item)) label = &v->label;
+        if (auto* m = dynamic_cast<const refhost::Method*>(&item)) label = &m->label;
+        if (auto* d = dynamic_cast<const refhost::EditDisplay*>(&item)) label = &d->label;
+        return label ? to_utf8(label->view()) : std::string();
+    }
+
+    // The stored value; of an enumerated variable, the description of its entry.
+    Tree value(const refhost::Variable& v) const {
+        Tree shown = refhost::describe(host_.value(v.name()));
+        const auto* number = std::get_if<std::int64_t>(&shown.value);
+        if (auto* type = refhost::impl<refhost::VarType>(v.type); type && number)
+            if (auto it = type->enum_entries.find(LONG(*number)); it != type->enum_entries.end())
+                return {
+                    in_language(to_utf8(refhost::impl<refhost::EnumEntry>(it->second)->description.view()), language_)};
+        return shown;
+    }
+
+    // The variable's constant unit, else the value of the units variable of the unit relation
+    // that lists it.
+    std::string unit(const refhost::Variable& v) {
+        if (!v.constant_unit.view().empty()) return in_language(to_utf8(v.constant_unit.view()), language_);
+        if (units_.empty()) units_of_relations();
+        auto it = units_.find(v.name());
+        if (it == units_.end()) return {};
+        auto* units = host_.find<refhost::Variable>(it->second);
+        if (!units || FAILED(host_.compute(*units, false))) return {};
+        const Tree shown = value(*units);
+        return shown.empty() ? std::string() : text_of(&shown);
+    }
+
+    void units_of_relations() {
+        units_[u""] = u"";  // computed once, even when no relation names a unit
+        for (const auto& entry : host_.items().entries) {
+            auto* relation = dynamic_cast<refhost::UnitRelation*>(refhost::impl<refhost::Item>(entry));
+            if (!relation || FAILED(host_.compute(*relation, false)) || !relation->unit) continue;
+            const std::u16string unit(refhost::impl<refhost::ItemRef>(relation->unit)->name.view());
+            if (auto* list = refhost::impl<refhost::RelationItemList>(relation->items))
+                for (const auto& r : list->entries)
+                    units_.emplace(refhost::impl<refhost::ItemRef>(r)->name.view(), unit);
+        }
+    }
+
+    refhost::Host& host_;
+    std::string language_;
+    std::set<std::u16string> shown_;
+    std::map<std::u16string, std::u16string> units_;  // variable, its units variable
+};
+
+void lines(std::string& out, const Tree& node, std::size_t depth) {
+    std::string line(2 * depth, ' ');
+    if (std::string label = text_of(field(node, "label")); !label.empty()) line += label + "  ";
+    line += "[" + text_of(field(node, "kind"));
+    if (const Tree* name = field(node, "name")) line += " " + text_of(name);
+    line += "]";
+    if (const Tree* value = field(node, "value")) {
+        line += " = " + (value->empty() ? std::string("(no value)") : text_of(value));
+        if (const Tree* unit = field(node, "unit")) line += " " + text_of(unit);
+    }
+    if (const Tree* q = field(node, "qualifiers")) line += " " + text_of(q);
+    if (field(node, "shown_above")) line += " (shown above)";
+    out += line + "\n";
+    if (const Tree* entries = field(node, "entries"))
+        for (const Tree& e : std::get<Tree::List>(entries->value)) lines(out, e, depth + 1);
+}
+
+}  // namespace
+
+std::string in_language(std::string_view text, std::string_view language) {
+    const std::size_t first = text.find('|');
+    const std::string tag = "|" + std::string(language) + "|";
+    if (language != "en" && !language.empty())
+        if (std::size_t at = text.find(tag); at != text.npos) {
+            const std::size_t from = at + tag.size();
+            const std::size_t to = text.find('|', from);
+            return std::string(text.substr(from, to == text.npos ? text.npos : to - from));
+        }
+    return std::string(text.substr(0, first));
+}
+
+Tree menu_tree(refhost::Host& host, std::u16string_view name, std::string_view language) {
+    auto* menu = host.find<refhost::Menu>(name);
+    if (!menu) throw Failure("no menu named '" + to_utf8(name) + "'");
+    return Walk(host, language).menu(*menu);
+}
+
+std::string menu_text(const Tree& tree) {
+    std::string out;
+    lines(out, tree, 0);
+    return out;
+}
+
+}  // namespace ddhost

@@ -1,0 +1,26 @@
+// The device's menus as a host shows them: each menu computed from the package, its entries
+// with their labels in one language, variables with their current value and unit.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "refhost/describe.h"
+
+namespace ddhost {
+
+// The part of a multilingual text in that language ("fr", "de", "kt"); the leading text for
+// "en", for a language the text lacks and for a text without parts.
+std::string in_language(std::string_view text, std::string_view language);
+
+// The tree below the menu of that name: fields "name", "kind", "label" and "entries". Each
+// entry has "name" and "kind" ("none" for an empty reference), "label", "qualifiers" where it
+// has any; a variable "value" and, where it has one, "unit"; a menu its own "entries", or
+// "shown_above": true when the tree showed it before. A Failure when there is no such menu.
+refhost::Tree menu_tree(refhost::Host& host, std::u16string_view name, std::string_view language);
+
+// The tree as indented lines: the label, then the kind and name in brackets, and for a
+// variable " = " and its value and unit.
+std::string menu_text(const refhost::Tree& tree);
+
+}  // namespace ddhost
