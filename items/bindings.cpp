@@ -11,6 +11,7 @@
 #include "items/standard/universal.h"
 #include "items/variables/transmitter_arrays/transmitter_arrays.h"
 #include "items/variables/mass_flow_temperature/mass_flow_temperature.h"
+#include "items/variables/density_mass_total/density_mass_total.h"
 
 namespace items {
 
@@ -26,6 +27,7 @@ std::span<const SubsystemBindings* const> subsystems() {
         &transmitter_variable_read::kBindings,
         &common_practice::kBindings,
         &mass_flow_temperature::kBindings,
+        &density_mass_total::kBindings,
     };
     return {kSubsystems.begin(), kSubsystems.size()};
 }
