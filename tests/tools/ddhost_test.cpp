@@ -235,6 +235,8 @@ TEST_F(Ddhost, SetGivesTheIndexVariablesTheirValuesBeforeTheComputation) {
                            .out;
     EXPECT_NE(text.find(", VT_I4 0)"), std::string::npos) << text;
     EXPECT_EQ(text.find("orvikvar_r7.dd"), std::string::npos) << text;
+}
+
 // The items of the mass flow and temperature family: every one shows through the host.
 TEST_F(Ddhost, ShowWorksForEveryMassFlowAndTemperatureItem) {
     std::vector<std::string> names = {"mass_flow", "mass_flow_sv", "temperature", "temperature_sv"};
