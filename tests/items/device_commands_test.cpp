@@ -1025,7 +1025,6 @@ TEST_F(DeviceCommands, AnIndexedSiteReadsTheIndexAfreshBetweenTheArrayAndItsElem
         "> ComputeVarAttrs(\"di_index\")",
         "IDDVariable.Value()",
         "IDDItem.Array()",
-        "> ComputeArrayAttrs(\"di_setup\")",
         "IKernel.GetArrayElement(DDArray#9, VT_I2 1)",
         "IDDItem.Collection()",
         "> ComputeCollectionAttrs(\"di_2_setup\")",

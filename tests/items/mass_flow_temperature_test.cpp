@@ -142,10 +142,9 @@ TEST_F(FamilyVariable, CopiedUnitTableTraceCopiesEachRowThroughTheKernel) {
         const int ref = e.create("DDItemRef");
         e.call("IDDItemRef.Init(\"units_code\", 0)");
         e.call("IKernel.GetVariable(DDItemRef#" + std::to_string(ref) + ")");
-        e.call("> ComputeVarAttrs(\"units_code\")");
+        if (code == 32) e.call("> ComputeVarAttrs(\"units_code\")");  // kept for the later rows
         e.call("IDDVariable.Item()");
         e.call("IDDItem.Variable()");
-        e.call("> ComputeVarAttrs(\"units_code\")");
         e.call("IDDVariable.Type()");
         e.call("IDDVarType.EnumEntry(" + value + ")");
         e.call("IDDEnumEntry.Description()");
@@ -340,8 +339,12 @@ TEST_F(Package, EachTwinBuildsAsItsBase) {
         {"temp_analog_lower_limit", "mass_flow_analog_lower_limit"},
     };
     for (const auto& [twin, base] : twins) {
-        const auto baseTrace = traceOf(base);
-        EXPECT_EQ(traceOf(twin), baseTrace) << twin;
+        // The package's own calls, without the numbers of the objects: the host computes an
+        // item it looks up and numbers each object only as it first appears.
+        traceOf(base);
+        const auto baseTrace = joinedWithoutNumbers(packageCalls(*host));
+        traceOf(twin);
+        EXPECT_EQ(joinedWithoutNumbers(packageCalls(*host)), baseTrace) << twin;
         EXPECT_EQ(variable(twin).label.view(), variable(base).label.view()) << twin;
         EXPECT_EQ(impl<VarType>(variable(twin).type)->display_format.view(),
                   impl<VarType>(variable(base).type)->display_format.view());
