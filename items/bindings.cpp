@@ -13,6 +13,8 @@
 #include "items/standard/universal.h"
 #include "items/variables/transmitter_arrays/transmitter_arrays.h"
 #include "items/variables/mass_flow_temperature/mass_flow_temperature.h"
+#include "items/variables/density_mass_total/density_mass_total.h"
+#include "items/variables/volume_pressure_drive/volume_pressure_drive.h"
 
 namespace items {
 
@@ -30,6 +32,8 @@ std::span<const SubsystemBindings* const> subsystems() {
         &common_practice::kBindings,
         &mass_flow_temperature::kBindings,
         &standard_methods::kBindings,
+        &density_mass_total::kBindings,
+        &volume_pressure_drive::kBindings,
     };
     return {kSubsystems.begin(), kSubsystems.size()};
 }

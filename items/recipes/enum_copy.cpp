@@ -33,16 +33,22 @@ Bstr tableDescription(IKernel* kernel, Text table, LONG value) {
 }  // namespace
 
 void copiedEnumEntry(IKernel* kernel, VarBuild& b, Text table, LONG value) {
-    b.enumEntry(value, [&] { return tableDescription(kernel, table, value); }, u"");
+    b.enumEntry(
+        value, [&] { return tableDescription(kernel, table, value); }, u"");
 }
 
 void copiedBitEnumEntry(IKernel* kernel, VarBuild& b, Text table, LONG mask) {
-    bitEntry(b, mask, [&] { return tableDescription(kernel, table, mask); }, kNoStatusSet);
+    bitEntry(
+        b, mask, [&] { return tableDescription(kernel, table, mask); }, kNoStatusSet);
 }
 
-void copiedEnumeration(IKernel* kernel, VarBuild& b, Text table, std::span<const LONG> values) {
+void copiedEnumeration(IKernel* kernel, VarBuild& b, Text table, std::span<const LONG> values,
+                       std::span<const EnumRow> ownFirst) {
     b.type(TypeEnumerated, 1);
-    b.maxEnumValue(std::ranges::max(values));
+    LONG highest = std::ranges::max(values);
+    for (const EnumRow& row : ownFirst) highest = std::max(highest, row.value);
+    b.maxEnumValue(highest);
+    for (const EnumRow& row : ownFirst) b.enumEntry(row.value, fixed(row.description), row.help);
     for (LONG value : values) copiedEnumEntry(kernel, b, table, value);
 }
 

@@ -20,9 +20,10 @@ void copiedEnumEntry(IKernel* kernel, VarBuild& b, Text table, LONG value);
 // help "" and no action, class or status class, stored under its mask.
 void copiedBitEnumEntry(IKernel* kernel, VarBuild& b, Text table, LONG mask);
 
-// Enumerated type of size 1, its highest value (the largest value), then the entries in
-// the order given.
-void copiedEnumeration(IKernel* kernel, VarBuild& b, Text table, std::span<const LONG> values);
+// Enumerated type of size 1, its highest value (the largest value of all), then the rows of
+// its own, then the copied entries, each in the order given.
+void copiedEnumeration(IKernel* kernel, VarBuild& b, Text table, std::span<const LONG> values,
+                       std::span<const EnumRow> ownFirst = {});
 
 // Bit-enumerated type of the size, its highest bit value (the largest mask), then the bits
 // in the order given.

@@ -142,10 +142,9 @@ TEST_F(FamilyVariable, CopiedUnitTableTraceCopiesEachRowThroughTheKernel) {
         const int ref = e.create("DDItemRef");
         e.call("IDDItemRef.Init(\"units_code\", 0)");
         e.call("IKernel.GetVariable(DDItemRef#" + std::to_string(ref) + ")");
-        e.call("> ComputeVarAttrs(\"units_code\")");
+        if (code == 32) e.call("> ComputeVarAttrs(\"units_code\")");  // kept for the later rows
         e.call("IDDVariable.Item()");
         e.call("IDDItem.Variable()");
-        e.call("> ComputeVarAttrs(\"units_code\")");
         e.call("IDDVariable.Type()");
         e.call("IDDVarType.EnumEntry(" + value + ")");
         e.call("IDDEnumEntry.Description()");

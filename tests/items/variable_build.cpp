@@ -214,7 +214,7 @@ void ExpectedTrace::operandRead(const std::string& name) {
     const int ref = create("DDItemRef");
     call("IDDItemRef.Init(\"" + name + "\", 0)");
     call("IKernel.GetVariable(DDItemRef#" + std::to_string(ref) + ")");
-    call("> ComputeVarAttrs(\"" + name + "\")");
+    if (computed_.insert(name).second) call("> ComputeVarAttrs(\"" + name + "\")");
     call("IDDVariable.Value()");
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -70,7 +71,8 @@ public:
     // One format set on the type read afresh.
     void format(const std::string& member, const std::string& text);
     // A new reference to the variable, the kernel's lookup and the variable's value; the
-    // lookup computes the variable in a nested computation.
+    // first lookup of a variable computes it in a nested computation, the host keeps it for
+    // the later ones.
     void operandRead(const std::string& name);
     // A new reference list with the methods put in front, last first, set as edit actions.
     void editActions(std::initializer_list<std::string> methods);
@@ -79,4 +81,5 @@ public:
 
 private:
     int objects_ = 0;
+    std::set<std::string> computed_;
 };

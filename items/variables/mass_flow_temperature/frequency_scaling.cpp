@@ -1,9 +1,10 @@
 // The frequency output scaling factors of mass flow. Three of them are valid only while the
 // scaling method they belong to is selected.
-#include "items/variables/mass_flow_temperature/float_shapes.h"
 #include "items/variables/mass_flow_temperature/mass_flow_temperature.h"
+#include "items/variables/process_variable.h"
 
 using namespace mass_flow_temperature;
+using namespace process_variable;
 
 namespace {
 
@@ -19,9 +20,11 @@ constexpr ValidityCondition invalidWhenAny(std::span<const Comparison> compariso
 
 }  // namespace
 
-ComPtr<IDDVariable> VarAttrs_mass_flow_hzfreq(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                              IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+namespace process_variable {
+
+const ValidityCondition kNotWhilePulsesOrUnits = invalidWhenAny(kPulsesOrUnits);
+
+void frequencyFactor(VarBuild& b) {
     settableFloat(b,
                   u"The number of cycles, in Hertz, that equal a proportional flow rate represented by the "
                   u"frequency/pulse output."
@@ -35,13 +38,10 @@ ComPtr<IDDVariable> VarAttrs_mass_flow_hzfreq(ComPtr<IKernel> Kernel, ComPtr<ICo
                   u"|de|Frequenzfaktor"
                   u"|kt|syuuhasuu fwakuta-",
                   u"8.2f");
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_mass_flow_hzrate(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                              IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    b.validity(invalidWhenAny(kPulsesOrUnits));
+void rateFactor(VarBuild& b, const FormatLadder& ladder) {
+    b.validity(kNotWhilePulsesOrUnits);
     settableFloat(b,
                   u"The flow rate that equals a set frequency if the frequency output represents mass or volume flow; "
                   u"or the mass or volume total that equals a set number of pulses if the frequency output represents "
@@ -56,7 +56,22 @@ ComPtr<IDDVariable> VarAttrs_mass_flow_hzrate(ComPtr<IKernel> Kernel, ComPtr<ICo
                   u"|fr|Facteur débit"
                   u"|de|Fakt.Durchfl.rate"
                   u"|kt|re-to fwakuta-",
-                  kMassFlowFormats);
+                  ladder);
+}
+
+}  // namespace process_variable
+
+ComPtr<IDDVariable> VarAttrs_mass_flow_hzfreq(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
+                                              IDDVariable** Obj) {
+    VarBuild b(Kernel, ComponentModel, Obj);
+    frequencyFactor(b);
+    return b.result();
+}
+
+ComPtr<IDDVariable> VarAttrs_mass_flow_hzrate(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
+                                              IDDVariable** Obj) {
+    VarBuild b(Kernel, ComponentModel, Obj);
+    rateFactor(b, kMassFlowFormats);
     return b.result();
 }
 

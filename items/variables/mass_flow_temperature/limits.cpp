@@ -1,46 +1,9 @@
 // Sensor limits, minimum spans, dampings and the mass flow cutoff.
-#include "items/variables/mass_flow_temperature/float_shapes.h"
 #include "items/variables/mass_flow_temperature/mass_flow_temperature.h"
+#include "items/variables/process_variable.h"
 
 using namespace mass_flow_temperature;
-
-namespace {
-
-constexpr Text kUpperSensorLimitHelp =
-    u"Upper Sensor Limit Value- Defines the maximum usable value for the Upper Range Value."
-    u"|fr|Maxi de gamme de capteur- Valeur maximum qu'on peut donner à la valeur haute de l'échelle."
-    u"|de|Wert obere Meßbereichsgrenze- bestimmt den max.nutzbaren Wert für das Meßende."
-    u"|kt|.b.USL.e.ti (altupa- sennsa- rimiltutoti) - .b.Upper .e.rennzitide siyoudekiru saikouno ataiwo "
-    u"simesiteimasu.";
-constexpr Text kLowerSensorLimitHelp =
-    u"Lower Sensor Limit Value- Defines the minimum usable value for the Lower Range Value."
-    u"|fr|Mini de gamme de capteur- Valeur maximum qu'on peut donner à la valeur basse de l'échelle."
-    u"|de|Wert untere Meßbereichsgrenze- bestimmt den min.nutzbaren Wert für den Meßanfang."
-    u"|kt|.b.LSL.e.ti (roua- sennsa- rimiltutoti) - .b.Lower .e.rennzitide siyoudekiru saisyouno ataiwo simesiteimasu.";
-constexpr Text kMinimumSpanHelp =
-    u"Minimum Span Value- Defines the smallest allowable difference between the Upper Range Value and the Lower Range "
-    u"Value."
-    u"|fr|Etendue de mesure réglée minimum- Ecart minimum admissible entre les valeurs haute et basse de l'échelle."
-    u"|de|Wert min.Meßspanne- bestimmt die kleinste zulässige Differenz zwischen Meßanfang und Meßende."
-    u"|kt|saisyou supann - .b.Lower .e.rennzitikara .b.Upper .e.rennzitimadeno siyoudekiru saisyouhabawo "
-    u"simesiteimasu.";
-constexpr Text kDigitalDampingHelp =
-    u"Damping Value- Damping time constant applied to both the Digital Value representation and Analog Value of the "
-    u"respective Analog Output. The units of this variable are always in seconds."
-    u"|fr|Amortissement- Constante de temps d'amortissement appliquée à la représentation numérique et à la valeur "
-    u"analogique de la sortie analogique correspondante. Cette variable est toujours exprimée en secondes."
-    u"|de|Dämpfungswert- Dämpfungszeit, die auf den digitalen Ausgangswert als auch auf den entsprechenden analogen "
-    u"Ausgang wirkt. Die Angabe erfolgt immer in Sekunden."
-    u"|kt|dannpinngu - dannpinngu taimuha dezitaruhyouzito anarogusyuturyokunikannkeisuru anarogubaryu-no ryouhouni "
-    u"sayousimasu. tannihatuneni byoude arawasimasu.";
-constexpr Text kSeconds =
-    u"s"
-    u"|kt|.b.s.e.";
-
-// The dampings: help, class flag 2, seconds, label, "4.2f" to display and edit, read and write.
-void damping(VarBuild& b, Text help, Text label) { settableFloat(b, help, 2, kSeconds, label, u"4.2f"); }
-
-}  // namespace
+using namespace process_variable;
 
 ComPtr<IDDVariable> VarAttrs_mass_flow_upper_sensor_limit(ComPtr<IKernel> Kernel,
                                                           ComPtr<IComponentModel> ComponentModel, IDDVariable** Obj) {

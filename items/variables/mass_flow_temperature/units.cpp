@@ -4,18 +4,12 @@
 #include "items/recipes/enum_copy.h"
 #include "items/recipes/variable.h"
 #include "items/variables/mass_flow_temperature/mass_flow_temperature.h"
+#include "items/variables/process_variable.h"
 
 using namespace mass_flow_temperature;
+using namespace process_variable;
 
 namespace {
-
-constexpr Text kDigitalUnitsHelp =
-    u"Field Device Variable Unit- Engineering unit to be displayed with the Digital Value representation, Minimum "
-    u"Span, Upper Range Value, Lower Range Value, Lower Sensor Limit, and Upper Sensor Limit."
-    u"|de|Einheit Variable Feldgerät- Physikal.Einheit angezeigt mit dem digitalen Wert für min.Meßspanne, Meßende, "
-    u"Meßanfang, untere Meßbereichsgrenze und obere Meßbereichsgrenze."
-    u"|fr|Unité d'affichage des valeurs de mesure, d'étendue de mesure réglée minimum, de valeurs haute et basse "
-    u"d'échelle et d'étendues de mesure min. et max.";
 
 constexpr LONG kLinearTransferFunction[] = {0};
 
@@ -39,22 +33,12 @@ constexpr EnumRow kAlarmSelectRows[] = {
     {253, kSpclText, u""},
 };
 
-// A units code: its rows copied from units_code, with must_send_units as its edit action.
-void digitalUnits(IKernel* kernel, VarBuild& b, Text label, std::span<const LONG> codes) {
-    b.help(kDigitalUnitsHelp);
-    b.classes({2});
-    b.label(label);
-    copiedEnumeration(kernel, b, u"units_code", codes);
-    b.handling({HandlingRead, HandlingWrite});
-    b.editActions({u"must_send_units"});
-}
-
 }  // namespace
 
 ComPtr<IDDVariable> VarAttrs_mass_flow_digital_units(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
                                                      IDDVariable** Obj) {
     VarBuild b(Kernel, ComponentModel, Obj);
-    digitalUnits(Kernel.get(), b,
+    digitalUnits(Kernel.get(), b, kDigitalUnitsHelp,
                  u"Mass flo unit"
                  u"|fr|Unité débit masse"
                  u"|de|Einh.Massefluß"
@@ -66,7 +50,7 @@ ComPtr<IDDVariable> VarAttrs_mass_flow_digital_units(ComPtr<IKernel> Kernel, Com
 ComPtr<IDDVariable> VarAttrs_temp_digital_units(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
                                                 IDDVariable** Obj) {
     VarBuild b(Kernel, ComponentModel, Obj);
-    digitalUnits(Kernel.get(), b,
+    digitalUnits(Kernel.get(), b, kDigitalUnitsHelp,
                  u"Temp unit"
                  u"|fr|Unité temp"
                  u"|de|Einh.Temperatur"

@@ -1,0 +1,375 @@
+// What the process variable families share: the shapes of their float variables, the texts
+// that every family repeats, and the standard members of their collections with the
+// descriptions that most collections give them.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "items/recipes/collection.h"
+#include "items/recipes/enum_copy.h"
+#include "items/recipes/variable.h"
+
+namespace process_variable {
+
+inline constexpr Text kDigitalUnitsHelp =
+    u"Field Device Variable Unit- Engineering unit to be displayed with the Digital Value representation, Minimum "
+    u"Span, Upper Range Value, Lower Range Value, Lower Sensor Limit, and Upper Sensor Limit."
+    u"|de|Einheit Variable Feldgerät- Physikal.Einheit angezeigt mit dem digitalen Wert für min.Meßspanne, Meßende, "
+    u"Meßanfang, untere Meßbereichsgrenze und obere Meßbereichsgrenze."
+    u"|fr|Unité d'affichage des valeurs de mesure, d'étendue de mesure réglée minimum, de valeurs haute et basse "
+    u"d'échelle et d'étendues de mesure min. et max.";
+inline constexpr Text kUpperSensorLimitHelp =
+    u"Upper Sensor Limit Value- Defines the maximum usable value for the Upper Range Value."
+    u"|fr|Maxi de gamme de capteur- Valeur maximum qu'on peut donner à la valeur haute de l'échelle."
+    u"|de|Wert obere Meßbereichsgrenze- bestimmt den max.nutzbaren Wert für das Meßende."
+    u"|kt|.b.USL.e.ti (altupa- sennsa- rimiltutoti) - .b.Upper .e.rennzitide siyoudekiru saikouno ataiwo "
+    u"simesiteimasu.";
+inline constexpr Text kLowerSensorLimitHelp =
+    u"Lower Sensor Limit Value- Defines the minimum usable value for the Lower Range Value."
+    u"|fr|Mini de gamme de capteur- Valeur maximum qu'on peut donner à la valeur basse de l'échelle."
+    u"|de|Wert untere Meßbereichsgrenze- bestimmt den min.nutzbaren Wert für den Meßanfang."
+    u"|kt|.b.LSL.e.ti (roua- sennsa- rimiltutoti) - .b.Lower .e.rennzitide siyoudekiru saisyouno ataiwo simesiteimasu.";
+inline constexpr Text kMinimumSpanHelp =
+    u"Minimum Span Value- Defines the smallest allowable difference between the Upper Range Value and the Lower Range "
+    u"Value."
+    u"|fr|Etendue de mesure réglée minimum- Ecart minimum admissible entre les valeurs haute et basse de l'échelle."
+    u"|de|Wert min.Meßspanne- bestimmt die kleinste zulässige Differenz zwischen Meßanfang und Meßende."
+    u"|kt|saisyou supann - .b.Lower .e.rennzitikara .b.Upper .e.rennzitimadeno siyoudekiru saisyouhabawo "
+    u"simesiteimasu.";
+inline constexpr Text kDigitalDampingHelp =
+    u"Damping Value- Damping time constant applied to both the Digital Value representation and Analog Value of the "
+    u"respective Analog Output. The units of this variable are always in seconds."
+    u"|fr|Amortissement- Constante de temps d'amortissement appliquée à la représentation numérique et à la valeur "
+    u"analogique de la sortie analogique correspondante. Cette variable est toujours exprimée en secondes."
+    u"|de|Dämpfungswert- Dämpfungszeit, die auf den digitalen Ausgangswert als auch auf den entsprechenden analogen "
+    u"Ausgang wirkt. Die Angabe erfolgt immer in Sekunden."
+    u"|kt|dannpinngu - dannpinngu taimuha dezitaruhyouzito anarogusyuturyokunikannkeisuru anarogubaryu-no ryouhouni "
+    u"sayousimasu. tannihatuneni byoude arawasimasu.";
+inline constexpr Text kSeconds =
+    u"s"
+    u"|kt|.b.s.e.";
+inline constexpr Text kPercentOfRangeHelp =
+    u"Percent of Range- Variable that tracks the Digital Value representation with respect to the range defined by the "
+    u"Lower Range Value and Upper Range Value, for normal operating modes. The units of this variable are always in "
+    u"percent."
+    u"|fr|Pourcentage d'échelle- Variable qui, dans les modes de fonctionnement normaux, suit la représentation "
+    u"numérique sur l'étendue de mesure définie par les valeurs haute et basse de l'échelle. Cette variable est "
+    u"toujours exprimée en pourcentage."
+    u"|de|Prozent Meßspanne- Variable, die den dig. Wert darstellt mit Bezug zur Meßspanne, die durch Meßanfang und "
+    u"Meßende bestimmt ist. Für normale Betriebsbedinungen. Die Einheit ist immer Prozent."
+    u"|kt|%rennzi - no-maru opere-thinngu mo-dodeno .b.Lower/Upper .e.rennzitiniyoru dezitaruti hyouzidesu. tanniha "
+    u"tuneni pa-senntodesu.";
+inline constexpr Text kPercent = u"%";
+inline constexpr Text kUpperEndpointHelp =
+    u"Analog Output Upper Endpoint Value- Defines the upper endpoint, of the respective Analog Output, "
+    u"for normal operating conditions."
+    u"|fr|Borne supérieure de sortie analogique- Borne supérieure de la sortie analogique dans les modes "
+    u"de fonctionnement normaux."
+    u"|de|Analogausgang Wert oberer Endpunkt- bestimmt den oberen Endpunkt des Analogausgangs, für "
+    u"normale Arbeitsbedingungen."
+    u"|kt|anarogu autopultuto altupa- enndopoinntoti - no-maru  opere-thinngu konndhisyonndeno "
+    u"anarogusyuturyokuno zyougenntinokotodesu.";
+inline constexpr Text kUpperEndpointLabel =
+    u"Anlog upr limit"
+    u"|fr|Limite sup ana"
+    u"|de|Analog Obergr."
+    u"|kt|anarogu .b.Upper .e.rimiltuto";
+inline constexpr Text kLowerEndpointHelp =
+    u"Analog Output Lower Endpoint Value- Defines the lower endpoint, of the respective Analog Output, "
+    u"for normal operating conditions."
+    u"|fr|Borne inférieure de sortie analogique- Borne inférieure de la sortie analogique dans les modes "
+    u"de fonctionnement normaux."
+    u"|de|Analogausgang Wert unterer Endpunkt- bestimmt den unteren Endpunkt des Analogausgangs, für "
+    u"normale Arbeitsbedingungen."
+    u"|kt|anarogu autopultuto roua- enndopoinntoti -  no-maru  opere-thinngu konndhisyonndeno "
+    u"anarogusyuturyokuno kagenntinokotodesu.";
+inline constexpr Text kLowerEndpointLabel =
+    u"Anlog lor limit"
+    u"|fr|Limite inf ana"
+    u"|de|Analog Untergr."
+    u"|kt|anarogu .b.Lower .e.rimiltuto";
+inline constexpr Text kUpperRangeHelp =
+    u"Upper Range Value- Defines the operational endpoint from which the Analog Value, and the 100% point of the "
+    u"Percent Range are derived. In addition, the Upper Range Value defines an operational endpoint which the alarms "
+    u"associated with the Analog Value,"
+    u" and the alarms associated with the Digital Value representation are derived."
+    u"|fr|Valeur haute échelle- Valeur extrême par rapport à laquelle la valeur analogique, le point 100% de l'échelle "
+    u"et les alarmes correspondantes sont définis."
+    u"|de|Meßende- bestimmt den Endpunkt für das analoge Ausgangssignal und den 100% Punkt des entsprechenden "
+    u"Prozentbereiches. Zusätzlich bestimmt das Meßende einen Arbeits-Endpunkt von dem die Alarme für den "
+    u"Analogausgang, als auch für den entsprechenden"
+    u" digitalen Wert erlangt werden."
+    u"|kt|.b.URV (.e.altupa- rennzi baryu-) - anarogusyuturyokunitaisuru opere-syonnzyouno enndopoinntonokotode "
+    u"pa-sennto rennzino 100%ni soutousimasu.";
+inline constexpr Text kLowerRangeHelp =
+    u"Lower Range Value- Defines the operational endpoint from which the Analog Value, and the 0% point of the Percent "
+    u"Range are derived. In addition, the Lower Range Value defines an operational endpoint which the alarms "
+    u"associated with the Analog Value, and"
+    u" the alarms associated with the Digital Value representation are derived."
+    u"|fr|Valeur basse échelle- Valeur extrême par rapport à laquelle la valeur analogique, le point 0% de l'échelle "
+    u"et les alarmes correspondantes sont définis."
+    u"|de|Meßanfang- bestimmt den Anfangspunkt für das analoge Ausgangssignal und den 0% Punkt des entsprechenden "
+    u"Prozentbereiches. Zusätzlich bestimmt der Meßanfang einen Arbeits-Endpunkt von dem die Alarme für den "
+    u"Analogausgang, als auch für den entsprechenden"
+    u" digitalen Wert erlangt werden."
+    u"|kt|.b.LRV (.e.roua- rennzi baryu-) - anarogusyuturyokunitaisuru opere-syonnzyouno enndopoinntonokotode "
+    u"pa-sennto rennzino 0%ni soutousimasu.";
+
+// Help, one class flag, label, float type, display format, read.
+inline void readOnlyFloat(VarBuild& b, Text help, LONG classFlag, Text label, const Format& display) {
+    b.help(help);
+    b.classes({classFlag});
+    b.label(label);
+    b.floatType();
+    b.displayFormat(display);
+    b.handling({HandlingRead});
+}
+
+// Help, one class flag, the constant unit where there is one, label, float type, display
+// format, then the same format (a ladder evaluated again) as edit format, read and write.
+inline void settableFloat(VarBuild& b, Text help, LONG classFlag, std::optional<Text> unit, Text label,
+                          const Format& format) {
+    b.help(help);
+    b.classes({classFlag});
+    if (unit) b.constantUnit(*unit);
+    b.label(label);
+    b.floatType();
+    b.displayFormat(format);
+    b.editFormat(format);
+    b.handling({HandlingRead, HandlingWrite});
+}
+
+// A units code: help, class flag 2, label, its own rows and then the rows copied from
+// units_code, read and write, with must_send_units as its edit action.
+inline void digitalUnits(IKernel* kernel, VarBuild& b, Text help, Text label, std::span<const LONG> codes,
+                         std::span<const EnumRow> ownFirst = {}) {
+    b.help(help);
+    b.classes({2});
+    b.label(label);
+    copiedEnumeration(kernel, b, u"units_code", codes, ownFirst);
+    b.handling({HandlingRead, HandlingWrite});
+    b.editActions({u"must_send_units"});
+}
+
+// A units code the host only reads: as above, with no edit action.
+inline void readOnlyUnits(IKernel* kernel, VarBuild& b, Text help, Text label, std::span<const LONG> codes) {
+    b.help(help);
+    b.classes({2});
+    b.label(label);
+    copiedEnumeration(kernel, b, u"units_code", codes);
+    b.handling({HandlingRead});
+}
+
+// A digital damping: help, class flag 2, seconds, label, "4.2f" to display and edit, read and write.
+inline void damping(VarBuild& b, Text help, Text label) { settableFloat(b, help, 2, kSeconds, label, u"4.2f"); }
+
+// A digital value: class flags 9 and 0, label, float type, display format, read.
+inline void digitalValue(VarBuild& b, Text label, const Format& display) {
+    b.classes({9, 0});
+    b.label(label);
+    b.floatType();
+    b.displayFormat(display);
+    b.handling({HandlingRead});
+}
+
+// An analog value: class flags 9 and 4, label, float type, display format, read and write.
+inline void analogValue(VarBuild& b, Text label, Text display = u"4.2f") {
+    b.classes({9, 4});
+    b.label(label);
+    b.floatType();
+    b.displayFormat(display);
+    b.handling({HandlingRead, HandlingWrite});
+}
+
+// Where a percent of range sets its constant unit: before or after its class flags.
+enum class UnitAt { BeforeClass, AfterClass };
+
+// A percent of range: help, class flags 2 and 9 with the unit "%" where the item puts it,
+// label, float type, display format, read.
+inline void percentRange(VarBuild& b, Text label, UnitAt unitAt, Text display = u"4.2f") {
+    b.help(kPercentOfRangeHelp);
+    if (unitAt == UnitAt::BeforeClass) b.constantUnit(kPercent);
+    b.classes({2, 9});
+    if (unitAt == UnitAt::AfterClass) b.constantUnit(kPercent);
+    b.label(label);
+    b.floatType();
+    b.displayFormat(display);
+    b.handling({HandlingRead});
+}
+
+// The frequency output's scaling factors that the flow families share (defined with the mass
+// flow ones). Neither is valid while the scaling method is pulses per unit or units per
+// pulse; the rate factor has that validity and the ladder's formats, the frequency factor
+// neither.
+extern const ValidityCondition kNotWhilePulsesOrUnits;
+void frequencyFactor(VarBuild& b);
+void rateFactor(VarBuild& b, const FormatLadder& ladder);
+
+// The standard members of the process variable collections, in the order every collection
+// that has them gives them, with the descriptions that the first analog output's
+// collections give them.
+struct StandardMember {
+    std::u16string_view name;
+    Text description;
+};
+inline constexpr StandardMember kStandardMembers[] = {
+    {u"DIGITAL_UNITS",
+     u"Unit"
+     u"|fr|Unité"
+     u"|de|Phys.Einheit"},
+    {u"DIGITAL_VALUE", u""},
+    {u"DIGITAL_CUTOFF",
+     u"Cutoff"
+     u"|fr|Coupure"
+     u"|de|Abschaltung"
+     u"|kt|kaltutoohu"},
+    {u"DAMPING_VALUE",
+     u"Damp"
+     u"|fr|Amort"
+     u"|de|Dämpfung"
+     u"|kt|dannpinngu"},
+    {u"SENSOR_SERIAL_NUMBER",
+     u"Snsr s/n"
+     u"|fr|N° série capt"
+     u"|de|Sensor Seriennr."
+     u"|kt|sennsa- .b.S/N.e."},
+    {u"SENSOR_UNITS",
+     u"Snsr unit"
+     u"|fr|Unité capt"
+     u"|de|Sensoreinheit"
+     u"|kt|sennsa-rimiltuto"},
+    {u"UPPER_SENSOR_LIMIT",
+     u"USL"
+     u"|fr|MaxG"
+     u"|de|Ob.Meßb.grenze"
+     u"|kt|.b.USL.e."},
+    {u"LOWER_SENSOR_LIMIT",
+     u"LSL"
+     u"|fr|MinG"
+     u"|de|Unt.Meßb.grenze"
+     u"|kt|.b.LSL.e."},
+    {u"MINIMUM_SPAN",
+     u"Min span"
+     u"|fr|EMR mini"
+     u"|de|Min.Meßspanne"
+     u"|kt|saisyou supann"},
+    {u"ANALOG_UNITS",
+     u"AO unit"
+     u"|fr|Unité SA"
+     u"|de|Einheit AA"
+     u"|kt|.b.AO .e.tanni"},
+    {u"ANALOG_VALUE",
+     u"AO"
+     u"|fr|AO"
+     u"|de|Analogausgang"
+     u"|kt|.b.AO.e."},
+    {u"ANALOG_DAMPING",
+     u"AO added damp"
+     u"|fr|Amort ajouté SA"
+     u"|de|AA Zus.Dämpfung"
+     u"|kt|.b.AO .e.tuika dannpinngu"},
+    {u"UPPER_ENDPOINT_VALUE",
+     u"AO hi end pt"
+     u"|fr|Borne sup SA"
+     u"|de|AA ob. Endpkt"
+     u"|kt|.b.AO .e.haienndo poinnto"},
+    {u"LOWER_ENDPOINT_VALUE",
+     u"AO lo end pt"
+     u"|fr|Borne inf SA"
+     u"|de|AA unt. Endpkt."
+     u"|kt|.b.AO .e.ro-enndo poinnto"},
+    {u"UPPER_RANGE_VALUE",
+     u"URV"
+     u"|fr|VHE"
+     u"|de|Meßende"
+     u"|kt|.b.URV.e."},
+    {u"LOWER_RANGE_VALUE",
+     u"LRV"
+     u"|fr|VBE"
+     u"|de|Meßanfang"
+     u"|kt|.b.LRV.e."},
+    {u"RANGE_UNITS",
+     u"Rnge unit"
+     u"|fr|Unité échelle"
+     u"|de|Einheit"
+     u"|kt|rennzi tanni"},
+    {u"PERCENT_RANGE",
+     u"% rnge"
+     u"|fr|% éch"
+     u"|de|% Meßspanne"
+     u"|kt|% rennzi"},
+    {u"ALARM_CODE",
+     u"AO Alrm typ"
+     u"|fr|Type al SA"
+     u"|de|An.ausg.Alarmtyp"
+     u"|kt|.b.AO .e.ara-mutaipu"},
+    {u"TRANSFER_FUNCTION",
+     u"Xfer fnctn"
+     u"|fr|Fonct tr"
+     u"|de|Uebertr.funkt."
+     u"|kt|dennsou taipu"},
+    {u"AO1_CUTOFF",
+     u"AO cutoff"
+     u"|de|Schleichmenge Strom"
+     u"|fr|coup bas débit SA"},
+    {u"AO2_CUTOFF", u"AO2 cutoff"},
+    {u"HZFREQ",
+     u"Freq factr"
+     u"|fr|Facteur fréq"
+     u"|de|Frequenzfaktor"
+     u"|kt|syuuhasuu fwakuta-"},
+    {u"HZRATE",
+     u"Rate factr"
+     u"|fr|Facteur débit"
+     u"|de|Fakt.Durchfl.rate"
+     u"|kt|re-to fwakuta-"},
+    {u"PULSES_UNIT",
+     u"Pulses/Unit"
+     u"|de|Impulse/Einheit"
+     u"|fr|Nb impuls/unité"},
+    {u"UNITS_PULSE",
+     u"Units/Pulse"
+     u"|de|Einheiten/Puls"
+     u"|fr|Poids d'impulsion"},
+};
+
+// The second analog output's collections describe the digital units so.
+inline constexpr Text kSvUnitsDescription =
+    u"Unit"
+    u"|fr|Unité phys"
+    u"|de|Phys.Einheit"
+    u"|kt|tanni";
+
+// The collections that name no analog output cutoff of their own describe the first so.
+inline constexpr Text kAo1CutoffDescription = u"AO1 cutoff";
+
+// Where a collection describes a member otherwise.
+struct OwnDescription {
+    std::u16string_view member;
+    Text description;
+};
+
+// A collection's members: the standard members in their order, each naming the item at its
+// position in `items` and left out where that is "" (and from the end of `items` on), each
+// described as the standard does unless `own` describes it.
+template <std::size_t Count>
+constexpr std::array<CollectionMember, Count> standardMembers(std::span<const std::u16string_view> items,
+                                                              std::span<const OwnDescription> own = {}) {
+    std::array<CollectionMember, Count> members{};
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < items.size() && i < std::size(kStandardMembers); ++i) {
+        if (items[i].empty()) continue;
+        const StandardMember& m = kStandardMembers[i];
+        const auto mine = std::ranges::find(own, m.name, &OwnDescription::member);
+        if (n == Count) throw "member count";
+        members[n++] = {m.name, items[i], mine != own.end() ? mine->description : m.description};
+    }
+    if (n != Count) throw "member count";
+    return members;
+}
+
+}  // namespace process_variable
