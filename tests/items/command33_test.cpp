@@ -67,15 +67,7 @@ protected:
         host.reset();
         EXPECT_EQ(live_objects(), baseline_) << "host objects left alive";
     }
-    HRESULT build() {
-        host->clear_trace();
-        ComPtr<IDDVeduCommand> obj(command.get());
-        return shell::boundary([&] {
-            auto out = kBuilder(ComPtr<IKernel>(host->kernel()), ComPtr<IComponentModel>(host->component_model()),
-                                obj.ref());
-            if (out.get() != command.get()) throw ComError{E_UNEXPECTED};
-        });
-    }
+    HRESULT build() { return ::build<IDDVeduCommand>(*host, kBuilder, *command); }
     std::vector<ComPtr<IDDTransaction>>& transactions() const {
         return impl<TransactionList>(command->transactions)->entries;
     }
@@ -99,11 +91,7 @@ protected:
     std::vector<std::string> reply(int transaction) const {
         return items(impl<refhost::Transaction>(transactions().at(transaction))->reply);
     }
-    std::vector<std::string> log() const {
-        std::vector<std::string> out;
-        for (const auto& m : host->error_log().messages) out.push_back(to_utf8(m));
-        return out;
-    }
+    std::vector<std::string> log() const { return loggedMessages(*host); }
 
     std::unique_ptr<Host> host;
     std::unique_ptr<ReferenceWorld> world;

@@ -693,11 +693,7 @@ refhost::Transaction& onlyTransaction(refhost::Command& command) {
     return *impl<refhost::Transaction>(transactions.at(0));
 }
 
-std::vector<std::string> messages(const Host& host) {
-    std::vector<std::string> out;
-    for (const auto& m : host.error_log().messages) out.push_back(to_utf8(m));
-    return out;
-}
+std::vector<std::string> messages(const Host& host) { return loggedMessages(host); }
 
 class CommonPracticeCommands : public HostTest {
 protected:

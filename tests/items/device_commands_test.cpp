@@ -669,13 +669,8 @@ std::vector<Item> itemsOf(const ComPtr<IDDDataItemList>& list) {
 
 // Builds with the builder on the object, the trace and the log started afresh; the builder's code.
 HRESULT build(Host& host, shell::CmdBuilder builder, Command& command) {
-    host.clear_trace();
     host.error_log().messages.clear();
-    ComPtr<IDDVeduCommand> obj(&command);
-    return shell::boundary([&] {
-        auto out = builder(ComPtr<IKernel>(host.kernel()), ComPtr<IComponentModel>(host.component_model()), obj.ref());
-        if (out.get() != &command || obj.get() != &command) throw ComError{E_UNEXPECTED};
-    });
+    return ::build<IDDVeduCommand>(host, builder, command);
 }
 
 // The items of the device's inputs, outputs and tertiary variable, as the package's arrays and
@@ -732,11 +727,7 @@ protected:
         host.reset();
         EXPECT_EQ(live_objects(), baseline_) << "host objects left alive";
     }
-    std::vector<std::string> messages() const {
-        std::vector<std::string> out;
-        for (const auto& m : host->error_log().messages) out.push_back(to_utf8(m));
-        return out;
-    }
+    std::vector<std::string> messages() const { return loggedMessages(*host); }
 
     std::unique_ptr<Host> host;
     std::unique_ptr<DeviceWorld> world;

@@ -31,15 +31,7 @@ protected:
         world.variable(from_utf8(kScaling));
         var = &world.variable(u"built");
     }
-    HRESULT build(shell::VarBuilder builder) {
-        host.clear_trace();
-        ComPtr<IDDVariable> obj(var);
-        return shell::boundary([&] {
-            auto out =
-                builder(ComPtr<IKernel>(host.kernel()), ComPtr<IComponentModel>(host.component_model()), obj.ref());
-            if (out.get() != var || obj.get() != var) throw ComError{E_UNEXPECTED};
-        });
-    }
+    HRESULT build(shell::VarBuilder builder) { return ::build<IDDVariable>(host, builder, *var); }
     void set(const char* name, const VARIANT& value) { host.set_value(from_utf8(name), value); }
     VarType& type() const { return *impl<VarType>(var->type); }
     std::string display() const { return to_utf8(type().display_format.view()); }

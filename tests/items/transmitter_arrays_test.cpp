@@ -50,11 +50,7 @@ std::vector<SHORT> indexesOf(const std::vector<Element>& elements) {
     return out;
 }
 
-std::vector<std::string> messagesOf(const Host& host) {
-    std::vector<std::string> out;
-    for (const auto& m : host.error_log().messages) out.push_back(to_utf8(m));
-    return out;
-}
+std::vector<std::string> messagesOf(const Host& host) { return loggedMessages(host); }
 
 // The message of a reference at that line and column of the device's variable file.
 std::string nothingAt(int line, int column) {

@@ -126,13 +126,7 @@ protected:
         w.builtVariable(u"company_identification_code", VarAttrs_company_identification_code);
     }
     static HRESULT build(Host& host, shell::VarBuilder builder, Variable& var) {
-        host.clear_trace();
-        ComPtr<IDDVariable> obj(&var);
-        return shell::boundary([&] {
-            auto out =
-                builder(ComPtr<IKernel>(host.kernel()), ComPtr<IComponentModel>(host.component_model()), obj.ref());
-            if (out.get() != &var || obj.get() != &var) throw ComError{E_UNEXPECTED};
-        });
+        return ::build<IDDVariable>(host, builder, var);
     }
     VarType& type() const { return *impl<VarType>(var->type); }
     std::vector<LONG> classFlagsSet() const {

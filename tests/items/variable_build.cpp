@@ -8,6 +8,7 @@
 
 #include "items/bindings.h"
 #include "platform/bstr.h"
+#include "reference_world.h"
 #include "refhost/sweep.h"
 
 VariableBuild::VariableBuild() {
@@ -16,12 +17,7 @@ VariableBuild::VariableBuild() {
 }
 
 HRESULT VariableBuild::build(shell::VarBuilder builder) {
-    host.clear_trace();
-    ComPtr<IDDVariable> obj(var.get());
-    return shell::boundary([&] {
-        auto out = builder(ComPtr<IKernel>(host.kernel()), ComPtr<IComponentModel>(host.component_model()), obj.ref());
-        if (out.get() != var.get() || obj.get() != var.get()) throw ComError{E_UNEXPECTED};
-    });
+    return ::build<IDDVariable>(host, builder, *var);
 }
 
 refhost::VarType& VariableBuild::type() const { return *refhost::impl<refhost::VarType>(var->type); }
