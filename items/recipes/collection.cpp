@@ -6,20 +6,26 @@
 #include "items/recipes/create.h"
 #include "items/recipes/reference.h"
 
-ComPtr<IDDItemCollection> buildCollection(ComPtr<IKernel>, ComPtr<IComponentModel>, IDDItemCollection** obj,
-                                          const Collection& collection) {
+ComPtr<IDDItemCollection> buildCollection(ComPtr<IKernel> kernel, ComPtr<IComponentModel> componentModel,
+                                          IDDItemCollection** obj, const Collection& collection) {
     IDDItemCollection* target = shell::not_null(*obj);
     check(target->put_Label(Bstr(collection.label).get()));
     check(target->putref_Members(create<IDDMemberList>(CLSID_DDMemberList).get()));
     for (const CollectionMember& m : collection.members) {
+        const bool resolved = !m.found.container.empty();
         auto member = create<IDDMember>(CLSID_DDMember);
         check(member->put_Name(Bstr(m.name).get()));
-        check(member->putref_Reference(plainReference(m.item, m.kind).get()));
+        if (!resolved) {
+            check(member->putref_Reference(plainReference(m.item, m.kind).get()));
+        } else if (auto ref = resolveReference(kernel.get(), componentModel.get(), m.found, kCollectionMemberRules)) {
+            check(member->putref_Reference(ref.get()));
+        }
         check(member->put_Description(Bstr(m.description).get()));
-        check(member->put_Help(Bstr(m.help).get()));
+        if (!resolved) check(member->put_Help(Bstr(m.help).get()));
         ComPtr<IDDMemberList> list;
         check(target->get_Members(list.put()));
         check(shell::not_null(list)->Add(member.ref()));
+        if (resolved) check(member->put_Help(Bstr(m.help).get()));
     }
     return ComPtr<IDDItemCollection>(*obj);
 }

@@ -7,8 +7,13 @@
 //     Create(DDItemRef), IDDItemRef.Init(item, kind), IDDMember.Reference(ref),
 //     IDDMember.Description(text), IDDMember.Help(text),
 //     IDDItemCollection.Members(), IDDMemberList.Add(member)         appends
-// Nothing is looked up: a member names its item by name and kind only. Each build installs a
-// new list, so a rebuild replaces the members and never adds to them.
+// A member names its item by name and kind only, and nothing is looked up; but a member that
+// refers to what a reference finds at build time is made as
+//     Create(DDMember), IDDMember.Name(name), the resolution (reference.h),
+//     IDDMember.Reference(found's own reference) where it found something,
+//     IDDMember.Description(text), IDDMember.Help(text) after the member is appended
+// and a resolution that finds nothing is logged; the member is appended without a reference.
+// Each build installs a new list, so a rebuild replaces the members and never adds to them.
 #pragma once
 
 #include <span>
@@ -18,6 +23,7 @@
 #include "host/IDDItemCollection.h"
 #include "host/IKernel.h"
 #include "host/kinds.h"
+#include "items/recipes/reference.h"
 #include "items/recipes/text.h"
 
 struct CollectionMember {
@@ -26,7 +32,13 @@ struct CollectionMember {
     Text description;
     Text help = u"";
     ItemKind kind = KindVariable;
+    Reference found{};  // when it names a container: the member refers to what this finds
 };
+
+// A member that refers to what the reference finds when the collection is built.
+constexpr CollectionMember resolvedMember(std::u16string_view name, Text description, const Reference& reference) {
+    return {.name = name, .item = {}, .description = description, .found = reference};
+}
 
 struct Collection {
     Text label;

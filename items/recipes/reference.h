@@ -158,6 +158,9 @@ inline constexpr ReferenceRules kMenuReferenceRules{
 // Array elements that designate an element of another array: any kind, the kind not read,
 // and a missing element reported once.
 inline constexpr ReferenceRules kArrayElementRules{};
+// Collection members that refer to what an element of an array holds: any kind, the kind not
+// read, and a missing element reported at the element step and again at the end.
+inline constexpr ReferenceRules kCollectionMemberRules{0, true};
 
 // A new item reference initialised to the name and the kind; nothing is looked up.
 ComPtr<IDDItemRef> plainReference(std::u16string_view name, ItemKind kind);

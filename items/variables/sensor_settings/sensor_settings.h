@@ -1,0 +1,102 @@
+// Sensor, calibration, output and diagnostics settings.
+#pragma once
+
+#include <optional>
+
+#include "host/IComponentModel.h"
+#include "host/IDDVariable.h"
+#include "host/IKernel.h"
+#include "items/bindings.h"
+#include "items/recipes/array.h"
+#include "items/recipes/collection.h"
+#include "items/recipes/condition.h"
+#include "items/recipes/variable.h"
+
+namespace sensor_settings {
+extern const items::SubsystemBindings kBindings;
+
+// ---- Outputs, calibration factors and diagnostics ----------------------------------------
+
+// The fault indicator rows of the analog and frequency outputs; 2 has no row.
+inline constexpr EnumRow kOutputFaultCodeRows[] = {
+    {0, u"Upscale" u"|fr|Valeur haute" u"|de|Aufwärts", u""},
+    {1, u"Downscale" u"|fr|Valeur basse" u"|de|Abwärts", u""},
+    {3, u"Intrnl zero" u"|fr|Zéro interne" u"|de|Interner Meßanf." u"|kt|naizou zero", u""},
+    {4, u"None" u"|fr|Néant" u"|de|Kein" u"|kt|nasi", u""},
+};
+
+// The unit of the calibration densities.
+inline constexpr Text kGramsPerCubicCentimetre = u"g/Cucm" u"|fr|g/cm3" u"|de|g/cm3" u"|kt|.b.g/cm3.e.";
+
+// A read-write float shown and edited in one fixed format. Its builder sets, in this order:
+// the validity by sensor type where it has one, the help, its class flag alone, the constant
+// unit where it has one, the label, a new float type with the arithmetic defaults and then
+// the format as display and as edit format, and read and write.
+struct SettableFloat {
+    Text help;
+    LONG classFlag;
+    std::optional<Text> unit;
+    Text label;
+    Text format;
+    const ValidityCondition* validity = nullptr;
+};
+ComPtr<IDDVariable> buildSettableFloat(ComPtr<IKernel> kernel, ComPtr<IComponentModel> componentModel,
+                                       IDDVariable** obj, const SettableFloat& v);
+template <const SettableFloat& v>
+ComPtr<IDDVariable> settableFloat(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel, IDDVariable** Obj) {
+    return buildSettableFloat(std::move(Kernel), std::move(ComponentModel), Obj, v);
+}
+
+// A read-only diagnostic value: the validity by sensor type where it has one, the help, the
+// constant unit where it has one, the class flags 9 and 0, the label, a new float type with
+// the arithmetic defaults and then the display format alone, and read.
+struct Diagnostic {
+    Text help;
+    std::optional<Text> unit;
+    Text label;
+    Format display;
+    const ValidityCondition* validity = nullptr;
+};
+ComPtr<IDDVariable> buildDiagnostic(ComPtr<IKernel> kernel, ComPtr<IComponentModel> componentModel, IDDVariable** obj,
+                                    const Diagnostic& v);
+template <const Diagnostic& v>
+ComPtr<IDDVariable> diagnostic(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel, IDDVariable** Obj) {
+    return buildDiagnostic(std::move(Kernel), std::move(ComponentModel), Obj, v);
+}
+
+// Fault output setup, fault indicators and levels.
+extern const SettableFloat ao_1_fault_level, ao_2_fault_level, fo_fault_level;
+extern const Collection ao_1_fault_setup, ao_2_fault_setup, fo_fault_setup, dig_comm_fault_setup;
+extern const ArrayDef fault_setup;
+// Analog output cutoffs.
+extern const SettableFloat ma_1_cutoff, ma_2_cutoff;
+extern const Collection analog_cutoff_one, analog_cutoff_two;
+extern const ArrayDef cutoff;
+// Meter factors.
+extern const SettableFloat mass_rate_factor, vol_rate_factor, dens_factor;
+}  // namespace sensor_settings
+
+ComPtr<IDDVariable> VarAttrs_fault_index(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
+                                         IDDVariable** Obj);
+ComPtr<IDDVariable> VarAttrs_LMV_fault_timeout(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
+                                               IDDVariable** Obj);
+ComPtr<IDDVariable> VarAttrs_ao_1_fault_code(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
+                                             IDDVariable** Obj);
+ComPtr<IDDVariable> VarAttrs_ao_2_fault_code(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
+                                             IDDVariable** Obj);
+ComPtr<IDDVariable> VarAttrs_fo_fault_code(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
+                                           IDDVariable** Obj);
+ComPtr<IDDVariable> VarAttrs_dig_comm_fault_code(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
+                                                 IDDVariable** Obj);
+ComPtr<IDDVariable> VarAttrs_cutoff_code(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
+                                         IDDVariable** Obj);
+ComPtr<IDDVariable> VarAttrs_tempcal(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
+                                     IDDVariable** Obj);
+ComPtr<IDDVariable> VarAttrs_temp_for_cal(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
+                                          IDDVariable** Obj);
+ComPtr<IDDVariable> VarAttrs_density_for_cal(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
+                                             IDDVariable** Obj);
+ComPtr<IDDVariable> VarAttrs_point_code(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
+                                        IDDVariable** Obj);
+// The flowing density of its calibration is built exactly as the density of the four-point one.
+inline constexpr shell::VarBuilder VarAttrs_densityfd_for_cal = VarAttrs_density_for_cal;
