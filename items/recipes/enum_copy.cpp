@@ -52,6 +52,17 @@ void copiedEnumeration(IKernel* kernel, VarBuild& b, Text table, std::span<const
     for (LONG value : values) copiedEnumEntry(kernel, b, table, value);
 }
 
+void copiedEnumeration(IKernel* kernel, VarBuild& b, Text table, std::span<const TableRow> rows) {
+    b.type(TypeEnumerated, 1);
+    b.maxEnumValue(std::ranges::max(rows, {}, &TableRow::value).value);
+    for (const TableRow& row : rows) {
+        if (row.own)
+            b.enumEntry(row.value, fixed(*row.own), u"");
+        else
+            copiedEnumEntry(kernel, b, table, row.value);
+    }
+}
+
 void copiedBitEnumeration(IKernel* kernel, VarBuild& b, SHORT size, Text table, std::span<const LONG> masks) {
     b.type(TypeBitEnumerated, size);
     b.maxBitValue(std::ranges::max(masks));

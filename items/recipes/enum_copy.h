@@ -8,6 +8,7 @@
 // Nothing found is reused for the next entry; a missing table or entry ends the build with E_POINTER.
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "items/recipes/variable.h"
@@ -24,6 +25,17 @@ void copiedBitEnumEntry(IKernel* kernel, VarBuild& b, Text table, LONG mask);
 // its own, then the copied entries, each in the order given.
 void copiedEnumeration(IKernel* kernel, VarBuild& b, Text table, std::span<const LONG> values,
                        std::span<const EnumRow> ownFirst = {});
+
+// A row of an enumeration that copies some of its rows: a description of its own (help ""),
+// or none to copy the table's.
+struct TableRow {
+    LONG value;
+    std::optional<Text> own{};
+};
+
+// Enumerated type of size 1, its highest value (the largest row value), then the rows in the
+// order given, own and copied as each row says.
+void copiedEnumeration(IKernel* kernel, VarBuild& b, Text table, std::span<const TableRow> rows);
 
 // Bit-enumerated type of the size, its highest bit value (the largest mask), then the bits
 // in the order given.

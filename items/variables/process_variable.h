@@ -143,6 +143,21 @@ inline void settableFloat(VarBuild& b, Text help, LONG classFlag, std::optional<
     b.handling({HandlingRead, HandlingWrite});
 }
 
+// A sensor serial number after its help: the class flag, label, unsigned integer of 3 bytes
+// shown and edited "8d", read and write.
+inline void serialNumber(VarBuild& b, LONG classFlag) {
+    b.classes({classFlag});
+    b.label(
+        u"Snsr s/n"
+        u"|fr|N° série capt"
+        u"|de|Sensor Seriennr."
+        u"|kt|sennsa- .b.S/N.e.");
+    b.unsignedType(3);
+    b.displayFormat(u"8d");
+    b.editFormat(u"8d");
+    b.handling({HandlingRead, HandlingWrite});
+}
+
 // A units code: help, class flag 2, label, its own rows and then the rows copied from
 // units_code, read and write, with must_send_units as its edit action.
 inline void digitalUnits(IKernel* kernel, VarBuild& b, Text help, Text label, std::span<const LONG> codes,
@@ -370,6 +385,17 @@ constexpr std::array<CollectionMember, Count> standardMembers(std::span<const st
     }
     if (n != Count) throw "member count";
     return members;
+}
+
+// The nine members through which the device-variable arrays reach a device variable that has
+// no process variable family of its own: its units variable and its own variable, the sensor
+// serial number, and placeholders for the rest, each described as the standard does.
+constexpr std::array<CollectionMember, 9> shortVariableMembers(std::u16string_view units, std::u16string_view value) {
+    const std::u16string_view items[] = {
+        units,           value,           u"unknown_float", u"unknown_float", u"serial_number",
+        u"unknown_units", u"unknown_float", u"unknown_float", u"unknown_float",
+    };
+    return standardMembers<9>(items);
 }
 
 }  // namespace process_variable

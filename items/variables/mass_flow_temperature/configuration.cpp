@@ -4,6 +4,7 @@
 #include "items/recipes/code_table.h"
 #include "items/recipes/variable.h"
 #include "items/variables/mass_flow_temperature/mass_flow_temperature.h"
+#include "items/variables/process_variable.h"
 
 namespace {
 
@@ -253,16 +254,7 @@ ComPtr<IDDVariable> VarAttrs_serial_number(ComPtr<IKernel> Kernel, ComPtr<ICompo
         u"ou la variable d'instrument sont définies."
         u"|de|Sensor Seriennummer- bestimmt eindeutig den Sensor von dem der digitale Wert oder die Variable des "
         u"Feldgerätes hauptsächlich erlangt wird.");
-    b.classes({8});
-    b.label(
-        u"Snsr s/n"
-        u"|fr|N° série capt"
-        u"|de|Sensor Seriennr."
-        u"|kt|sennsa- .b.S/N.e.");
-    b.unsignedType(3);
-    b.displayFormat(u"8d");
-    b.editFormat(u"8d");
-    b.handling({HandlingRead, HandlingWrite});
+    process_variable::serialNumber(b, 8);
     return b.result();
 }
 

@@ -4,7 +4,12 @@ namespace sensor_settings {
 namespace {
 
 constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
-    // Outputs, calibration factors and diagnostics.
+    // Sensor identification to zero calibration values.
+    {u"unknown_serial_number", VarAttrs_unknown_serial_number},
+    {u"unknown_float", VarAttrs_unknown_float},
+    {u"unknown_units", VarAttrs_unknown_units},
+
+    // Fault output setup to live zero and electronics temperatures.
     {u"fault_index", VarAttrs_fault_index},
     {u"LMV_fault_timeout", VarAttrs_LMV_fault_timeout},
     {u"ao_1_fault_code", VarAttrs_ao_1_fault_code},
@@ -28,7 +33,9 @@ constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
 };
 
 constexpr shell::Binding<shell::CollectionBuilder> kCollections[] = {
-    // Outputs, calibration factors and diagnostics.
+    {u"fi_input_freq_collection", collectionBuilder<fi_input_freq_collection>},
+
+    // Fault output setup to live zero and electronics temperatures.
     {u"ao_1_fault_setup", collectionBuilder<ao_1_fault_setup>},
     {u"ao_2_fault_setup", collectionBuilder<ao_2_fault_setup>},
     {u"fo_fault_setup", collectionBuilder<fo_fault_setup>},
@@ -38,7 +45,6 @@ constexpr shell::Binding<shell::CollectionBuilder> kCollections[] = {
 };
 
 constexpr shell::Binding<shell::ArrayBuilder> kArrays[] = {
-    // Outputs, calibration factors and diagnostics.
     {u"fault_setup", arrayBuilder<fault_setup>},
     {u"cutoff", arrayBuilder<cutoff>},
 };

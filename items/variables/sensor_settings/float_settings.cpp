@@ -1,4 +1,5 @@
 // The two shapes of float variable that the settings share.
+#include "items/variables/process_variable.h"
 #include "items/variables/sensor_settings/sensor_settings.h"
 
 namespace sensor_settings {
@@ -7,14 +8,7 @@ ComPtr<IDDVariable> buildSettableFloat(ComPtr<IKernel> kernel, ComPtr<IComponent
                                        IDDVariable** obj, const SettableFloat& v) {
     VarBuild b(std::move(kernel), std::move(componentModel), obj);
     if (v.validity) b.validity(*v.validity);
-    b.help(v.help);
-    b.classes({v.classFlag});
-    if (v.unit) b.constantUnit(*v.unit);
-    b.label(v.label);
-    b.floatType();
-    b.displayFormat(v.format);
-    b.editFormat(v.format);
-    b.handling({HandlingRead, HandlingWrite});
+    process_variable::settableFloat(b, v.help, v.classFlag, v.unit, v.label, v.format);
     return b.result();
 }
 

@@ -1,4 +1,6 @@
-// Sensor, calibration, output and diagnostics settings.
+// The sensor, calibration, output and diagnostics settings, and what their builders share:
+// the validity by sensor type, the tables that other variables hold again, and the
+// collections of the device variables without a process variable family of their own.
 #pragma once
 
 #include <optional>
@@ -14,6 +16,57 @@
 
 namespace sensor_settings {
 extern const items::SubsystemBindings kBindings;
+
+// The sensor type codes.
+enum SensorType : SHORT { SensorOther = 0, SensorVorrel = 1 };
+
+// Valid only while `sens_type_code` reads as the sensor type: Validity(True), the type read
+// through the kernel, Validity(equal).
+template <SensorType type>
+inline constexpr Comparison kSensorTypeIs[] = {{u"sens_type_code", Compare::Equal, type}};
+template <SensorType type>
+inline constexpr ValidityCondition kSensorTypeValidity{kSensorTypeIs<type>, true, false};
+inline constexpr const ValidityCondition& kOtherSensorOnly = kSensorTypeValidity<SensorOther>;
+inline constexpr const ValidityCondition& kVorrelSensorOnly = kSensorTypeValidity<SensorVorrel>;
+
+// The base time units of a special unit, copied from units_code in this order: seconds,
+// minutes, hours, days.
+inline constexpr LONG kBaseTimeUnitCodes[] = {51, 50, 52, 53};
+
+// How a frequency output or input is scaled.
+inline constexpr EnumRow kScalingMethodRows[] = {
+    {0,
+     u"Freq=Flow"
+     u"|de|Freq = Durchfluss"
+     u"|fr|Fréq=débit",
+     u""},
+    {1,
+     u"Pulses/Unit"
+     u"|de|Impulse/Einheit"
+     u"|fr|Nb impuls/unité",
+     u""},
+    {2,
+     u"Units/Pulse"
+     u"|de|Einheiten/Puls"
+     u"|fr|Poids d'impulsion",
+     u""},
+};
+
+// The polarity of an output or input.
+inline constexpr EnumRow kPolarityRows[] = {
+    {0,
+     u"Active Low"
+     u"|fr|Niveau bas actif"
+     u"|de|Aktiv - niedrig",
+     u""},
+    {1,
+     u"Active High"
+     u"|fr|Niveau haut actif"
+     u"|de|Aktiv - hoch",
+     u""},
+};
+
+extern const Collection fi_input_freq_collection;
 
 // ---- Outputs, calibration factors and diagnostics ----------------------------------------
 
@@ -76,6 +129,27 @@ extern const ArrayDef cutoff;
 extern const SettableFloat mass_rate_factor, vol_rate_factor, dens_factor;
 }  // namespace sensor_settings
 
+// Sensor identification and type.
+ComPtr<IDDVariable> VarAttrs_zdv_flange_type(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
+                                             IDDVariable** Obj);
+ComPtr<IDDVariable> VarAttrs_liner_matl(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
+                                        IDDVariable** Obj);
+ComPtr<IDDVariable> VarAttrs_sensor_model(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
+                                          IDDVariable** Obj);
+ComPtr<IDDVariable> VarAttrs_sensor_matl(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
+                                         IDDVariable** Obj);
+ComPtr<IDDVariable> VarAttrs_sens_type_code(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
+                                            IDDVariable** Obj);
+
+// Placeholder variables.
+ComPtr<IDDVariable> VarAttrs_unknown_serial_number(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
+                                                   IDDVariable** Obj);
+ComPtr<IDDVariable> VarAttrs_unknown_float(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
+                                           IDDVariable** Obj);
+ComPtr<IDDVariable> VarAttrs_unknown_units(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
+                                           IDDVariable** Obj);
+
+// Fault output setup to live zero and electronics temperatures.
 ComPtr<IDDVariable> VarAttrs_fault_index(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
                                          IDDVariable** Obj);
 ComPtr<IDDVariable> VarAttrs_LMV_fault_timeout(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
