@@ -30,6 +30,29 @@ constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
     {u"mass_rate_factor", settableFloat<mass_rate_factor>},
     {u"vol_rate_factor", settableFloat<vol_rate_factor>},
     {u"dens_factor", settableFloat<dens_factor>},
+    {u"D1", settableFloat<D1>},
+    {u"D2", settableFloat<D2>},
+    {u"D3", settableFloat<D3>},
+    {u"D4", settableFloat<D4>},
+    {u"K1", settableFloat<K1>},
+    {u"K2", settableFloat<K2>},
+    {u"K3", settableFloat<K3>},
+    {u"K4", settableFloat<K4>},
+    {u"FD", settableFloat<FD>},
+    {u"DCoef", settableFloat<DCoef>},
+    {u"DT", settableFloat<DT>},
+    {u"dens_tgco", settableFloat<dens_tgco>},
+    {u"dens_fqco1", settableFloat<dens_fqco1>},
+    {u"dens_fqco2", settableFloat<dens_fqco2>},
+    {u"flow_tgco", settableFloat<flow_tgco>},
+    {u"flow_fqco", settableFloat<flow_fqco>},
+    {u"tube_freq", diagnostic<tube_freq>},
+    {u"tube_amplitude_L", diagnostic<tube_amplitude_L>},
+    {u"tube_amplitude_R", diagnostic<tube_amplitude_R>},
+    {u"var_live_zero", diagnostic<var_live_zero>},
+    {u"board_temp_brovan", diagnostic<board_temp_brovan>},
+    {u"board_temp_units", VarAttrs_board_temp_units},
+    {u"case_temp", diagnostic<case_temp>},
 };
 
 constexpr shell::Binding<shell::CollectionBuilder> kCollections[] = {
@@ -42,6 +65,11 @@ constexpr shell::Binding<shell::CollectionBuilder> kCollections[] = {
     {u"dig_comm_fault_setup", collectionBuilder<dig_comm_fault_setup>},
     {u"analog_cutoff_one", collectionBuilder<analog_cutoff_one>},
     {u"analog_cutoff_two", collectionBuilder<analog_cutoff_two>},
+    {u"tube_freq_collection", collectionBuilder<tube_freq_collection>},
+    {u"tube_amplitude_L_collection", collectionBuilder<tube_amplitude_L_collection>},
+    {u"tube_amplitude_R_collection", collectionBuilder<tube_amplitude_R_collection>},
+    {u"board_temp_brovan_collection", collectionBuilder<board_temp_brovan_collection>},
+    {u"case_temp_collection", collectionBuilder<case_temp_collection>},
 };
 
 constexpr shell::Binding<shell::ArrayBuilder> kArrays[] = {

@@ -127,6 +127,13 @@ extern const Collection analog_cutoff_one, analog_cutoff_two;
 extern const ArrayDef cutoff;
 // Meter factors.
 extern const SettableFloat mass_rate_factor, vol_rate_factor, dens_factor;
+// Density calibration factors and the Vorrel-Series coefficients.
+extern const SettableFloat D1, D2, D3, D4, K1, K2, K3, K4, FD, DCoef, DT;
+extern const SettableFloat dens_tgco, dens_fqco1, dens_fqco2, flow_tgco, flow_fqco;
+// Tube diagnostics, live zero and electronics temperatures.
+extern const Diagnostic tube_freq, tube_amplitude_L, tube_amplitude_R, var_live_zero, board_temp_brovan, case_temp;
+extern const Collection tube_freq_collection, tube_amplitude_L_collection, tube_amplitude_R_collection,
+    board_temp_brovan_collection, case_temp_collection;
 }  // namespace sensor_settings
 
 // Sensor identification and type.
@@ -172,5 +179,7 @@ ComPtr<IDDVariable> VarAttrs_density_for_cal(ComPtr<IKernel> Kernel, ComPtr<ICom
                                              IDDVariable** Obj);
 ComPtr<IDDVariable> VarAttrs_point_code(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
                                         IDDVariable** Obj);
+ComPtr<IDDVariable> VarAttrs_board_temp_units(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
+                                              IDDVariable** Obj);
 // The flowing density of its calibration is built exactly as the density of the four-point one.
 inline constexpr shell::VarBuilder VarAttrs_densityfd_for_cal = VarAttrs_density_for_cal;
