@@ -59,7 +59,7 @@ TEST_F(DensityMassTotal, DensityLadderHasOneDecimalMoreThanMassFlow) {
         {"dens_digital_value"}, {"dens_digital_cutoff", "dens_upper_range_value", "dens_lower_range_value_1"});
 }
 
-TEST_F(DensityMassTotal, TotalsFollowTheMassFlowLadder) {
+TEST_F(DensityMassTotal, TotalsAndLiveZeroFollowTheMassFlowLadder) {
     constexpr const char* kLimit = "mass_flow_upper_sensor_limit";
     checkLadder(
         {
@@ -72,7 +72,7 @@ TEST_F(DensityMassTotal, TotalsFollowTheMassFlowLadder) {
             {kLimit, Variant::r8(-1), ".5f", 4},
             {kLimit, Variant(), ".5f", 4},
         },
-        {"mtot_digital_value", "minv_digital_value"}, {});
+        {"mtot_digital_value", "minv_digital_value", "var_live_zero"}, {});
 }
 
 TEST_F(DensityMassTotal, UnitRowsAreCopiedFromUnitsCodeInTheirOrder) {

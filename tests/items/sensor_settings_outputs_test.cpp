@@ -13,7 +13,8 @@ namespace {
 
 using SensorOutputs = PackageBuild;
 
-const std::vector<std::string> kSettableFloat = {"help", "class", "unit", "label", "type", "display", "edit", "handling"};
+const std::vector<std::string> kSettableFloat = {"help", "class",   "unit", "label",
+                                                 "type", "display", "edit", "handling"};
 const std::vector<std::string> kUnitlessFloat = {"help", "class", "label", "type", "display", "edit", "handling"};
 const std::vector<std::string> kFaultCode = {"help", "class", "label", "type", "handling", "actions"};
 
@@ -41,9 +42,9 @@ TEST_F(SensorOutputs, EachVariableRunsItsStepsInItsOrder) {
     });
     // Display and edit formats, passed as they stand.
     const std::pair<const char*, const char*> formats[] = {
-        {"LMV_fault_timeout", "2d"}, {"ao_1_fault_level", "4.2f"}, {"ao_2_fault_level", "4.2f"},
-        {"fo_fault_level", "5.2f"},  {"ma_1_cutoff", ".4f"},       {"ma_2_cutoff", ".4f"},
-        {"temp_for_cal", "6.2f"},    {"density_for_cal", "6.5f"},  {"point_code", "1d"},
+        {"LMV_fault_timeout", "2d"},  {"ao_1_fault_level", "4.2f"}, {"ao_2_fault_level", "4.2f"},
+        {"fo_fault_level", "5.2f"},   {"ma_1_cutoff", ".4f"},       {"ma_2_cutoff", ".4f"},
+        {"temp_for_cal", "6.2f"},     {"density_for_cal", "6.5f"},  {"point_code", "1d"},
         {"mass_rate_factor", "5.4f"}, {"dens_factor", "5.4f"},
     };
     for (const auto& [name, format] : formats) {
@@ -95,7 +96,10 @@ TEST_F(SensorOutputs, FaultIndicatorTracesItsEnumerationThenItsNotice) {
     ExpectedTrace e;
     e.help(variable("ao_2_fault_code").help.view());
     e.classes({11, 0});
-    e.label(u"AO2 Fault indicator" u"|de|AO2 Fehleranzeige" u"|fr|Indic défaut MA2");
+    e.label(
+        u"AO2 Fault indicator"
+        u"|de|AO2 Fehleranzeige"
+        u"|fr|Indic défaut MA2");
     e.enumeration(sensor_settings::kOutputFaultCodeRows, 4);
     e.handling({HandlingRead, HandlingWrite});
     e.editActions({"must_send_fault_level"});
@@ -155,7 +159,10 @@ TEST_F(SensorOutputs, SettableFloatTracesEveryStep) {
     e.help(variable("fo_fault_level").help.view());
     e.classes({4});
     e.call("IDDVariable.ConstantUnit(\"Hz|kt|.b.Hz.e.\")");
-    e.label(u"FO Fault Value" u"|de|FO Fehlerwert" u"|fr|Fréq de défaut SI");
+    e.label(
+        u"FO Fault Value"
+        u"|de|FO Fehlerwert"
+        u"|fr|Fréq de défaut SI");
     e.floatType();
     e.format("DisplayFormat", "5.2f");
     e.format("EditFormat", "5.2f");
@@ -173,7 +180,9 @@ TEST_F(SensorOutputs, ArraysNameTheirCollectionsByIndex) {
     const char* ao2 = "AO2 Cutoff|fr|Coupure SA2|de|Abschaltpkt AA2|kt|.b.AO2 .e.kaltutoohu";
     const Case cases[] = {
         {"fault_setup",
-         {{"ao_1_fault_setup", none}, {"fo_fault_setup", none}, {"dig_comm_fault_setup", none},
+         {{"ao_1_fault_setup", none},
+          {"fo_fault_setup", none},
+          {"dig_comm_fault_setup", none},
           {"ao_2_fault_setup", none}}},
         {"cutoff",
          {{"analog_cutoff_one", ao1},
@@ -287,9 +296,8 @@ TEST_F(SensorOutputsWorld, IndexVariablesTakeTheirArraysElementIndexesInListOrde
         if (std::u16string_view(c.variable) == u"fault_index") {
             // Neither reset nor set: the handling stays as the host object held it.
             EXPECT_EQ(var.handling, (std::map<LONG, VARIANT_BOOL>{{0, VARIANT_TRUE}, {1, VARIANT_FALSE}}));
-            EXPECT_EQ(std::ranges::count_if(h.trace(), [](const std::string& l) {
-                          return l.starts_with("IDDVariable.Handling(");
-                      }),
+            EXPECT_EQ(std::ranges::count_if(
+                          h.trace(), [](const std::string& l) { return l.starts_with("IDDVariable.Handling("); }),
                       0);
             EXPECT_EQ(to_utf8(var.label.view()), "Output Type|de|Ausgangs Typ|fr|Type sortie");
         } else {
@@ -351,35 +359,55 @@ TEST_F(SensorOutputsWorld, CutoffUnitThatCannotBeResolvedIsLoggedAndLeftWithoutR
     const char* oneUnit = "Unit|fr|Unité|de|Phys.Einheit";
     const char* twoUnit = "Unit|fr|Unité phys|de|Phys.Einheit|kt|tanni";
     const Case cases[] = {
-        {"found", u"analog_cutoff_two", [](ReferenceWorld& w) { w.dynamicVariables(); }, {}, "sv.DIGITAL_UNITS",
+        {"found",
+         u"analog_cutoff_two",
+         [](ReferenceWorld& w) { w.dynamicVariables(); },
+         {},
+         "sv.DIGITAL_UNITS",
          twoUnit},
-        {"no element 1", u"analog_cutoff_one",
+        {"no element 1",
+         u"analog_cutoff_one",
          [](ReferenceWorld& w) {
              w.collectionOfVariables(u"sv", kDynamicMembers);
              w.array(u"dynamic_variables", {{2, u"sv"}});
          },
-         {one, one}, "(none)", oneUnit},
-        {"no element 2", u"analog_cutoff_two",
+         {one, one},
+         "(none)",
+         oneUnit},
+        {"no element 2",
+         u"analog_cutoff_two",
          [](ReferenceWorld& w) {
              w.collectionOfVariables(u"pv", kDynamicMembers);
              w.array(u"dynamic_variables", {{1, u"pv"}});
          },
-         {two, two}, "(none)", twoUnit},
-        {"element 2 without units", u"analog_cutoff_two",
+         {two, two},
+         "(none)",
+         twoUnit},
+        {"element 2 without units",
+         u"analog_cutoff_two",
          [](ReferenceWorld& w) {
              w.collectionOfVariables(u"sv", {u"DIGITAL_VALUE"});
              w.array(u"dynamic_variables", {{2, u"sv"}});
          },
-         {two}, "(none)", twoUnit},
-        {"units of any kind", u"analog_cutoff_one",
+         {two},
+         "(none)",
+         twoUnit},
+        {"units of any kind",
+         u"analog_cutoff_one",
          [](ReferenceWorld& w) {
              w.collection(u"odd", {});
              w.collection(u"pv", {{u"DIGITAL_UNITS", u"odd", KindCollection}});
              w.array(u"dynamic_variables", {{1, u"pv"}});
          },
-         {}, "odd", oneUnit},
-        {"empty array", u"analog_cutoff_one", [](ReferenceWorld& w) { w.array(u"dynamic_variables", {}); },
-         {one, one}, "(none)", oneUnit},
+         {},
+         "odd",
+         oneUnit},
+        {"empty array",
+         u"analog_cutoff_one",
+         [](ReferenceWorld& w) { w.array(u"dynamic_variables", {}); },
+         {one, one},
+         "(none)",
+         oneUnit},
     };
     for (const Case& c : cases) {
         Host h;
@@ -425,3 +453,178 @@ TEST_F(SensorOutputsWorld, CutoffUnitFollowsTheDynamicVariableOfEachBuild) {
 }
 
 }  // namespace
+
+// ---- Density calibration factors, Vorrel-Series coefficients and diagnostics.
+
+namespace {
+
+const std::vector<const char*> kVorrelOnly = {
+    "D3", "D4", "K3", "K4", "DT", "dens_tgco", "dens_fqco1", "dens_fqco2", "flow_tgco", "flow_fqco", "case_temp"};
+const std::vector<const char*> kAnySensor = {"D1", "D2", "K1", "K2", "FD"};
+
+TEST_F(SensorOutputs, SensorTypeDecidesTheValidityOfEachBuild) {
+    struct Case {
+        std::optional<Variant> type;  // none: no value stored
+        bool vorrel, other;
+    };
+    const Case cases[] = {
+        {std::nullopt, false, true},    {Variant::i4(0), false, true},   {Variant::i4(1), true, false},
+        {Variant::i2(2), false, false}, {Variant::r8(1.0), true, false}, {Variant::i4(-1), false, false},
+    };
+    for (const Case& c : cases) {
+        if (c.type) host->set_value(u"sens_type_code", *c.type);
+        const auto check = [&](const char* name, bool valid) {
+            const auto trace = traceOf(name);
+            EXPECT_EQ(variable(name).validity == VARIANT_TRUE, valid) << name;
+            ASSERT_GE(trace.size(), 2u);
+            EXPECT_EQ(trace[0], "IDDVariable.Validity(true)") << name;
+            EXPECT_EQ(std::ranges::count(trace, "IDDItemRef.Init(\"sens_type_code\", 0)"), 1) << name;
+            EXPECT_EQ(std::ranges::count_if(
+                          trace, [](const std::string& l) { return l.starts_with("IDDVariable.Validity("); }),
+                      2)
+                << name;
+        };
+        for (const char* name : kVorrelOnly) check(name, c.vorrel);
+        check("DCoef", c.other);
+        for (const char* name : kAnySensor) {
+            const auto trace = traceOf(name);
+            EXPECT_EQ(std::ranges::count(trace, "IDDItemRef.Init(\"sens_type_code\", 0)"), 0) << name;
+            EXPECT_TRUE(trace.front().starts_with("IDDVariable.Help(")) << name;
+        }
+    }
+}
+
+TEST_F(SensorOutputs, CalibrationFactorsAndDiagnosticsRunTheirSteps) {
+    const std::vector<std::string> validFloat = {"validity", "help",    "class", "unit",    "label",
+                                                 "type",     "display", "edit",  "handling"};
+    const std::vector<std::string> diagnostic = {"help", "unit", "class", "label", "type", "display", "handling"};
+    const std::vector<std::string> temperature = {"help", "class", "label", "type", "display", "handling"};
+    checkSteps({
+        {"D1", kSettableFloat, {0}, true},
+        {"K2", kSettableFloat, {0}, true},
+        {"FD", kSettableFloat, {0}, true},
+        {"D4", validFloat, {0}, true},
+        {"DCoef", validFloat, {0}, true},
+        {"DT", validFloat, {0}, true},
+        {"flow_fqco", validFloat, {0}, true},
+        {"tube_freq", diagnostic, {9, 0}, false},
+        {"tube_amplitude_L", diagnostic, {9, 0}, false},
+        {"tube_amplitude_R", diagnostic, {9, 0}, false},
+        {"var_live_zero", temperature, {9, 0}, false},
+        {"board_temp_brovan", temperature, {9, 0}, false},
+        {"case_temp", {"validity", "help", "class", "label", "type", "display", "handling"}, {9, 0}, false},
+        {"board_temp_units", {"help", "class", "label", "type", "handling"}, {2}, false},
+    });
+    const std::tuple<const char*, const char*, const char*> formats[] = {
+        {"D2", "6.5f", "6.5f"},
+        {"K3", "8.2f", "8.2f"},
+        {"FD", "7.2f", "7.2f"},
+        {"DCoef", "5.2f", "5.2f"},
+        {"dens_fqco2", "6.2f", "6.2f"},
+        {"tube_freq", "8.3f", "%G"},
+        {"tube_amplitude_R", "8.3f", "%G"},
+        {"board_temp_brovan", "6.2f", "%G"},
+        {"case_temp", "6.2f", "%G"},
+    };
+    for (const auto& [name, display_, edit_] : formats) {
+        traceOf(name);
+        EXPECT_EQ(display(name), display_) << name;
+        EXPECT_EQ(edit(name), edit_) << name;
+    }
+    const std::pair<const char*, std::optional<const char*>> units[] = {
+        {"D1", "g/Cucm|fr|g/cm3|de|g/cm3|kt|.b.g/cm3.e."},
+        {"D4", "g/Cucm|fr|g/cm3|de|g/cm3|kt|.b.g/cm3.e."},
+        {"K1", "uSec"},
+        {"K4", "uSec"},
+        {"FD", ""},
+        {"DCoef", ""},
+        {"DT", ""},
+        {"dens_tgco", ""},
+        {"flow_fqco", ""},
+        {"tube_freq", "Hz|kt|.b.Hz.e."},
+        {"tube_amplitude_L", "V"},
+        {"var_live_zero", std::nullopt},
+        {"board_temp_brovan", std::nullopt},
+        {"case_temp", std::nullopt},
+        {"mass_rate_factor", std::nullopt},
+    };
+    for (const auto& [name, unit] : units) {
+        traceOf(name);
+        EXPECT_EQ(variable(name).constant_unit.is_null(), !unit) << name;
+        if (unit) {
+            EXPECT_EQ(to_utf8(variable(name).constant_unit.view()), *unit) << name;
+        }
+    }
+    EXPECT_EQ(to_utf8(variable("DCoef").label.view()), "Temp coeff|de|Temp.koeff.|fr|Coef temp mass vol");
+    EXPECT_EQ(to_utf8(variable("DT").label.view()), "DT");
+    EXPECT_EQ(variable("DCoef").help.view(), variable("DT").help.view());
+    EXPECT_EQ(variable("tube_amplitude_L").help.view(), variable("tube_amplitude_R").help.view());
+    EXPECT_EQ(to_utf8(variable("tube_amplitude_R").label.view()), "RPO|fr|Det D");
+}
+
+TEST_F(SensorOutputs, CoefficientTracesItsSensorTypeFirst) {
+    host->set_value(u"sens_type_code", Variant::i4(1));
+    traceOf("sens_type_code");
+    const auto trace = traceOf("dens_fqco1");
+    ExpectedTrace e;
+    e.call("IDDVariable.Validity(true)");
+    e.operandRead("sens_type_code");
+    e.call("IDDVariable.Validity(true)");
+    e.help(variable("dens_fqco1").help.view());
+    e.classes({0});
+    e.call("IDDVariable.ConstantUnit(\"\")");
+    e.label(u"DFQ1");
+    e.floatType();
+    e.format("DisplayFormat", "6.2f");
+    e.format("EditFormat", "6.2f");
+    e.handling({HandlingRead, HandlingWrite});
+    EXPECT_EQ(trace, withoutNested(e.lines));
+}
+
+TEST_F(SensorOutputs, BoardTemperatureUnitsAreCopiedFromUnitsCode) {
+    checkUnits({{"board_temp_units", {32, 33, 34, 35}, {32, 33, 34, 35}, 35, false}});
+    EXPECT_EQ(to_utf8(variable("board_temp_units").label.view()),
+              "Temp unit|fr|Unité temp|de|Einh.Temperatur|kt|onndo tanni");
+}
+
+TEST_F(SensorOutputs, DeviceVariableCollectionsHoldNineMembers) {
+    const std::vector<const char*> names = {"tube_freq_collection", "tube_amplitude_L_collection",
+                                            "tube_amplitude_R_collection", "board_temp_brovan_collection",
+                                            "case_temp_collection"};
+    const char* u = "unknown_float";
+    checkCollections(
+        names,
+        {
+            {"DIGITAL_UNITS",
+             {"unknown_units", "unknown_units", "unknown_units", "board_temp_units", "board_temp_units"}},
+            {"DIGITAL_VALUE", {"tube_freq", "tube_amplitude_L", "tube_amplitude_R", "board_temp_brovan", "case_temp"}},
+            {"DIGITAL_CUTOFF", {u, u, u, u, u}},
+            {"DAMPING_VALUE", {u, u, u, u, u}},
+            {"SENSOR_SERIAL_NUMBER",
+             {"serial_number", "serial_number", "serial_number", "serial_number", "serial_number"}},
+            {"SENSOR_UNITS", {"unknown_units", "unknown_units", "unknown_units", "unknown_units", "unknown_units"}},
+            {"UPPER_SENSOR_LIMIT", {u, u, u, u, u}},
+            {"LOWER_SENSOR_LIMIT", {u, u, u, u, u}},
+            {"MINIMUM_SPAN", {u, u, u, u, u}},
+        });
+    const std::pair<const char*, const char*> labels[] = {
+        {"tube_freq_collection", "Tube Frequency|de|Messrohrfrequenz|fr|Fréquence tube"},
+        {"tube_amplitude_L_collection", "LPO|fr|Det G"},
+        {"tube_amplitude_R_collection", "RPO|fr|Det D"},
+        {"board_temp_brovan_collection", "Board Temperature|de|Board Temperatur|fr|Temp. de la carte"},
+        {"case_temp_collection", "Meter Temp: Vorrel-Series|de|Gehäusetemp.: Vorrel-Serie|fr|Temp boît. Série Vorrel"},
+    };
+    for (const auto& [collection, text] : labels) {
+        EXPECT_EQ(label(collection), text);
+        for (std::size_t i = 0; i < 9; ++i) EXPECT_EQ(description(collection, i).empty(), i == 1) << collection << i;
+    }
+}
+
+}  // namespace
+
+TEST_F(SensorOutputsWorld, FailedSensorTypeReadLeavesTheVariableValid) {
+    Variable& var = world.variable(u"D3");
+    EXPECT_EQ(build(host, boundVariable(u"D3"), var), E_POINTER);
+    EXPECT_EQ(var.validity, VARIANT_TRUE);
+    EXPECT_TRUE(var.help.is_null());
+}

@@ -13,8 +13,16 @@ constexpr Text kCutoffHelp =
     u"|fr|Seuil de coupure bas débit: débit massique ou volumique au-dessous duquel une sortie analogique "
     u"représentant le débit est forcée au niveau correspondant un débit nul.";
 
-constexpr Text kAo1Cutoff = u"AO1 Cutoff" u"|fr|Coupure SA1" u"|de|Abschaltpkt AA1" u"|kt|.b.AO1 .e.kaltutoohu";
-constexpr Text kAo2Cutoff = u"AO2 Cutoff" u"|fr|Coupure SA2" u"|de|Abschaltpkt AA2" u"|kt|.b.AO2 .e.kaltutoohu";
+constexpr Text kAo1Cutoff =
+    u"AO1 Cutoff"
+    u"|fr|Coupure SA1"
+    u"|de|Abschaltpkt AA1"
+    u"|kt|.b.AO1 .e.kaltutoohu";
+constexpr Text kAo2Cutoff =
+    u"AO2 Cutoff"
+    u"|fr|Coupure SA2"
+    u"|de|Abschaltpkt AA2"
+    u"|kt|.b.AO2 .e.kaltutoohu";
 
 // The unit of the variable that the output carries: the units member of its dynamic variable.
 constexpr Reference unitsOf(SHORT dynamicVariable, const ReferenceSite& site) {
@@ -44,10 +52,16 @@ constexpr ArrayElementDef kCutoffs[] = {
 
 }  // namespace
 
-constinit const SettableFloat ma_1_cutoff{
-    kCutoffHelp, 0, std::nullopt, u"PV AO cutoff" u"|de|Schleichmenge Var1" u"|fr|Coup bas débit mA1", u".4f"};
-constinit const SettableFloat ma_2_cutoff{
-    kCutoffHelp, 0, std::nullopt, u"SV AO cutoff" u"|de|Schleichmenge Var2" u"|fr|Coup bas débit mA2", u".4f"};
+constinit const SettableFloat ma_1_cutoff{kCutoffHelp, 0, std::nullopt,
+                                          u"PV AO cutoff"
+                                          u"|de|Schleichmenge Var1"
+                                          u"|fr|Coup bas débit mA1",
+                                          u".4f"};
+constinit const SettableFloat ma_2_cutoff{kCutoffHelp, 0, std::nullopt,
+                                          u"SV AO cutoff"
+                                          u"|de|Schleichmenge Var2"
+                                          u"|fr|Coup bas débit mA2",
+                                          u".4f"};
 
 constinit const Collection analog_cutoff_one{kAo1Cutoff, kAnalogCutoffOne};
 constinit const Collection analog_cutoff_two{kAo2Cutoff, kAnalogCutoffTwo};
@@ -60,7 +74,11 @@ constinit const ArrayDef cutoff{.elements = kCutoffs};
 ComPtr<IDDVariable> VarAttrs_cutoff_code(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
                                          IDDVariable** Obj) {
     VarBuild b(std::move(Kernel), std::move(ComponentModel), Obj);
-    b.label(u"Cutoff typ" u"|fr|Type coupure" u"|de|Abschaltart" u"|kt|kaltutoohu taipu");
+    b.label(
+        u"Cutoff typ"
+        u"|fr|Type coupure"
+        u"|de|Abschaltart"
+        u"|kt|kaltutoohu taipu");
     b.indexType(u"cutoff");
     b.handling({HandlingRead, HandlingWrite});
     b.classes({12});

@@ -24,7 +24,9 @@ constexpr Text kAnalogFaultLevelHelp =
     u"|fr|Paramètre permettant de spécifier le niveau de défaut de la sortie analogique si valeur basse ou valeur "
     u"haute a été choisie comme indication des défauts. La plage est de 1,0 à 3,6 mA pour la valeur basse ou 21,0 "
     u"à 24,0 mA pour la valeur haute.";
-constexpr Text kMilliamps = u"mA" u"|kt|.b.mA.e.";
+constexpr Text kMilliamps =
+    u"mA"
+    u"|kt|.b.mA.e.";
 
 // clang-format off
 constexpr EnumRow kDigCommFaultCodeRows[] = {
@@ -53,10 +55,16 @@ ComPtr<IDDVariable> faultCode(ComPtr<IKernel> kernel, ComPtr<IComponentModel> co
 
 }  // namespace
 
-constinit const SettableFloat ao_1_fault_level{
-    kAnalogFaultLevelHelp, 4, kMilliamps, u"mA1 Fault Value" u"|de|mA1 Fehlerwert" u"|fr|Niv de défaut MA1", u"4.2f"};
-constinit const SettableFloat ao_2_fault_level{
-    kAnalogFaultLevelHelp, 4, kMilliamps, u"mA2 Fault Value" u"|de|mA2 Fehlerwert" u"|fr|Niv de défaut mA2", u"4.2f"};
+constinit const SettableFloat ao_1_fault_level{kAnalogFaultLevelHelp, 4, kMilliamps,
+                                               u"mA1 Fault Value"
+                                               u"|de|mA1 Fehlerwert"
+                                               u"|fr|Niv de défaut MA1",
+                                               u"4.2f"};
+constinit const SettableFloat ao_2_fault_level{kAnalogFaultLevelHelp, 4, kMilliamps,
+                                               u"mA2 Fault Value"
+                                               u"|de|mA2 Fehlerwert"
+                                               u"|fr|Niv de défaut mA2",
+                                               u"4.2f"};
 constinit const SettableFloat fo_fault_level{
     u"This parameter allows you to select the upper frequency output level that will indicate a fault condition. "
     u"The maximum value is 15000 Hz."
@@ -64,8 +72,11 @@ constinit const SettableFloat fo_fault_level{
     u"|fr|Paramètre permettant de régler le niveau de défaut haut de la sortie impulsions. La valeur maximum est "
     u"15000 Hz.",
     4,
-    u"Hz" u"|kt|.b.Hz.e.",
-    u"FO Fault Value" u"|de|FO Fehlerwert" u"|fr|Fréq de défaut SI",
+    u"Hz"
+    u"|kt|.b.Hz.e.",
+    u"FO Fault Value"
+    u"|de|FO Fehlerwert"
+    u"|fr|Fréq de défaut SI",
     u"5.2f"};
 
 }  // namespace sensor_settings
@@ -75,21 +86,28 @@ using namespace sensor_settings;
 ComPtr<IDDVariable> VarAttrs_ao_1_fault_code(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
                                              IDDVariable** Obj) {
     return faultCode(std::move(Kernel), std::move(ComponentModel), Obj, kFaultCodeHelp,
-                     u"AO1 Fault indicator" u"|de|AO1 Fehleranzeige" u"|fr|Indic défaut MA1", kOutputFaultCodeRows,
-                     true);
+                     u"AO1 Fault indicator"
+                     u"|de|AO1 Fehleranzeige"
+                     u"|fr|Indic défaut MA1",
+                     kOutputFaultCodeRows, true);
 }
 
 ComPtr<IDDVariable> VarAttrs_ao_2_fault_code(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
                                              IDDVariable** Obj) {
     return faultCode(std::move(Kernel), std::move(ComponentModel), Obj, kFaultCodeHelp,
-                     u"AO2 Fault indicator" u"|de|AO2 Fehleranzeige" u"|fr|Indic défaut MA2", kOutputFaultCodeRows,
-                     true);
+                     u"AO2 Fault indicator"
+                     u"|de|AO2 Fehleranzeige"
+                     u"|fr|Indic défaut MA2",
+                     kOutputFaultCodeRows, true);
 }
 
 ComPtr<IDDVariable> VarAttrs_fo_fault_code(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
                                            IDDVariable** Obj) {
     return faultCode(std::move(Kernel), std::move(ComponentModel), Obj, kFaultCodeHelp,
-                     u"FO Fault indicator" u"|de|FO Fehleranzeige" u"|fr|Indic défaut SI", kOutputFaultCodeRows, true);
+                     u"FO Fault indicator"
+                     u"|de|FO Fehleranzeige"
+                     u"|fr|Indic défaut SI",
+                     kOutputFaultCodeRows, true);
 }
 
 ComPtr<IDDVariable> VarAttrs_dig_comm_fault_code(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
@@ -114,5 +132,8 @@ ComPtr<IDDVariable> VarAttrs_dig_comm_fault_code(ComPtr<IKernel> Kernel, ComPtr<
         u"valeur IEEE Not-a-Number. Zéro int-Tout à 0: toutes les variables de procédé sont forcées à 0. Zéro "
         u"int-débit nul: indique un débit nul. Néant: les grandeurs sont affichées telles que mesurées (si l'option "
         u"Néant est choisie, utiliser une autre méthode pour détecter les défauts).",
-        u"Comm Fault ind." u"|de|Komm. Fehleranzeige" u"|fr|Indic défaut comm", kDigCommFaultCodeRows, false);
+        u"Comm Fault ind."
+        u"|de|Komm. Fehleranzeige"
+        u"|fr|Indic défaut comm",
+        kDigCommFaultCodeRows, false);
 }

@@ -6,7 +6,11 @@
 namespace sensor_settings {
 namespace {
 
-constexpr Text kNone = u"None" u"|fr|Néant" u"|de|Kein" u"|kt|nasi";
+constexpr Text kNone =
+    u"None"
+    u"|fr|Néant"
+    u"|de|Kein"
+    u"|kt|nasi";
 
 // clang-format off
 constexpr ArrayElementDef kFaultSetups[] = {
@@ -31,14 +35,26 @@ constexpr CollectionMember kDigComm[] = {{u"FAULT_CODE", u"dig_comm_fault_code",
 
 constinit const ArrayDef fault_setup{.elements = kFaultSetups};
 
-constinit const Collection ao_1_fault_setup{u"AO1 Fault Setup" u"|de|AO1 Fehler Einstellung" u"|fr|Config défaut MA1",
-                                            kAo1};
-constinit const Collection ao_2_fault_setup{u"AO2 Fault Setup" u"|de|AO2 Fehler Einstellung" u"|fr|Config défaut MA2",
-                                            kAo2};
-constinit const Collection fo_fault_setup{u"FO Fault Setup" u"|de|FO Fehler Einstellung" u"|fr|Config défaut SI",
-                                          kFo};
+constinit const Collection ao_1_fault_setup{
+    u"AO1 Fault Setup"
+    u"|de|AO1 Fehler Einstellung"
+    u"|fr|Config défaut MA1",
+    kAo1};
+constinit const Collection ao_2_fault_setup{
+    u"AO2 Fault Setup"
+    u"|de|AO2 Fehler Einstellung"
+    u"|fr|Config défaut MA2",
+    kAo2};
+constinit const Collection fo_fault_setup{
+    u"FO Fault Setup"
+    u"|de|FO Fehler Einstellung"
+    u"|fr|Config défaut SI",
+    kFo};
 constinit const Collection dig_comm_fault_setup{
-    u"Dig. Comm Fault Setup" u"|de|Dig. Komm. Fehler Einstellung" u"|fr|Confg déf comm num", kDigComm};
+    u"Dig. Comm Fault Setup"
+    u"|de|Dig. Komm. Fehler Einstellung"
+    u"|fr|Confg déf comm num",
+    kDigComm};
 
 }  // namespace sensor_settings
 
@@ -47,7 +63,10 @@ ComPtr<IDDVariable> VarAttrs_fault_index(ComPtr<IKernel> Kernel, ComPtr<ICompone
                                          IDDVariable** Obj) {
     VarBuild b(std::move(Kernel), std::move(ComponentModel), Obj);
     b.classes({12});
-    b.label(u"Output Type" u"|de|Ausgangs Typ" u"|fr|Type sortie");
+    b.label(
+        u"Output Type"
+        u"|de|Ausgangs Typ"
+        u"|fr|Type sortie");
     b.indexType(u"fault_setup");
     return b.result();
 }
@@ -55,16 +74,22 @@ ComPtr<IDDVariable> VarAttrs_fault_index(ComPtr<IKernel> Kernel, ComPtr<ICompone
 ComPtr<IDDVariable> VarAttrs_LMV_fault_timeout(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
                                                IDDVariable** Obj) {
     VarBuild b(std::move(Kernel), std::move(ComponentModel), Obj);
-    b.help(u"This parameter defines the number of seconds for which all outputs will hold their last measured value "
-           u"prior to going to the configured fault state. The default is zero seconds."
-           u"|de|Dieser Parameter definiert die Zeit in Sekunden in der alle Ausgänge auf dem zuletzt gemessenen Wert "
-           u"gehalten werden bevor sie in den definierten Störungszustand gehen. Verzögerung gleich null Sekunden."
-           u"|fr|Paramètre définissant le temps, en secondes, pendant lequel les sorties continueront d'indiquer la "
-           u"dernière valeur mesurée avant d'être forcées à leur niveau de défaut configuré. La temporisation par "
-           u"défaut est 0 s.");
-    b.constantUnit(u"s" u"|kt|.b.s.e.");
+    b.help(
+        u"This parameter defines the number of seconds for which all outputs will hold their last measured value "
+        u"prior to going to the configured fault state. The default is zero seconds."
+        u"|de|Dieser Parameter definiert die Zeit in Sekunden in der alle Ausgänge auf dem zuletzt gemessenen Wert "
+        u"gehalten werden bevor sie in den definierten Störungszustand gehen. Verzögerung gleich null Sekunden."
+        u"|fr|Paramètre définissant le temps, en secondes, pendant lequel les sorties continueront d'indiquer la "
+        u"dernière valeur mesurée avant d'être forcées à leur niveau de défaut configuré. La temporisation par "
+        u"défaut est 0 s.");
+    b.constantUnit(
+        u"s"
+        u"|kt|.b.s.e.");
     b.classes({11, 0});
-    b.label(u"Fault Timeout" u"|de|Fehler Zeitüberschreitung" u"|fr|Temporis. défaut");
+    b.label(
+        u"Fault Timeout"
+        u"|de|Fehler Zeitüberschreitung"
+        u"|fr|Temporis. défaut");
     b.unsignedType(1);
     b.displayFormat(u"2d");
     b.editFormat(u"2d");

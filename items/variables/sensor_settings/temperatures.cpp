@@ -9,9 +9,14 @@ using process_variable::shortVariableMembers;
 namespace sensor_settings {
 namespace {
 
-constexpr Text kBoardTemperature = u"Board Temperature" u"|de|Board Temperatur" u"|fr|Temp. de la carte";
-constexpr Text kMeterTemperature = u"Meter Temp: Vorrel-Series" u"|de|Gehäusetemp.: Vorrel-Serie"
-                                   u"|fr|Temp boît. Série Vorrel";
+constexpr Text kBoardTemperature =
+    u"Board Temperature"
+    u"|de|Board Temperatur"
+    u"|fr|Temp. de la carte";
+constexpr Text kMeterTemperature =
+    u"Meter Temp: Vorrel-Series"
+    u"|de|Gehäusetemp.: Vorrel-Serie"
+    u"|fr|Temp boît. Série Vorrel";
 
 constexpr auto kBoardTempMembers = shortVariableMembers(u"board_temp_units", u"board_temp_brovan");
 constexpr auto kCaseTempMembers = shortVariableMembers(u"board_temp_units", u"case_temp");
@@ -29,7 +34,9 @@ constinit const Diagnostic var_live_zero{
     u"secondes. Ne doit être utilisé que lors d'opérations de diagnostic et N'EST PAS pris en compte pour les "
     u"calculs de débit ou de totalisation.",
     std::nullopt,
-    u"Live zero flow" u"|de|Durchfluß mit versetztem Nullpunkt" u"|fr|Débit sous seuil",
+    u"Live zero flow"
+    u"|de|Durchfluß mit versetztem Nullpunkt"
+    u"|fr|Débit sous seuil",
     kMassFlowFormats};
 constinit const Diagnostic board_temp_brovan{
     u"The board temperature of the core processor."
@@ -52,7 +59,10 @@ ComPtr<IDDVariable> VarAttrs_board_temp_units(ComPtr<IKernel> Kernel, ComPtr<ICo
                                               IDDVariable** Obj) {
     VarBuild b(Kernel, std::move(ComponentModel), Obj);
     process_variable::readOnlyUnits(Kernel.get(), b, process_variable::kDigitalUnitsHelp,
-                                    u"Temp unit" u"|fr|Unité temp" u"|de|Einh.Temperatur" u"|kt|onndo tanni",
+                                    u"Temp unit"
+                                    u"|fr|Unité temp"
+                                    u"|de|Einh.Temperatur"
+                                    u"|kt|onndo tanni",
                                     mass_flow_temperature::kTemperatureUnitCodes);
     return b.result();
 }

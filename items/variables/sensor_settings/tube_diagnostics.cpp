@@ -12,8 +12,12 @@ constexpr Text kPickoffHelp =
     u"The pickoff voltage of the sensor measured in Voltage."
     u"|de|Die Spannung an der Aufnehmerspule des Sensors in Volt."
     u"|fr|Niveau du signal de détection du capteur, en volts.";
-constexpr Text kLeftPickoff = u"LPO" u"|fr|Det G";
-constexpr Text kRightPickoff = u"RPO" u"|fr|Det D";
+constexpr Text kLeftPickoff =
+    u"LPO"
+    u"|fr|Det G";
+constexpr Text kRightPickoff =
+    u"RPO"
+    u"|fr|Det D";
 
 constexpr auto kTubeFreqMembers = shortVariableMembers(u"unknown_units", u"tube_freq");
 constexpr auto kTubeAmplitudeLMembers = shortVariableMembers(u"unknown_units", u"tube_amplitude_L");
