@@ -52,6 +52,9 @@ inline constexpr Text kDigitalDampingHelp =
 inline constexpr Text kSeconds =
     u"s"
     u"|kt|.b.s.e.";
+inline constexpr Text kHertz =
+    u"Hz"
+    u"|kt|.b.Hz.e.";
 inline constexpr Text kPercentOfRangeHelp =
     u"Percent of Range- Variable that tracks the Digital Value representation with respect to the range defined by the "
     u"Lower Range Value and Upper Range Value, for normal operating modes. The units of this variable are always in "
@@ -141,6 +144,22 @@ inline void settableFloat(VarBuild& b, Text help, LONG classFlag, std::optional<
     b.displayFormat(format);
     b.editFormat(format);
     b.handling({HandlingRead, HandlingWrite});
+}
+
+// Help, one class flag, the constant unit where there is one, label, the enumeration's own
+// rows, the handling.
+inline void ownEnumeration(VarBuild& b, Text help, LONG classFlag, std::optional<Text> unit, Text label,
+                           std::span<const EnumRow> rows, std::initializer_list<HandlingFlag> handling) {
+    b.help(help);
+    b.classes({classFlag});
+    if (unit) b.constantUnit(*unit);
+    b.label(label);
+    b.enumeration(rows);
+    b.handling(handling);
+}
+inline void ownEnumeration(VarBuild& b, Text help, LONG classFlag, Text label, std::span<const EnumRow> rows,
+                           std::initializer_list<HandlingFlag> handling) {
+    ownEnumeration(b, help, classFlag, {}, label, rows, handling);
 }
 
 // A sensor serial number after its help: the class flag, label, unsigned integer of 3 bytes
@@ -392,8 +411,15 @@ constexpr std::array<CollectionMember, Count> standardMembers(std::span<const st
 // serial number, and placeholders for the rest, each described as the standard does.
 constexpr std::array<CollectionMember, 9> shortVariableMembers(std::u16string_view units, std::u16string_view value) {
     const std::u16string_view items[] = {
-        units,           value,           u"unknown_float", u"unknown_float", u"serial_number",
-        u"unknown_units", u"unknown_float", u"unknown_float", u"unknown_float",
+        units,
+        value,
+        u"unknown_float",
+        u"unknown_float",
+        u"serial_number",
+        u"unknown_units",
+        u"unknown_float",
+        u"unknown_float",
+        u"unknown_float",
     };
     return standardMembers<9>(items);
 }

@@ -6,6 +6,8 @@
 #include "items/variables/mass_flow_temperature/mass_flow_temperature.h"
 #include "items/variables/process_variable.h"
 
+using process_variable::ownEnumeration;
+
 namespace {
 
 constexpr EnumRow kFlowDirectionRows[] = {
@@ -231,16 +233,6 @@ constexpr BitRow kFeatureBits[] = {
      u"|de|Batch Var",
      kNoStatusSet},
 };
-
-// Help, one class flag, label, the enumeration's own rows, the handling.
-void ownEnumeration(VarBuild& b, Text help, LONG classFlag, Text label, std::span<const EnumRow> rows,
-                    std::initializer_list<HandlingFlag> handling) {
-    b.help(help);
-    b.classes({classFlag});
-    b.label(label);
-    b.enumeration(rows);
-    b.handling(handling);
-}
 
 }  // namespace
 

@@ -30,9 +30,7 @@ void frequencyFactor(VarBuild& b) {
                   u"frequency/pulse output."
                   u"|de|Frequenz in Hz, die einer bestimmten Durchlußrate entspricht."
                   u"|fr|Fréquence, en Hz, qui représente un débit donné sur la sortie impulsions.",
-                  5,
-                  u"Hz"
-                  u"|kt|.b.Hz.e.",
+                  5, kHertz,
                   u"Freq factr"
                   u"|fr|Facteur fréq"
                   u"|de|Frequenzfaktor"

@@ -13,9 +13,10 @@ constexpr auto kFiInputFreqMembers = shortVariableMembers(u"unknown_units", u"fi
 
 namespace sensor_settings {
 
-const Collection fi_input_freq_collection{u"FI Freq"
-                                          u"|fr|Fréquence E Imp"
-                                          u"|de|FI Freq",
-                                          kFiInputFreqMembers};
+const Collection fi_input_freq_collection{
+    u"FI Freq"
+    u"|fr|Fréquence E Imp"
+    u"|de|FI Freq",
+    kFiInputFreqMembers};
 
 }  // namespace sensor_settings

@@ -1,0 +1,89 @@
+// The flow zero: the zeroing time, the zero, its unit and the standard deviation of the
+// readings during an auto zero.
+#include "items/variables/process_variable.h"
+#include "items/variables/sensor_settings/sensor_settings.h"
+
+using namespace process_variable;
+
+ComPtr<IDDVariable> VarAttrs_max_zero(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
+                                      IDDVariable** Obj) {
+    VarBuild b(Kernel, ComponentModel, Obj);
+    b.help(
+        u"The amount of time the transmitter takes to determine its zero-flow reference point. The default zero time "
+        u"is 20 seconds.");
+    b.classes({11, 0});
+    b.constantUnit(kSeconds);
+    b.label(
+        u"Zero time"
+        u"|de|Zyklen Nullpunkt-Kalibration"
+        u"|fr|Durée auto-zéro");
+    b.unsignedType(2);
+    b.displayFormat(u"5d");
+    b.editFormat(u"5d");
+    b.handling({HandlingRead, HandlingWrite});
+    return b.result();
+}
+
+ComPtr<IDDVariable> VarAttrs_rt_zero(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
+                                     IDDVariable** Obj) {
+    VarBuild b(Kernel, ComponentModel, Obj);
+    b.help(
+        u"A value, in microseconds, representing the phase shift between velocity signals from the sensor when "
+        u"measuring zero flow."
+        u"|de|Nullpunktoffset als Phasenverschiebung in Microsekunden zwischen den beiden Aufnehmersignalen bei "
+        u"Null-Durchfluß."
+        u"|fr|Valeur, en microsecondes, du déphasage entre les signaux de détection du capteur lorsque le débit est "
+        u"nul.");
+    b.classes({9, 0});
+    b.constantUnit(u"uSec");
+    b.label(
+        u"Zero"
+        u"|fr|Zéro"
+        u"|de|Meßanfang"
+        u"|kt|zero");
+    b.floatType();
+    b.displayFormat(u"5.2f");
+    b.editFormat(u"5.2f");
+    b.handling({HandlingRead, HandlingWrite});
+    return b.result();
+}
+
+ComPtr<IDDVariable> VarAttrs_zero_offset_units(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
+                                               IDDVariable** Obj) {
+    VarBuild b(Kernel, ComponentModel, Obj);
+    b.help(
+        u"Units for zero offset - always microseconds."
+        u"|de|Einheit für den Nullpunkt-Offset in Mikrosekunden."
+        u"|fr|Unité pour le décalage du zéro, toujours exprimée en microsecondes.");
+    b.classes({2});
+    b.label(
+        u"Zero units"
+        u"|de|Einh.Nullpunkt"
+        u"|fr|Unité auto-zéro");
+    b.unsignedType(1);
+    b.displayFormat(u"1d");
+    b.editFormat(u"1d");
+    b.handling({HandlingRead, HandlingWrite});
+    return b.result();
+}
+
+ComPtr<IDDVariable> VarAttrs_rt_sigma(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
+                                      IDDVariable** Obj) {
+    VarBuild b(Kernel, ComponentModel, Obj);
+    b.help(
+        u"A unitless value which characterizes the amount of deviation between readings during an Auto Zero operation."
+        u"|de|Eine dimensionslose Größe, die die Abweichung der einzelnen Zyklen beim Nullpunktabgleich "
+        u"charakterisiert."
+        u"|fr|Grandeur sans unité qui représente la quantité de déviation entre les lectures lors d'une procédure "
+        u"d'auto-zéro.");
+    b.classes({9, 0});
+    b.constantUnit(u"uSec");
+    b.label(
+        u"Std dev"
+        u"|de|Standardabweichg"
+        u"|fr|Ecart-type");
+    b.floatType();
+    b.displayFormat(u"6.2f");
+    b.handling({HandlingRead});
+    return b.result();
+}
