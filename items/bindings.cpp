@@ -5,6 +5,7 @@
 #include "items/relations/relations.h"
 #include "items/commands/commands.h"
 #include "items/menus/menus.h"
+#include "items/menus/menu_tree_3.h"
 #include "items/standard/code_tables.h"
 #include "items/standard/command33.h"
 #include "items/standard/status_variables.h"
@@ -34,6 +35,7 @@ std::span<const SubsystemBindings* const> subsystems() {
         &standard_methods::kBindings,
         &density_mass_total::kBindings,
         &volume_pressure_drive::kBindings,
+        &menu_tree_3::kBindings,
     };
     return {kSubsystems.begin(), kSubsystems.size()};
 }
