@@ -5,6 +5,7 @@
 #include "items/relations/relations.h"
 #include "items/commands/commands.h"
 #include "items/menus/menus.h"
+#include "items/menus/menu_tree_2.h"
 #include "items/menus/menu_tree_3.h"
 #include "items/standard/code_tables.h"
 #include "items/standard/command33.h"
@@ -26,6 +27,7 @@ std::span<const SubsystemBindings* const> subsystems() {
         &universal::kBindings,
         &relations::kBindings,
         &menus::kBindings,
+        &menu_tree_2::kBindings,
         &transmitter_arrays::kBindings,
         &device_commands::kBindings,
         &status_variables::kBindings,

@@ -6,20 +6,12 @@
 
 namespace menu_tree_3 {
 
-// A missing element is reported twice, a collection member is never tested and, when missing,
-// not written.
-inline constexpr MenuRules kRules{{kMenuReferenceRules.acceptedKinds, true, true}, false};
+inline constexpr MenuRules kRules = kElementTwiceMenuRules;
 
 // Review lists show every value, read only.
 inline constexpr unsigned kReviewed = kShowValue | kReadOnly;
 
 constexpr MenuEntry reviewed(std::u16string_view variable) { return menu_entries::variable(variable, kReviewed); }
-
-// A member of the dynamic variable at a constant element.
-constexpr MenuEntry dynamicMember(SHORT element, std::u16string_view member, const ReferenceSite& site,
-                                  unsigned flags = kNoFlags) {
-    return menu_entries::resolved(elementMember(u"dynamic_variables", {.constant = element}, member, site), flags);
-}
 
 extern const Menu review_device_info;
 extern const Menu review_calibration_info;
