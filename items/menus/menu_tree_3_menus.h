@@ -1,5 +1,5 @@
-// The menus of the review, upload, hot key, simulation and Modbus group as data, and the entry
-// forms they share.
+// The menus of the review, upload, hot key, simulation and Modbus group, and the rules by
+// which their entries resolve.
 #pragma once
 
 #include "items/recipes/menu.h"
@@ -7,11 +7,6 @@
 namespace menu_tree_3 {
 
 inline constexpr MenuRules kRules = kElementTwiceMenuRules;
-
-// Review lists show every value, read only.
-inline constexpr unsigned kReviewed = kShowValue | kReadOnly;
-
-constexpr MenuEntry reviewed(std::u16string_view variable) { return menu_entries::variable(variable, kReviewed); }
 
 extern const Menu review_device_info;
 extern const Menu review_calibration_info;

@@ -5,6 +5,11 @@ namespace {
 
 using namespace menu_entries;
 
+// Review lists show every value, read only.
+constexpr unsigned kReviewed = kShowValue | kReadOnly;
+
+constexpr MenuEntry reviewed(std::u16string_view name) { return variable(name, kReviewed); }
+
 // The device's identity, its sensor characterization and settings, its process variable
 // settings, and its outputs and inputs: plain variables and members of the dynamic variables.
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -656,5 +657,17 @@ TEST_P(ReviewMenuTrace, OneEntrysCallsInTheRecipesOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Menus, ReviewMenuTrace, ::testing::ValuesIn(kEntryTraces));
+
+// A whole build: the label, a new list, then each entry appended to the list read afresh.
+TEST_F(ReviewMenus, TheModbusMenuIsItsLabelANewListAndItsTwoMethods) {
+    host.set_tracing(true);
+    build(u"modbus_data");
+    std::vector<std::string> expected = {"IDDMenu.Label(\"Modbus Data\")", "Create(DDMenuItemList)",
+                                         "IDDMenu.Items(DDMenuItemList)"};
+    for (const char* method : {"read_modbus_register", "write_modbus_register"})
+        for (const std::string& line : plainEntry(method, 4, {})) expected.push_back(line);
+    EXPECT_EQ(joinedWithoutNumbers(calls()), joinedWithoutNumbers(expected));
+    EXPECT_EQ(code, S_OK);
+}
 
 }  // namespace
