@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "items/recipes/menu.h"
+#include "menu_support.h"
 #include "reference_world.h"
 #include "variable_build.h"
 
@@ -46,47 +47,15 @@ protected:
     std::vector<std::string> build(std::u16string_view name, bool again = false) {
         return build(boundMenu(name), again);
     }
-    std::vector<std::string> lines() const {
-        std::vector<std::string> out{to_utf8(menu->label.view())};
-        if (!menu->items) return out;
-        for (const auto& e : impl<MenuItemList>(menu->items)->entries) {
-            auto* item = impl<MenuItem>(e);
-            std::string line = refName(item->reference.get());
-            if (item->reference) line += " " + std::to_string(impl<ItemRef>(item->reference)->kind);
-            for (const auto& [index, value] : item->qualifiers) {
-                line += value ? " q" : " false q";
-                line += std::to_string(index);
-            }
-            out.push_back(line);
-        }
-        return out;
-    }
+    std::vector<std::string> lines() const { return menuLines(*menu); }
     std::vector<std::string> messages() const { return loggedMessages(host); }
-    // The package's own calls of the last build (the lines of nested computations left out).
-    std::vector<std::string> calls() const {
-        std::vector<std::string> out;
-        for (const auto& line : host.trace())
-            if (!line.starts_with("> ")) out.push_back(line);
-        return out;
-    }
+    std::vector<std::string> calls() const { return ownCalls(host); }
 
     Host host;
     ReferenceWorld world{host};
     ComPtr<refhost::Menu> menu;
     HRESULT code = S_OK;
 };
-
-std::string menuMessage(int line, int column, const char* text) {
-    return deviceDdMessage("orvikmenu_r7.dd", line, column, text);
-}
-constexpr const char* kNothing = "reference evaluates to Nothing";
-constexpr const char* kNotShown = "reference must evaluate to variables, menus, edit displays, or methods ";
-
-struct Contents {
-    std::u16string_view name;
-    std::vector<std::string> lines;
-};
-void PrintTo(const Contents& c, std::ostream* os) { *os << to_utf8(c.name); }
 
 const Contents kContents[] = {
     {u"root_menu",
