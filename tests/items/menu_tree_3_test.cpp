@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "menu_build.h"
+#include "menu_support.h"
+#include "reference_world.h"
 #include "variable_build.h"
 
 using namespace refhost;
@@ -15,10 +16,10 @@ namespace {
 
 // The primary, secondary and tertiary variables through `dynamic_variables`, each with the
 // members that the review and upload lists read.
-class ReviewMenus : public MenuBuild {
+class ReviewMenus : public MenuTest {
 protected:
     void SetUp() override {
-        MenuBuild::SetUp();
+        MenuTest::SetUp();
         const std::vector<std::u16string> analog = {u"LOWER_RANGE_VALUE", u"UPPER_RANGE_VALUE", u"ANALOG_DAMPING",
                                                     u"LOWER_ENDPOINT_VALUE", u"UPPER_ENDPOINT_VALUE"};
         world.collectionOfVariables(u"pv", analog);
@@ -30,7 +31,7 @@ protected:
 
 // A menu's label, then its entries in order, each followed by `suffix` (kind and qualifiers
 // where all entries share them).
-struct Contents {
+struct ListContents {
     std::u16string_view name;
     const char* label;
     const char* suffix;
@@ -42,9 +43,9 @@ struct Contents {
         return out;
     }
 };
-void PrintTo(const Contents& c, std::ostream* os) { *os << to_utf8(c.name); }
+void PrintTo(const ListContents& c, std::ostream* os) { *os << to_utf8(c.name); }
 
-const Contents kContents[] = {
+const ListContents kContents[] = {
     {u"review_device_info",
      "Device info|de|Geräte Info|fr|Info transmetteur",
      " 0 q0 q1",
@@ -409,16 +410,16 @@ const Contents kContents[] = {
     {u"modbus_data", "Modbus Data", "", {"read_modbus_register 4", "write_modbus_register 4"}},
 };
 
-const Contents& contentsOf(std::u16string_view name) {
-    for (const Contents& c : kContents)
+const ListContents& contentsOf(std::u16string_view name) {
+    for (const ListContents& c : kContents)
         if (c.name == name) return c;
     throw std::logic_error("no contents");
 }
 
-class ReviewMenuContents : public ReviewMenus, public ::testing::WithParamInterface<Contents> {};
+class ReviewMenuContents : public ReviewMenus, public ::testing::WithParamInterface<ListContents> {};
 
 TEST_P(ReviewMenuContents, LabelAndEntriesInOrderWithTheirQualifiersAndABuildAgainReplacesThem) {
-    const Contents& c = GetParam();
+    const ListContents& c = GetParam();
     EXPECT_EQ(build(c.name), c.lines());
     EXPECT_EQ(code, S_OK);
     EXPECT_EQ(build(c.name, true), c.lines());

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "items/recipes/menu.h"
-#include "menu_build.h"
+#include "menu_support.h"
+#include "reference_world.h"
+#include "variable_build.h"
 
 using namespace refhost;
 
@@ -16,10 +18,10 @@ namespace {
 
 // The units of the primary and secondary variables through `dynamic_variables`, and of the
 // device variables 0 and 1 through `transmitter_variables`, with `batch_flow_source` on 0.
-class Menus : public MenuBuild {
+class Menus : public MenuTest {
 protected:
     void SetUp() override {
-        MenuBuild::SetUp();
+        MenuTest::SetUp();
         for (const char16_t* c : {u"pv", u"sv", u"mass_flow", u"temp"})
             world.collectionOfVariables(c, {u"DIGITAL_UNITS"});
         world.array(u"dynamic_variables", {{1, u"pv"}, {2, u"sv"}});
@@ -28,12 +30,6 @@ protected:
         host.set_value(u"batch_flow_source", Variant::i4(0));
     }
 };
-
-struct Contents {
-    std::u16string_view name;
-    std::vector<std::string> lines;
-};
-void PrintTo(const Contents& c, std::ostream* os) { *os << to_utf8(c.name); }
 
 const Contents kContents[] = {
     {u"root_menu",
