@@ -8,6 +8,7 @@
 
 #include "menu_support.h"
 #include "reference_world.h"
+#include "shell/data_model.h"
 #include "variable_build.h"
 
 using namespace refhost;
@@ -669,6 +670,30 @@ TEST_F(ReviewMenus, TheModbusMenuIsItsLabelANewListAndItsTwoMethods) {
         for (const std::string& line : plainEntry(method, 4, {})) expected.push_back(line);
     EXPECT_EQ(joinedWithoutNumbers(calls()), joinedWithoutNumbers(expected));
     EXPECT_EQ(code, S_OK);
+}
+
+// In the whole package, with the four dynamic variables on mass flow: every entry of these
+// menus names a registered item of its kind, and nothing is reported.
+TEST(ReviewMenusInThePackage, NameOnlyRegisteredItems) {
+    Host host;
+    ASSERT_EQ(host.register_classes(), S_OK);
+    host.load(make_com<shell::DDDataModel>().get());
+    ASSERT_EQ(host.init_all(), S_OK);
+    for (const char* code :
+         {"primary_variable_code", "secondary_variable_code", "tertiary_variable_code", "fourth_variable_code"})
+        host.set_value(from_utf8(code), Variant::i4(0));
+    for (const ListContents& c : kContents) {
+        ASSERT_EQ(host.compute(KindMenu, c.name), S_OK) << to_utf8(c.name);
+        auto* menu = host.find<refhost::Menu>(c.name);
+        const auto& entries = impl<MenuItemList>(menu->items)->entries;
+        EXPECT_EQ(entries.size(), c.entries.size()) << to_utf8(c.name);
+        for (const auto& e : entries) {
+            IDDItemRef* ref = impl<MenuItem>(e)->reference.get();
+            const Item* item = ref ? host.resolve(ref) : nullptr;
+            EXPECT_TRUE(item && item->kind() == impl<ItemRef>(ref)->kind) << to_utf8(c.name) << ": " << refName(ref);
+        }
+    }
+    EXPECT_EQ(loggedMessages(host), std::vector<std::string>{});
 }
 
 }  // namespace
