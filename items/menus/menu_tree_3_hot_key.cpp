@@ -5,7 +5,8 @@ namespace {
 
 using namespace menu_entries;
 
-// Named items only: nothing is resolved.
+// The hot key menu, which the host reaches by its name alone, and the simulation and Modbus
+// menus of the detailed setup: named items only, nothing resolved.
 
 constexpr MenuEntry kHotKey[] = {
     method(u"view_xmtr_status"),

@@ -6,7 +6,8 @@ namespace {
 using namespace menu_entries;
 
 // The settings the host writes to the device, in the order it writes them; ten of them are
-// members of the dynamic variables.
+// members of the dynamic variables. No menu lists it: the host finds it through its standard
+// menu entries.
 
 constexpr MenuEntry kUploadVariables[] = {
     // Units.
