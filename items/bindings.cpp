@@ -5,6 +5,8 @@
 #include "items/relations/relations.h"
 #include "items/commands/commands.h"
 #include "items/menus/menus.h"
+#include "items/menus/menu_tree_2.h"
+#include "items/menus/menu_tree_3.h"
 #include "items/standard/code_tables.h"
 #include "items/standard/command33.h"
 #include "items/standard/status_variables.h"
@@ -26,6 +28,7 @@ std::span<const SubsystemBindings* const> subsystems() {
         &universal::kBindings,
         &relations::kBindings,
         &menus::kBindings,
+        &menu_tree_2::kBindings,
         &transmitter_arrays::kBindings,
         &device_commands::kBindings,
         &status_variables::kBindings,
@@ -36,6 +39,7 @@ std::span<const SubsystemBindings* const> subsystems() {
         &density_mass_total::kBindings,
         &volume_pressure_drive::kBindings,
         &sensor_settings::kBindings,
+        &menu_tree_3::kBindings,
     };
     return {kSubsystems.begin(), kSubsystems.size()};
 }

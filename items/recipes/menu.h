@@ -40,6 +40,11 @@ struct MenuRules {
     bool writeEmptyCollectionMember = true;
 };
 
+// Menus that report a missing element at the element and again at the end, and whose
+// collection member, when not found, leaves its entry with no reference written.
+inline constexpr MenuRules kElementTwiceMenuRules{
+    {kMenuReferenceRules.acceptedKinds, true, kMenuReferenceRules.collectionMemberAnyKind}, false};
+
 struct Menu {
     using Object = IDDMenu;
     Text label;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "items/recipes/menu.h"
+#include "menu_support.h"
 #include "reference_world.h"
 #include "variable_build.h"
 
@@ -15,19 +16,12 @@ using namespace refhost;
 
 namespace {
 
-shell::MenuBuilder boundMenu(std::u16string_view name) {
-    for (const auto& b : menus::kBindings.menus)
-        if (b.name == name) return b.fn;
-    ADD_FAILURE() << "no menu bound to " << to_utf8(name);
-    return nullptr;
-}
-
 // The units of the primary and secondary variables through `dynamic_variables`, and of the
 // device variables 0 and 1 through `transmitter_variables`, with `batch_flow_source` on 0.
-class Menus : public ::testing::Test {
+class Menus : public MenuTest {
 protected:
     void SetUp() override {
-        ASSERT_EQ(host.register_classes(), S_OK);
+        MenuTest::SetUp();
         for (const char16_t* c : {u"pv", u"sv", u"mass_flow", u"temp"})
             world.collectionOfVariables(c, {u"DIGITAL_UNITS"});
         world.array(u"dynamic_variables", {{1, u"pv"}, {2, u"sv"}});
@@ -35,58 +29,7 @@ protected:
         world.variable(u"batch_flow_source");
         host.set_value(u"batch_flow_source", Variant::i4(0));
     }
-
-    // Builds the menu on a fresh object unless `again`; its label, then one line per entry: the
-    // name and kind that its reference holds ("(none)" when empty) and each qualifier set.
-    std::vector<std::string> build(shell::MenuBuilder builder, bool again = false) {
-        if (!again) menu = make_com<refhost::Menu>(host);
-        code = ::build<IDDMenu>(host, builder, *menu);
-        return lines();
-    }
-    std::vector<std::string> build(std::u16string_view name, bool again = false) {
-        return build(boundMenu(name), again);
-    }
-    std::vector<std::string> lines() const {
-        std::vector<std::string> out{to_utf8(menu->label.view())};
-        if (!menu->items) return out;
-        for (const auto& e : impl<MenuItemList>(menu->items)->entries) {
-            auto* item = impl<MenuItem>(e);
-            std::string line = refName(item->reference.get());
-            if (item->reference) line += " " + std::to_string(impl<ItemRef>(item->reference)->kind);
-            for (const auto& [index, value] : item->qualifiers) {
-                line += value ? " q" : " false q";
-                line += std::to_string(index);
-            }
-            out.push_back(line);
-        }
-        return out;
-    }
-    std::vector<std::string> messages() const { return loggedMessages(host); }
-    // The package's own calls of the last build (the lines of nested computations left out).
-    std::vector<std::string> calls() const {
-        std::vector<std::string> out;
-        for (const auto& line : host.trace())
-            if (!line.starts_with("> ")) out.push_back(line);
-        return out;
-    }
-
-    Host host;
-    ReferenceWorld world{host};
-    ComPtr<refhost::Menu> menu;
-    HRESULT code = S_OK;
 };
-
-std::string menuMessage(int line, int column, const char* text) {
-    return deviceDdMessage("orvikmenu_r7.dd", line, column, text);
-}
-constexpr const char* kNothing = "reference evaluates to Nothing";
-constexpr const char* kNotShown = "reference must evaluate to variables, menus, edit displays, or methods ";
-
-struct Contents {
-    std::u16string_view name;
-    std::vector<std::string> lines;
-};
-void PrintTo(const Contents& c, std::ostream* os) { *os << to_utf8(c.name); }
 
 const Contents kContents[] = {
     {u"root_menu",
