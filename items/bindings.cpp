@@ -15,6 +15,7 @@
 #include "items/variables/mass_flow_temperature/mass_flow_temperature.h"
 #include "items/variables/density_mass_total/density_mass_total.h"
 #include "items/variables/volume_pressure_drive/volume_pressure_drive.h"
+#include "items/methods/totalizer_batch_discrete/totalizer_batch_discrete.h"
 
 namespace items {
 
@@ -34,6 +35,7 @@ std::span<const SubsystemBindings* const> subsystems() {
         &standard_methods::kBindings,
         &density_mass_total::kBindings,
         &volume_pressure_drive::kBindings,
+        &totalizer_batch_discrete::kBindings,
     };
     return {kSubsystems.begin(), kSubsystems.size()};
 }
