@@ -18,6 +18,7 @@
 #include "items/variables/density_mass_total/density_mass_total.h"
 #include "items/variables/volume_pressure_drive/volume_pressure_drive.h"
 #include "items/variables/sensor_settings/sensor_settings.h"
+#include "items/methods/totalizer_batch_discrete/totalizer_batch_discrete.h"
 
 namespace items {
 
@@ -40,6 +41,7 @@ std::span<const SubsystemBindings* const> subsystems() {
         &volume_pressure_drive::kBindings,
         &sensor_settings::kBindings,
         &menu_tree_3::kBindings,
+        &totalizer_batch_discrete::kBindings,
     };
     return {kSubsystems.begin(), kSubsystems.size()};
 }

@@ -111,16 +111,22 @@ HRESULT StringBuffer::get_Char(LONG Index, BYTE* out) {
 }
 
 std::u16string Script::localized(std::u16string_view text) const {
+    // The English part runs to the first marker; every part of the language, read in turn.
     std::u16string_view english = text;
+    std::u16string out;
+    bool found = false;
     std::size_t start = std::u16string_view::npos;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!marker_at(text, i)) continue;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        const bool end = i == text.size();
+        if (!end && !marker_at(text, i)) continue;
         if (english.size() == text.size()) english = text.substr(0, i);
-        if (start != std::u16string_view::npos) return std::u16string(text.substr(start, i - start));
-        if (to_utf8(text.substr(i + 1, 2)) == language) start = i + 4;
+        if (start != std::u16string_view::npos) out += text.substr(start, i - start);
+        if (end) break;
+        start = to_utf8(text.substr(i + 1, 2)) == language ? i + 4 : std::u16string_view::npos;
+        found = found || start != std::u16string_view::npos;
         i += 3;
     }
-    return std::u16string(start == std::u16string_view::npos ? english : text.substr(start));
+    return found ? out : std::u16string(english);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -249,7 +249,7 @@ void MethodRun::getDevVarValue(Prompt prompt, std::u16string_view variable, VarI
     abortCheck();
 }
 
-LONG MethodRun::selectFromList(Prompt prompt, Prompt options, VarIds ids) {
+LONG MethodRun::selectFromList(Prompt prompt, Prompt options, VarIds ids, LONG offered) {
     handOverLocals();
     Bstr text = promptText(prompt);
     Bstr list = promptText(options);
@@ -257,7 +257,7 @@ LONG MethodRun::selectFromList(Prompt prompt, Prompt options, VarIds ids) {
     LONG index = 0;
     check(builtins()->SelectFromList(text.get(), &vars, list.get(), &index));
     abortCheck();
-    if (index < 0 || index >= optionCount(list.view())) {
+    if (index < 0 || index >= (offered ? offered : optionCount(list.view()))) {
         if (inAbort()) shell::end_body();
         shell::abort_exit(run_);
     }
@@ -271,6 +271,13 @@ void MethodRun::send(LONG command, const ComPtr<IDDStringBuffer>& status) {
     LONG result = 0;
     check(builtins()->Send(command, &buffer, &result));
     abortCheck();
+}
+
+bool MethodRun::sendShowingRefusal(LONG command, const ComPtr<IDDStringBuffer>& status) {
+    send(command, status);
+    if (statusByte(status) == 0) return true;
+    displayResponseStatus(command, statusByte(status));
+    return false;
 }
 
 void MethodRun::sendCommand(LONG command) {

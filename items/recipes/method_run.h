@@ -27,6 +27,20 @@
 // A method's attributes: its label, then its help where it has one.
 ComPtr<IDDMethod> methodAttributes(IDDMethod** obj, Text label, const Text* help = nullptr);
 
+// The attributes builder of a method whose texts are a row of data: any row with a `label`
+// and a `help` (a pointer, null for none).
+template <const auto& Row>
+ComPtr<IDDMethod> methodBuilder(ComPtr<IKernel>, ComPtr<IComponentModel>, IDDMethod** Obj) {
+    return methodAttributes(Obj, Row.label, Row.help);
+}
+
+// The body of a method that shares its statements with others and differs from them only in
+// its row of data.
+template <auto Run, const auto& Row>
+void methodBody(shell::MethodContext& context) {
+    Run(context, Row);
+}
+
 // ---------------------------------------------------------------------------------------
 // Locals.
 
@@ -142,10 +156,15 @@ public:
     void getDevVarValue(Prompt prompt, std::u16string_view variable, VarIds ids = {});
     // The index of the option chosen. An index outside the options offered is not handed to
     // the body: the run leaves through its abort exit (a body running as an abort method ends).
-    LONG selectFromList(Prompt prompt, Prompt options, VarIds ids = {});
+    // `offered` is the number of options the body acts on, where the list's text holds more
+    // separators than options; 0 counts the options of the list shown.
+    LONG selectFromList(Prompt prompt, Prompt options, VarIds ids = {}, LONG offered = 0);
 
     // Builtins followed by an abort test.
     void send(LONG command, const ComPtr<IDDStringBuffer>& status);
+    // send, then a non-zero response code (byte 0 of the status, read again) shown with
+    // DisplayResponseStatus; true when the device answered 0.
+    bool sendShowingRefusal(LONG command, const ComPtr<IDDStringBuffer>& status);
     void sendCommand(LONG command);
     LONG getMoreStatus(const ComPtr<IDDStringBuffer>& status, const ComPtr<IDDStringBuffer>& moreData);
     void displayResponseStatus(LONG command, SHORT code);

@@ -531,6 +531,10 @@ TEST_F(RefHost, LocalizedTextsPickTheScriptsLanguage) {
         {"en", u"A|fr|B|de|C|kt|D", u"A"}, {"fr", u"A|fr|B|de|C|kt|D", u"B"}, {"de", u"A|fr|B|de|C|kt|D", u"C"},
         {"kt", u"A|fr|B|de|C|kt|D", u"D"}, {"kt", u"A|fr|B", u"A"},           {"fr", u"Lab|de|De|fr|Fr", u"Fr"},
         {"de", u"", u""},                  {"fr", u"Yes;No|fr|Oui;Non", u"Oui;Non"},
+        // A language split over several parts: read in turn.
+        {"fr", u"A;B|fr|Un;|de|Ein;|fr|Deux|de|Zwei", u"Un;Deux"},
+        {"de", u"A;B|fr|Un;|de|Ein;|fr|Deux|de|Zwei", u"Ein;Zwei"},
+        {"en", u"A;B|fr|Un;|fr|Deux", u"A;B"},
     };
     for (const Case& c : cases) {
         host->script().language = c.language;

@@ -102,8 +102,8 @@ void load_package(refhost::Host& host);
 // members would have registered it, without a package call.
 void register_item(refhost::Host& host, LONG kind, std::u16string_view name);
 
-// The items that a traced run refers to by name (through new item references or abort
-// methods) and that the catalogue holds, as (kind, name).
+// The items that a traced run refers to by name (through new item references, abort
+// methods or variable identifiers) and that the catalogue holds, as (kind, name).
 std::vector<std::pair<LONG, std::u16string>> referenced_items(const std::vector<std::string>& trace);
 
 // A method run's script for the sweep: every prompt answered with its default, every command

@@ -545,6 +545,9 @@ TEST_F(DdhostRun, ClosingLinesAndExitStatuses) {
         {"aborted by the user", "abort\n", "warning_message", 3, "aborted"},
         {"answers run out", "", "warning_message", 4, "failed 0x8004DD02 The script has no answer left for Acknowledge"},
         {"refused fix", "ok\n0\nok\nok\nok\n", "scaled_dac_trim --respond 40=16", 0, "completed"},
+        {"totalizer started", "", "start_total", 0, "completed"},
+        {"batch ticket, its command not yet defined", "7\n", "batch_ctl_meth", 0, "completed"},
+        {"batch action aborted", "abort\n", "batch_ctl_meth", 3, "aborted"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
