@@ -15,6 +15,7 @@
 #include "items/variables/mass_flow_temperature/mass_flow_temperature.h"
 #include "items/variables/density_mass_total/density_mass_total.h"
 #include "items/variables/volume_pressure_drive/volume_pressure_drive.h"
+#include "items/methods/density_temperature_calibration/calibration_methods.h"
 
 namespace items {
 
@@ -34,6 +35,7 @@ std::span<const SubsystemBindings* const> subsystems() {
         &standard_methods::kBindings,
         &density_mass_total::kBindings,
         &volume_pressure_drive::kBindings,
+        &density_temperature_calibration::kBindings,
     };
     return {kSubsystems.begin(), kSubsystems.size()};
 }
