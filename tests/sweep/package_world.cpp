@@ -87,6 +87,8 @@ std::vector<std::pair<LONG, std::u16string>> referenced_items(const std::vector<
             item = {std::stol(std::string(kind)), from_utf8(*name)};
         } else if (auto method = quoted_after(line, "IDDBuiltins.AddAbortMethod(\"")) {
             item = {KindMethod, from_utf8(*method)};
+        } else if (auto variable = quoted_after(line, "IDDBuiltins.VarId(\"")) {
+            item = {KindVariable, from_utf8(*variable)};
         } else {
             continue;
         }

@@ -103,7 +103,8 @@ void load_package(refhost::Host& host);
 void register_item(refhost::Host& host, LONG kind, std::u16string_view name);
 
 // The items that a traced run refers to by name (through new item references or abort
-// methods) and that the catalogue holds, as (kind, name).
+// methods, or as the variable whose identifier a body looks up) and that the catalogue holds,
+// as (kind, name).
 std::vector<std::pair<LONG, std::u16string>> referenced_items(const std::vector<std::string>& trace);
 
 // A method run's script for the sweep: every prompt answered with its default, every command
