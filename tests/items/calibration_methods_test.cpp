@@ -1,11 +1,13 @@
 // The seven calibration bodies run through the package on the reference host: what the user
 // sees, what the device receives and where the abort exit runs, told as a story drawn from
 // the trace.
+#include "items/methods/density_temperature_calibration/calibration_methods.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "items/methods/density_temperature_calibration/calibration_methods.h"
+#include "method_story.h"
 #include "reference_world.h"
 #include "refhost/builtins.h"
 #include "shell/data_model.h"
@@ -34,23 +36,6 @@ const std::pair<const char*, const char*> kTextTags[] = {
     {"NOTE-Loop may", "loop note"},
 };
 
-std::string tag(std::string_view quoted) {
-    for (const auto& [start, word] : kTextTags)
-        if (quoted.starts_with(start)) return word;
-    return std::string(quoted);
-}
-
-std::string first_text(std::string_view line) {
-    const auto a = line.find('"');
-    if (a == std::string_view::npos) return {};
-    return std::string(line.substr(a + 1, line.find('"', a + 1) - a - 1));
-}
-
-std::string args(std::string_view line) {
-    const auto a = line.find('(');
-    return std::string(line.substr(a + 1, line.size() - a - 2));
-}
-
 // The trace told as what the user and the device saw. An abort exit is one line with the
 // number of abort methods it dispatched; what those methods do is theirs, not the body's.
 Lines story(const Lines& trace) {
@@ -74,9 +59,10 @@ Lines story(const Lines& trace) {
         } else if (iface != "IDDBuiltins") {
             continue;
         } else if (m == "Acknowledge" || m == "SelectFromList" || m == "PutMessage") {
-            out.push_back(m + " " + tag(first_text(line)));
+            out.push_back(m + " " + tag(first_text(line), kTextTags));
         } else if (m == "GetDevVarValue") {
-            out.push_back(m + " " + tag(first_text(line)) + " " + args(line).substr(args(line).rfind(", ") + 2));
+            out.push_back(m + " " + tag(first_text(line), kTextTags) + " " +
+                          args(line).substr(args(line).rfind(", ") + 2));
         } else if (m == "Send" || m == "GetMoreStatus") {
             out.push_back(m + " " + args(line).substr(0, m == "Send" ? 3 : 0));
         } else if (m == "AssignVar" || m == "AssignInt" || m == "DisplayResponseStatus" || m == "AddAbortMethod" ||
@@ -87,9 +73,15 @@ Lines story(const Lines& trace) {
     return out;
 }
 
-const char16_t* const kVariables[] = {u"D1",           u"D2",         u"D3",
-                                      u"D4",           u"point_code", u"density_for_cal",
-                                      u"densityfd_for_cal", u"temp_for_cal", u"temp_digital_value",
+const char16_t* const kVariables[] = {u"D1",
+                                      u"D2",
+                                      u"D3",
+                                      u"D4",
+                                      u"point_code",
+                                      u"density_for_cal",
+                                      u"densityfd_for_cal",
+                                      u"temp_for_cal",
+                                      u"temp_digital_value",
                                       u"temp_digital_units"};
 const char16_t* const kMethods[] = {u"dencal_a",  u"dencal_b",        u"dencal_c",       u"dencal_d",
                                     u"dencal_fd", u"temp_offset_cal", u"temp_slope_cal", u"abort_send"};
@@ -135,11 +127,11 @@ protected:
 
 struct Flow {
     const char16_t* method;
-    Lines opening;        // to the step after the first entry
-    std::string send;     // the calibration command
-    Lines fix;            // what "Fix and Retry" runs
+    Lines opening;     // to the step after the first entry
+    std::string send;  // the calibration command
+    Lines fix;         // what "Fix and Retry" runs
     bool poll;
-    Lines readBack;       // none for the flowing density
+    Lines readBack;  // none for the flowing density
     std::string complete;
 };
 
@@ -166,7 +158,12 @@ Flow temperature(const char16_t* method, const char* command, const char* kind) 
     opening.insert(opening.end(), {entry, "Acknowledge confirm"});
     Lines fix = load;
     fix.insert(fix.end(), {entry, "Acknowledge confirm"});
-    return {method, opening, std::string("Send ") + command, fix, false, {"Send 175"},
+    return {method,
+            opening,
+            std::string("Send ") + command,
+            fix,
+            false,
+            {"Send 175"},
             std::string("Acknowledge ") + kind + " complete"};
 }
 
@@ -254,8 +251,13 @@ TEST_F(Calibrations, RefusalThenFixAndRetry) {
                 return fixAndRetry(shown);
             };
             ASSERT_EQ(run(f.method), S_OK);
-            EXPECT_EQ(told(), join({f.opening, {f.send, refused(f, code), "SelectFromList problem"}, f.fix, {f.send},
-                                    poll(f, 1), f.readBack, {f.complete, "Acknowledge loop note"}}));
+            EXPECT_EQ(told(), join({f.opening,
+                                    {f.send, refused(f, code), "SelectFromList problem"},
+                                    f.fix,
+                                    {f.send},
+                                    poll(f, 1),
+                                    f.readBack,
+                                    {f.complete, "Acknowledge loop note"}}));
             // The retry started again from the source, not from what was entered before.
             const std::string load = f.opening[3];
             const std::u16string entered_name = from_utf8(first_text(load));
@@ -272,7 +274,9 @@ TEST_F(Calibrations, RefusalThenAbortChoiceReadsBackAndEnds) {
         fresh();
         script().respond(commandOf(f), {16});
         ASSERT_EQ(run(f.method), S_OK);
-        EXPECT_EQ(told(), join({f.opening, {f.send, refused(f, 16), "SelectFromList problem"}, f.readBack,
+        EXPECT_EQ(told(), join({f.opening,
+                                {f.send, refused(f, 16), "SelectFromList problem"},
+                                f.readBack,
                                 {"Acknowledge loop note"}}));
     }
 }
@@ -294,8 +298,8 @@ TEST_F(Calibrations, TheTemperatureCommandsAreNoneOfThePackages) {
     script().every.reset();
     ASSERT_EQ(run(u"temp_slope_cal"), S_OK);
     const Flow& f = kFlows[6];
-    EXPECT_EQ(told(), join({f.opening, {f.send, refused(f, 64), "SelectFromList problem", "Send 175",
-                                        "Acknowledge loop note"}}));
+    EXPECT_EQ(told(), join({f.opening,
+                            {f.send, refused(f, 64), "SelectFromList problem", "Send 175", "Acknowledge loop note"}}));
     ASSERT_EQ(script().sent.size(), 2u);
     EXPECT_EQ(script().sent[0].response.code, 64);
 }
@@ -306,10 +310,10 @@ TEST_F(Calibrations, AbortAtEachCheckedBuiltin) {
         const Flow& flow;
         std::string member;  // the builtin whose n-th call aborts the run
         int nth;
-        std::string line;     // its line in the story
-        int abortMethods;     // what the exit dispatches
-        BYTE refusal = 0;     // the first answer to the calibration command
-        bool retry = false;   // the user's recovery choice
+        std::string line;    // its line in the story
+        int abortMethods;    // what the exit dispatches
+        BYTE refusal = 0;    // the first answer to the calibration command
+        bool retry = false;  // the user's recovery choice
     };
     const Flow& a = kFlows[0];
     const Flow& fd = kFlows[4];
@@ -399,8 +403,7 @@ TEST_F(Calibrations, LocalsAtEveryPrompt) {
         std::string var_id;  // its form and value from the entry prompt on
     };
     const Case cases[] = {
-        {u"dencal_b",
-         {"status", "xmtr_status", "stat", "repeat", "disp_string", "disp_string1", "slen", "slen1"}, ""},
+        {u"dencal_b", {"status", "xmtr_status", "stat", "repeat", "disp_string", "disp_string1", "slen", "slen1"}, ""},
         {u"dencal_fd",
          {"status", "xmtr_status", "stat", "repeat", "var_id", "disp_string", "disp_string1", "slen", "slen1"},
          "VT_BYREF|VT_ARRAY|VT_I4 [0]"},
@@ -451,25 +454,26 @@ TEST_F(Calibrations, SetUpAndTheTemperatureEntryPromptInFull) {
     ASSERT_EQ(run(u"temp_offset_cal"), S_OK);
     const Lines& trace = host->trace();
     ASSERT_GE(trace.size(), 14u);
-    EXPECT_EQ(Lines(trace.begin(), trace.begin() + 14), (Lines{
-                                                           "Create(DDStringBuffer)#1",
-                                                           "IDDStringBuffer.Size(3)",
-                                                           "Create(DDStringBuffer)#2",
-                                                           "IDDStringBuffer.Size(25)",
-                                                           "Create(DDStringBuffer)#3",
-                                                           "IDDStringBuffer.Size(100)",
-                                                           "Create(DDStringBuffer)#4",
-                                                           "IDDStringBuffer.Size(100)",
-                                                           "IComponentModel.GetBuiltins(DDMethod#5, \"temp_offset_cal\")",
-                                                           "IDDBuiltins.SetXmtrDeviceStatusAction(255, 0)",
-                                                           "IDDBuiltins.SetXmtrAllResponseCodesAction(0)",
-                                                           "IDDBuiltins.SetDeviceStatusAction(255, 0)",
-                                                           "IDDBuiltins.SetAllResponseCodesAction(0)",
-                                                           "IDDBuiltins.GetLocalizedString(\"WARN-Loop should be "
-                                                           "removed from automatic control|de|WARNUNG-Regelkreis evtl. "
-                                                           "auf Handbetrieb schalten|fr|ATTENTION-Mettre la boucle en "
-                                                           "mode manuel\")",
-                                                       }));
+    EXPECT_EQ(Lines(trace.begin(), trace.begin() + 14),
+              (Lines{
+                  "Create(DDStringBuffer)#1",
+                  "IDDStringBuffer.Size(3)",
+                  "Create(DDStringBuffer)#2",
+                  "IDDStringBuffer.Size(25)",
+                  "Create(DDStringBuffer)#3",
+                  "IDDStringBuffer.Size(100)",
+                  "Create(DDStringBuffer)#4",
+                  "IDDStringBuffer.Size(100)",
+                  "IComponentModel.GetBuiltins(DDMethod#5, \"temp_offset_cal\")",
+                  "IDDBuiltins.SetXmtrDeviceStatusAction(255, 0)",
+                  "IDDBuiltins.SetXmtrAllResponseCodesAction(0)",
+                  "IDDBuiltins.SetDeviceStatusAction(255, 0)",
+                  "IDDBuiltins.SetAllResponseCodesAction(0)",
+                  "IDDBuiltins.GetLocalizedString(\"WARN-Loop should be "
+                  "removed from automatic control|de|WARNUNG-Regelkreis evtl. "
+                  "auf Handbetrieb schalten|fr|ATTENTION-Mettre la boucle en "
+                  "mode manuel\")",
+              }));
     // The entry prompt goes to the host whole, after a hand-over of the locals, with the unit's identifier.
     const auto entry = std::find_if(trace.begin(), trace.end(),
                                     [](const std::string& l) { return l.starts_with("IDDBuiltins.GetDevVarValue"); });

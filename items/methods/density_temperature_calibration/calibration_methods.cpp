@@ -11,42 +11,81 @@ using shell::MethodContext;
 // ---------------------------------------------------------------------------------------
 // Texts.
 
-constexpr Text kLabel = u"Perform Cal" u"|de|Kalibration durchführen" u"|fr|Lancer l'étalonnage";
-constexpr Text kHelp = u"Please refer to manual for complete calibration instructions."
-                       u"|de|Zur Durchführung einer kompletten Kalibration bitte Betriebsanleitung benutzen."
-                       u"|fr|Veuillez vous reporter au manuel d'instructions pour une description détaillée de la "
-                       u"procédure d'étalonnage.";
+constexpr Text kLabel =
+    u"Perform Cal"
+    u"|de|Kalibration durchführen"
+    u"|fr|Lancer l'étalonnage";
+constexpr Text kHelp =
+    u"Please refer to manual for complete calibration instructions."
+    u"|de|Zur Durchführung einer kompletten Kalibration bitte Betriebsanleitung benutzen."
+    u"|fr|Veuillez vous reporter au manuel d'instructions pour une description détaillée de la "
+    u"procédure d'étalonnage.";
 
-constexpr Text kWarning = u"WARN-Loop should be removed from automatic control"
-                          u"|de|WARNUNG-Regelkreis evtl. auf Handbetrieb schalten"
-                          u"|fr|ATTENTION-Mettre la boucle en mode manuel";
-constexpr Text kEnterDensity = u"Enter Density" u"|de|Dichte eingeben" u"|fr|Entrer la masse volumique";
+constexpr Text kWarning =
+    u"WARN-Loop should be removed from automatic control"
+    u"|de|WARNUNG-Regelkreis evtl. auf Handbetrieb schalten"
+    u"|fr|ATTENTION-Mettre la boucle en mode manuel";
+constexpr Text kEnterDensity =
+    u"Enter Density"
+    u"|de|Dichte eingeben"
+    u"|fr|Entrer la masse volumique";
 constexpr Text kConfirmation =
-    u"Perform calibration?" u"|de|Kalibration durchfuehren?" u"|fr|Procéder à l'étalonnage?";
+    u"Perform calibration?"
+    u"|de|Kalibration durchfuehren?"
+    u"|fr|Procéder à l'étalonnage?";
 constexpr Text kFlowRateNote =
     u"NOTE: Flow rate must be greater than 50% of the nominal flow for the meter."
     u"|de|ACHTUNG, der Durchfluss muss höher sein als 50 % vom Nenndurchfluss des Sensors."
     u"|fr|REMARQUE-le débit doit être supérieur à 50% du débit nominal du capteur.";
-constexpr Text kRecoveryPrompt = u"A problem was detected" u"|de|Fehler gefunden" u"|fr|Un problème a été détecté";
-constexpr Text kRecoveryOptions = u"Abort;Fix and Retry" u"|de|Abbruch;Korrigieren und erneut versuchen"
-                                  u"|fr|Arrêt prématuré; corriger et recommencer";
-constexpr Text kProgress = u"Calibration in Progress..." u"|de|Kalibration laeuft..." u"|fr|Etalonnage en cours...";
+constexpr Text kRecoveryPrompt =
+    u"A problem was detected"
+    u"|de|Fehler gefunden"
+    u"|fr|Un problème a été détecté";
+constexpr Text kRecoveryOptions =
+    u"Abort;Fix and Retry"
+    u"|de|Abbruch;Korrigieren und erneut versuchen"
+    u"|fr|Arrêt prématuré; corriger et recommencer";
+constexpr Text kProgress =
+    u"Calibration in Progress..."
+    u"|de|Kalibration laeuft..."
+    u"|fr|Etalonnage en cours...";
 constexpr Text kDensityComplete =
-    u"Density Calibration Complete" u"|de|Dichtekalibration beendet" u"|fr|Etalonnage en masse vol. terminé";
-constexpr Text kLoopNote = u"NOTE-Loop may be returned to automatic control"
-                           u"|de|HINWEIS-Regelkreis evtl. auf Automatik zurckschalten"
-                           u"|fr|REMARQUE-La boucle peut être remise en mode automatique";
+    u"Density Calibration Complete"
+    u"|de|Dichtekalibration beendet"
+    u"|fr|Etalonnage en masse vol. terminé";
+constexpr Text kLoopNote =
+    u"NOTE-Loop may be returned to automatic control"
+    u"|de|HINWEIS-Regelkreis evtl. auf Automatik zurckschalten"
+    u"|fr|REMARQUE-La boucle peut être remise en mode automatique";
 
-constexpr Text kOffsetEntry = u"Offset Calibration" u"\r\n" u"Enter Temp in %{0}"
-                              u"|de|Kalibration Offset" u"\r\n" u"Eingabe Temp. in %{0}"
-                              u"|fr|Etalon. du décalage" u"\r\n" u"Entrer la temp. en %{0}";
-constexpr Text kSlopeEntry = u"Slope Calibration" u"\r\n" u"Enter Temp in %{0}"
-                             u"|de|Kalibration Steilheit" u"\r\n" u"Eingabe Temp. in %{0}"
-                             u"|fr|Etalon. de la pente" u"\r\n" u"Entrer la temp. en %{0}";
-constexpr Text kOffsetComplete = u"Temperature Offset Calibration Complete" u"|de|Kalibration Temp.Offset beendet"
-                                 u"|fr|Etalon. du décalage en temp. terminé";
-constexpr Text kSlopeComplete = u"Temperature Slope Calibration Complete" u"|de|Kalibration Temp.Steilheit beendet"
-                                u"|fr|Etalon. de la pente de temp. terminé";
+constexpr Text kOffsetEntry =
+    u"Offset Calibration"
+    u"\r\n"
+    u"Enter Temp in %{0}"
+    u"|de|Kalibration Offset"
+    u"\r\n"
+    u"Eingabe Temp. in %{0}"
+    u"|fr|Etalon. du décalage"
+    u"\r\n"
+    u"Entrer la temp. en %{0}";
+constexpr Text kSlopeEntry =
+    u"Slope Calibration"
+    u"\r\n"
+    u"Enter Temp in %{0}"
+    u"|de|Kalibration Steilheit"
+    u"\r\n"
+    u"Eingabe Temp. in %{0}"
+    u"|fr|Etalon. de la pente"
+    u"\r\n"
+    u"Entrer la temp. en %{0}";
+constexpr Text kOffsetComplete =
+    u"Temperature Offset Calibration Complete"
+    u"|de|Kalibration Temp.Offset beendet"
+    u"|fr|Etalon. du décalage en temp. terminé";
+constexpr Text kSlopeComplete =
+    u"Temperature Slope Calibration Complete"
+    u"|de|Kalibration Temp.Steilheit beendet"
+    u"|fr|Etalon. de la pente de temp. terminé";
 
 // ---------------------------------------------------------------------------------------
 // What one calibration is made of.
@@ -144,8 +183,9 @@ public:
         std::vector<Local> locals{{u"status", status_}, {u"xmtr_status", xmtr_status_}, {u"stat", stat_}};
         if (cal_.repeat) locals.emplace_back(u"repeat", repeat_);
         if (cal_.varIdLocal) locals.emplace_back(u"var_id", var_id_);
-        locals.insert(locals.end(), {{u"disp_string", disp_string_}, {u"disp_string1", disp_string1_},
-                                     {u"slen", slen_}, {u"slen1", slen1_}});
+        locals.insert(
+            locals.end(),
+            {{u"disp_string", disp_string_}, {u"disp_string1", disp_string1_}, {u"slen", slen_}, {u"slen1", slen1_}});
         run_.locals(locals);
         run_.statusActions();
 
