@@ -13,6 +13,7 @@
 #include "shell/data_model.h"
 #include "tests/support/fake_model.h"
 #include "tests/support/host_test.h"
+#include "text_validator.h"
 
 using namespace refhost;
 
@@ -486,6 +487,29 @@ TEST_F(Calibrations, SetUpAndTheTemperatureEntryPromptInFull) {
               "VT_BYREF|VT_ARRAY|VT_I4 [1], \"temp_for_cal\")");
     ASSERT_GE(script().shown.size(), 2u);
     EXPECT_EQ(script().shown[1].text, u"Kalibration Offset\r\nEingabe Temp. in 32");
+}
+
+TEST_F(Calibrations, EveryTextIsWellFormed) {
+    for (const Flow& f : kFlows) {
+        SCOPED_TRACE(to_utf8(f.method));
+        fresh();
+        script().respond(commandOf(f), {9, 0});
+        script().ask = fixAndRetry;
+        ASSERT_EQ(run(f.method), S_OK);
+        int texts = 0;
+        for (const std::string& line : host->trace()) {
+            if (!line.starts_with("IDDBuiltins.GetLocalizedString(") &&
+                !line.starts_with("IDDBuiltins.GetDevVarValue(\"O") &&
+                !line.starts_with("IDDBuiltins.GetDevVarValue(\"S"))
+                continue;
+            std::string text = first_text(line);
+            for (std::size_t at; (at = text.find("\\r\\n")) != std::string::npos;) text.replace(at, 4, "\r\n");
+            ++texts;
+            EXPECT_EQ(textProblem(from_utf8(text), {.numericTags = false, .repeatedTags = false}), std::nullopt)
+                << text;
+        }
+        EXPECT_GE(texts, 8);
+    }
 }
 
 TEST_F(Calibrations, TheSameLabelAndHelpForAll) {

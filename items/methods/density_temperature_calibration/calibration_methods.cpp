@@ -197,7 +197,7 @@ public:
         show(cal_.afterEntry);
         guardedSend();
         if (cal_.poll) progressPoll();
-        if (cal_.readBack != 0) run_.send(cal_.readBack, status_);
+        readBack();
         show(cal_.completion);
         show(kLoopNote);
     }
@@ -244,13 +244,18 @@ private:
         run_.localizedPrompt(disp_string_, kRecoveryPrompt);
         run_.localizedPrompt(disp_string1_, kRecoveryOptions);
         if (run_.selectFromList(disp_string_, disp_string1_) == 0) {
-            if (cal_.readBack != 0) run_.send(cal_.readBack, status_);
+            readBack();
             show(kLoopNote);
             shell::end_body();
         }
         load();
         entry();
         if (cal_.confirmAgain) show(kConfirmation);
+    }
+
+    // Its response code is not looked at.
+    void readBack() {
+        if (cal_.readBack != 0) run_.send(cal_.readBack, status_);
     }
 
     // The additional status until the device no longer reports the calibration in progress.
