@@ -19,6 +19,7 @@
 #include "items/variables/volume_pressure_drive/volume_pressure_drive.h"
 #include "items/variables/sensor_settings/sensor_settings.h"
 #include "items/methods/totalizer_batch_discrete/totalizer_batch_discrete.h"
+#include "items/methods/density_temperature_calibration/calibration_methods.h"
 
 namespace items {
 
@@ -42,6 +43,7 @@ std::span<const SubsystemBindings* const> subsystems() {
         &sensor_settings::kBindings,
         &menu_tree_3::kBindings,
         &totalizer_batch_discrete::kBindings,
+        &density_temperature_calibration::kBindings,
     };
     return {kSubsystems.begin(), kSubsystems.size()};
 }

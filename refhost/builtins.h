@@ -63,6 +63,7 @@ struct Sent {
     std::u16string name;  // the command item; empty when the package defines none
     Response response;
     std::vector<std::string> request;  // variable=value of the request, as sent
+    std::vector<BYTE> more_status;     // the additional status answered (GetMoreStatus only)
 };
 
 // The code a prompt fails with when the script has no answer left.
@@ -83,6 +84,7 @@ public:
     std::map<LONG, Response> standing;
     std::optional<Response> every;
     std::array<BYTE, 25> more_status{};  // the additional status bytes of command 48
+    std::deque<std::array<BYTE, 25>> more_status_queued;  // each used once, in order, before more_status
     void respond(LONG command, std::initializer_list<BYTE> codes) {
         for (BYTE c : codes) queued[command].push_back({c, 0});
     }

@@ -81,7 +81,7 @@ std::u16string response_text(Host& host, LONG number, LONG code) {
 
 HRESULT Builtins::exchange(LONG number, IDDStringBuffer* status, IDDStringBuffer* more) {
     Script& s = script();
-    Sent sent{number, {}, {}, {}};
+    Sent sent{number, {}, {}, {}, {}};
     Command* command = command_numbered(host(), number);
     if (command) {
         if (HRESULT hr = host().compute(*command, true); FAILED(hr)) return hr;
@@ -99,7 +99,15 @@ HRESULT Builtins::exchange(LONG number, IDDStringBuffer* status, IDDStringBuffer
         sent.response = {BYTE(command ? 0 : 64), 0};
     }
     if (status) write_bytes(status, {char16_t(sent.response.code), char16_t(sent.response.status)});
-    if (more) write_bytes(more, std::u16string(s.more_status.begin(), s.more_status.end()));
+    if (more) {
+        std::array<BYTE, 25> bytes = s.more_status;
+        if (!s.more_status_queued.empty()) {
+            bytes = s.more_status_queued.front();
+            s.more_status_queued.pop_front();
+        }
+        sent.more_status.assign(bytes.begin(), bytes.end());
+        write_bytes(more, std::u16string(bytes.begin(), bytes.end()));
+    }
     s.sent.push_back(std::move(sent));
     if (s.on_send) s.on_send(s.sent.back());
     return S_OK;

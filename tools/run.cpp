@@ -1,5 +1,6 @@
 #include "tools/run.h"
 
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -62,6 +63,9 @@ int run_method(refhost::Host& host, const RunOptions& options) {
         const auto [command, code] = command_code(r);
         script.standing[command] = refhost::Response{code, 0};
     }
+    std::array<BYTE, 25> busy{};
+    busy[5] = 0x10;  // A104: Calibration-In-Progress
+    script.more_status_queued.assign(std::size_t(options.busy), busy);
     check(script.learn_commands(host), "learning the commands");
 
     std::ifstream file;

@@ -13,6 +13,7 @@ struct RunOptions {
     std::string language = "en";
     std::string answers;                // a file of answers, one a line; empty: standard input
     std::vector<std::string> responds;  // CMD=CODE
+    int busy = 0;                       // replies to command 48 that report a calibration in progress
     bool trace = false;
 };
 

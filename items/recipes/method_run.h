@@ -136,6 +136,7 @@ public:
     void open();
     // The body's locals, in the order every hand-over lists them.
     void locals(std::initializer_list<Local> locals) { locals_.assign(locals.begin(), locals.end()); }
+    void locals(std::span<const Local> locals) { locals_.assign(locals.begin(), locals.end()); }
     bool inAbort() const { return *run_.InAbort != VARIANT_FALSE; }
 
     // The four status-handling calls (mask 255, action 0) in the body's order.

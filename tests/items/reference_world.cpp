@@ -35,6 +35,8 @@ Variable& ReferenceWorld::variable(std::u16string_view name) { return registered
 
 Menu& ReferenceWorld::menu(std::u16string_view name) { return registered<Menu>(name); }
 
+Method& ReferenceWorld::method(std::u16string_view name) { return registered<Method>(name); }
+
 Variable& ReferenceWorld::builtVariable(std::u16string_view name, shell::VarBuilder builder) {
     auto& v = variable(name);
     ComPtr<IDDVariable> obj(&v);

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "items/standard/standard_methods.h"
+#include "method_story.h"
 #include "platform/errorinfo.h"
 #include "reference_world.h"
 #include "tests/support/fake_model.h"
@@ -38,26 +39,6 @@ const std::pair<const char*, const char*> kTextTags[] = {
     {"Scaled output: %{high}", "question high"},
 };
 
-std::string tag(std::string_view quoted) {
-    for (const auto& [start, word] : kTextTags)
-        if (quoted.starts_with(start)) return word;
-    return std::string(quoted);
-}
-
-// The first quoted argument of a trace line.
-std::string first_text(std::string_view line) {
-    const auto a = line.find('"');
-    if (a == std::string_view::npos) return {};
-    const auto b = line.find('"', a + 1);
-    return std::string(line.substr(a + 1, b - a - 1));
-}
-
-// The arguments of a trace line, without the parentheses.
-std::string args(std::string_view line) {
-    const auto a = line.find('(');
-    return std::string(line.substr(a + 1, line.size() - a - 2));
-}
-
 // The trace told as what the user and the device saw: prompts by their tag, commands, the
 // assignments, the abort list, the error log and the start of every run.
 Lines story(const Lines& trace) {
@@ -75,9 +56,9 @@ Lines story(const Lines& trace) {
         } else if (iface != "IDDBuiltins") {
             continue;
         } else if (m == "Acknowledge" || m == "GetLocalVarValue" || m == "SelectFromList" || m == "PutMessage") {
-            out.push_back(m + " " + tag(first_text(line)));
+            out.push_back(m + " " + tag(first_text(line), kTextTags));
         } else if (m == "Delay") {
-            out.push_back(m + " " + args(line).substr(0, 1) + " " + tag(first_text(line)));
+            out.push_back(m + " " + args(line).substr(0, 1) + " " + tag(first_text(line), kTextTags));
         } else if (m == "Send") {
             out.push_back("Send " + args(line).substr(0, 2));
         } else if (m == "AssignFloat" || m == "DisplayResponseStatus" || m == "AddAbortMethod" ||

@@ -368,7 +368,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"null_factory_show", "--module " NULL_FACTORY_MODULE " show read_pv",
                                 "DllGetClassObject succeeded but gave no class object"},
                       ErrorCase{"newline_in_an_item_name", "show 'no\nitem'", "no item named 'no\\nitem'"},
-                      ErrorCase{"newline_in_a_command", "'frob\nnicate'", "unknown command 'frob\\nnicate'"}),
+                      ErrorCase{"newline_in_a_command", "'frob\nnicate'", "unknown command 'frob\\nnicate'"},
+                      ErrorCase{"busy_below_zero", "run dencal_a --busy -1", "--busy: Value -1 not in range 0 to 100000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A --store form, run in the test's folder.
@@ -534,6 +535,21 @@ TEST_F(DdhostRun, ScaledDacTrimRunsToItsEnd) {
     EXPECT_EQ(out.back(), "completed");
 }
 
+TEST_F(DdhostRun, DensityCalibrationRunsToItsCompletion) {
+    const Result r = run_with("ok\n0.85\nok\nok\nok\n", "dencal_a --respond 185=0 --busy 2");
+    EXPECT_EQ(r.code, 0) << r.err;
+    std::vector<std::string> shown, sent;
+    for (const std::string& line : lines(r.out)) (line.starts_with("sent ") ? sent : shown).push_back(line);
+    EXPECT_EQ(shown, (std::vector<std::string>{"WARN-Loop should be removed from automatic control", "Enter Density",
+                                               "Perform calibration?", "Calibration in Progress...",
+                                               "Density Calibration Complete",
+                                               "NOTE-Loop may be returned to automatic control", "completed"}));
+    ASSERT_EQ(sent.size(), 5u);
+    EXPECT_TRUE(sent[0].starts_with("sent 185"));
+    for (int i = 1; i <= 3; ++i) EXPECT_TRUE(sent[i].starts_with("sent 48 read_additional_transmitter_status: 0"));
+    EXPECT_TRUE(sent[4].starts_with("sent 198"));
+}
+
 TEST_F(DdhostRun, ClosingLinesAndExitStatuses) {
     struct Case {
         const char* what;
@@ -548,6 +564,7 @@ TEST_F(DdhostRun, ClosingLinesAndExitStatuses) {
         {"totalizer started", "", "start_total", 0, "completed"},
         {"batch ticket, its command not yet defined", "7\n", "batch_ctl_meth", 0, "completed"},
         {"batch action aborted", "abort\n", "batch_ctl_meth", 3, "aborted"},
+        {"calibration command not implemented, then abort", "ok\nok\nok\n0\nok\n", "temp_slope_cal", 0, "completed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,0 +1,19 @@
+// Reading a method run's trace as a story: the pieces of a trace line that the stories use.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+
+// Text beginnings, each with the word a story uses for the texts that start so.
+using TextTags = std::span<const std::pair<const char*, const char*>>;
+
+// The word of the first beginning that the text starts with; the text itself when none fits.
+std::string tag(std::string_view quoted, TextTags tags);
+
+// The first quoted argument of a trace line.
+std::string first_text(std::string_view line);
+
+// The arguments of a trace line, without the parentheses.
+std::string args(std::string_view line);
