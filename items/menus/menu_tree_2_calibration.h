@@ -114,19 +114,20 @@ struct DensityPointMenu {
     static constexpr Menu menu{row.label, std::span(entries).first(row.entries), kRules};
 };
 
-inline constexpr auto kMenus = joined(std::to_array<MenuBinding>({
-                                          {u"config_auto_zero", definitionBuilder<config_auto_zero>},
-                                          {u"dens_trim", definitionBuilder<dens_trim>},
-                                          {u"fo_range", definitionBuilder<fo_range>},
-                                          {u"flow_char", definitionBuilder<flow_char>},
-                                          {u"density_char", definitionBuilder<density_char>},
-                                          {u"zdv_meter_factors", definitionBuilder<zdv_meter_factors>},
-                                          {u"pres_comp", definitionBuilder<pres_comp>},
-                                          {u"characterize_ext_input", definitionBuilder<characterize_ext_input>},
-                                          {u"external_temperature", definitionBuilder<external_temperature>},
-                                          {u"const_materials", definitionBuilder<const_materials>},
-                                          {u"device_revs", definitionBuilder<device_revs>},
-                                      }),
-                                      familyBindings<kDensityPoints, DensityPointMenu>());
+inline constexpr MenuBinding kNamed[] = {
+    {u"config_auto_zero", definitionBuilder<config_auto_zero>},
+    {u"dens_trim", definitionBuilder<dens_trim>},
+    {u"fo_range", definitionBuilder<fo_range>},
+    {u"flow_char", definitionBuilder<flow_char>},
+    {u"density_char", definitionBuilder<density_char>},
+    {u"zdv_meter_factors", definitionBuilder<zdv_meter_factors>},
+    {u"pres_comp", definitionBuilder<pres_comp>},
+    {u"characterize_ext_input", definitionBuilder<characterize_ext_input>},
+    {u"external_temperature", definitionBuilder<external_temperature>},
+    {u"const_materials", definitionBuilder<const_materials>},
+    {u"device_revs", definitionBuilder<device_revs>},
+};
+
+inline constexpr auto kMenus = joined(std::to_array(kNamed), familyBindings<kDensityPoints, DensityPointMenu>());
 
 }  // namespace menu_tree_2::calibration

@@ -113,16 +113,17 @@ struct PresetMenu {
     static constexpr Menu menu{row.label, entries, kRules};
 };
 
-inline constexpr auto kMenus = joined(std::to_array<MenuBinding>({
-                                          {u"flow_vars", definitionBuilder<flow_vars>},
-                                          {u"dens_vars", definitionBuilder<dens_vars>},
-                                          {u"temp_vars", definitionBuilder<temp_vars>},
-                                          {u"pres_vars", definitionBuilder<pres_vars>},
-                                          {u"api_vars", definitionBuilder<api_vars>},
-                                          {u"batcher_vars", definitionBuilder<batcher_vars>},
-                                          {u"config_spec_mass_units", definitionBuilder<config_spec_mass_units>},
-                                          {u"config_spec_vol_units", definitionBuilder<config_spec_vol_units>},
-                                      }),
-                                      familyBindings<kPresets, PresetMenu>());
+inline constexpr MenuBinding kNamed[] = {
+    {u"flow_vars", definitionBuilder<flow_vars>},
+    {u"dens_vars", definitionBuilder<dens_vars>},
+    {u"temp_vars", definitionBuilder<temp_vars>},
+    {u"pres_vars", definitionBuilder<pres_vars>},
+    {u"api_vars", definitionBuilder<api_vars>},
+    {u"batcher_vars", definitionBuilder<batcher_vars>},
+    {u"config_spec_mass_units", definitionBuilder<config_spec_mass_units>},
+    {u"config_spec_vol_units", definitionBuilder<config_spec_vol_units>},
+};
+
+inline constexpr auto kMenus = joined(std::to_array(kNamed), familyBindings<kPresets, PresetMenu>());
 
 }  // namespace menu_tree_2::configuration

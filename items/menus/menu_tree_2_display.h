@@ -90,12 +90,13 @@ struct ScreenLineMenu {
     static constexpr Menu menu{kScreenLines[I].label, entries, kRules};
 };
 
-inline constexpr auto kMenus = joined(std::to_array<MenuBinding>({
-                                          {u"display_setup", definitionBuilder<display_setup>},
-                                          {u"enable_disable_setup", definitionBuilder<enable_disable_setup>},
-                                          {u"display_vars", definitionBuilder<display_vars>},
-                                          {u"display_precisions", definitionBuilder<display_precisions>},
-                                      }),
-                                      familyBindings<kScreenLines, ScreenLineMenu>());
+inline constexpr MenuBinding kNamed[] = {
+    {u"display_setup", definitionBuilder<display_setup>},
+    {u"enable_disable_setup", definitionBuilder<enable_disable_setup>},
+    {u"display_vars", definitionBuilder<display_vars>},
+    {u"display_precisions", definitionBuilder<display_precisions>},
+};
+
+inline constexpr auto kMenus = joined(std::to_array(kNamed), familyBindings<kScreenLines, ScreenLineMenu>());
 
 }  // namespace menu_tree_2::display

@@ -149,18 +149,19 @@ struct FaultSetupMenu {
     static constexpr Menu menu{row.label, entries, kRules};
 };
 
+inline constexpr MenuBinding kNamed[] = {
+    {u"ao_setup", definitionBuilder<ao_setup>},
+    {u"fo_setup", definitionBuilder<fo_setup>},
+    {u"do_setup_menu", definitionBuilder<do_setup_menu>},
+    {u"di_setup_menu", definitionBuilder<di_setup_menu>},
+    {u"fi_setup", definitionBuilder<fi_setup>},
+    {u"VEDU_config", definitionBuilder<VEDU_config>},
+    {u"VEDU_var_assign", definitionBuilder<VEDU_var_assign>},
+    {u"RS485_config", definitionBuilder<RS485_config>},
+    {u"printer_setup", definitionBuilder<printer_setup>},
+};
+
 inline constexpr auto kMenus =
-    joined(std::to_array<MenuBinding>({
-               {u"ao_setup", definitionBuilder<ao_setup>},
-               {u"fo_setup", definitionBuilder<fo_setup>},
-               {u"do_setup_menu", definitionBuilder<do_setup_menu>},
-               {u"di_setup_menu", definitionBuilder<di_setup_menu>},
-               {u"fi_setup", definitionBuilder<fi_setup>},
-               {u"VEDU_config", definitionBuilder<VEDU_config>},
-               {u"VEDU_var_assign", definitionBuilder<VEDU_var_assign>},
-               {u"RS485_config", definitionBuilder<RS485_config>},
-               {u"printer_setup", definitionBuilder<printer_setup>},
-           }),
-           familyBindings<kEvents, EventMenu>(), familyBindings<kFaultSetups, FaultSetupMenu>());
+    joined(std::to_array(kNamed), familyBindings<kEvents, EventMenu>(), familyBindings<kFaultSetups, FaultSetupMenu>());
 
 }  // namespace menu_tree_2::outputs

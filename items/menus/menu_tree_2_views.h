@@ -164,18 +164,19 @@ struct EventViewMenu {
     static constexpr Menu menu{row.label, entries, kRules};
 };
 
-inline constexpr auto kMenus =
-    joined(std::to_array<MenuBinding>({
-               {u"view_basic_vars", definitionBuilder<view_basic_vars>},
-               {u"view_external_vars", definitionBuilder<view_external_vars>},
-               {u"view_fi_vars", definitionBuilder<view_fi_vars>},
-               {u"view_api_vars", definitionBuilder<view_api_vars>},
-               {u"view_ed_vars", definitionBuilder<view_ed_vars>},
-               {u"view_batcher_vars", definitionBuilder<view_batcher_vars>},
-               {u"view_tv", definitionBuilder<view_tv>},
-               {u"view_qv", definitionBuilder<view_qv>},
-               {u"view_pc", definitionBuilder<view_pc>},
-           }),
-           familyBindings<kDynamicViews, DynamicViewMenu>(), familyBindings<kEventViews, EventViewMenu>());
+inline constexpr MenuBinding kNamed[] = {
+    {u"view_basic_vars", definitionBuilder<view_basic_vars>},
+    {u"view_external_vars", definitionBuilder<view_external_vars>},
+    {u"view_fi_vars", definitionBuilder<view_fi_vars>},
+    {u"view_api_vars", definitionBuilder<view_api_vars>},
+    {u"view_ed_vars", definitionBuilder<view_ed_vars>},
+    {u"view_batcher_vars", definitionBuilder<view_batcher_vars>},
+    {u"view_tv", definitionBuilder<view_tv>},
+    {u"view_qv", definitionBuilder<view_qv>},
+    {u"view_pc", definitionBuilder<view_pc>},
+};
+
+inline constexpr auto kMenus = joined(std::to_array(kNamed), familyBindings<kDynamicViews, DynamicViewMenu>(),
+                                      familyBindings<kEventViews, EventViewMenu>());
 
 }  // namespace menu_tree_2::views
