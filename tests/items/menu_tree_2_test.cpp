@@ -15,21 +15,14 @@ using namespace refhost;
 
 namespace {
 
-shell::MenuBuilder boundMenu(std::u16string_view name) {
-    for (const auto& b : menu_tree_2::kBindings.menus)
-        if (b.name == name) return b.fn;
-    ADD_FAILURE() << "no menu bound to " << to_utf8(name);
-    return nullptr;
-}
-
 // Every collection that the menus read, each member naming its own variable
 // "<collection>.<member>": the dynamic variables "pv" to "qv" through `dynamic_variables`, the
 // flow sources 0 and 5 through `transmitter_variables` (`batch_flow_source` on 0), the five
 // discrete events' values through `pc_vals` and the six presets' units collections.
-class MenuTree2 : public ::testing::Test {
+class MenuTree2 : public MenuTest {
 protected:
     void SetUp() override {
-        ASSERT_EQ(host.register_classes(), S_OK);
+        MenuTest::SetUp();
         for (const char16_t* c : {u"pv", u"sv", u"tv", u"qv"}) world.collectionOfVariables(c, kMembers);
         world.array(u"dynamic_variables", {{1, u"pv"}, {2, u"sv"}, {3, u"tv"}, {4, u"qv"}});
         for (const char16_t* c : {u"mass_flow", u"vol_flow"}) world.collectionOfVariables(c, {u"DIGITAL_UNITS"});
@@ -45,27 +38,16 @@ protected:
         world.menu(u"units_menu");
     }
 
-    // Builds the menu on a fresh object unless `again`, tracing its calls.
+    // Builds the menu on a fresh object unless `again`, the error log emptied first.
     std::vector<std::string> build(std::u16string_view name, bool again = false) {
-        if (!again) menu = make_com<refhost::Menu>(host);
         host.error_log().messages.clear();
-        host.set_tracing(true);
-        code = ::build<IDDMenu>(host, boundMenu(name), *menu);
-        host.set_tracing(false);
-        return menuLines(*menu);
+        return MenuTest::build(name, again);
     }
-    std::vector<std::string> messages() const { return loggedMessages(host); }
-    std::vector<std::string> calls() const { return ownCalls(host); }
 
     static inline const std::vector<std::u16string> kMembers = {
         u"DIGITAL_VALUE", u"PERCENT_RANGE", u"ANALOG_VALUE", u"ANALOG_DAMPING", u"AO1_CUTOFF",
         u"AO2_CUTOFF",    u"HZFREQ",        u"HZRATE",       u"PULSES_UNIT",    u"UNITS_PULSE",
     };
-
-    Host host;
-    ReferenceWorld world{host};
-    ComPtr<refhost::Menu> menu;
-    HRESULT code = S_OK;
 };
 
 // Each menu: its label, then its entries in order with their qualifiers.
