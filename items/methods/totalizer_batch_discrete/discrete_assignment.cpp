@@ -94,7 +94,7 @@ constexpr LONG kReadActionCount = 19;
 // The discrete_assignment_code of each source entry.
 constexpr SHORT kSourceCodes[] = {251, 57, 58, 59, 60, 61, 98, 99, 105, 106, 107, 108, 109, 110, 111};
 
-// The last action code the review reads: one pass per code from 1.
+// The review makes one pass per action code from 1 and stops before this one.
 constexpr LONG kReviewedActions = 20;
 
 // The locals of the three bodies, created as the run opens. Each body hands over those it
