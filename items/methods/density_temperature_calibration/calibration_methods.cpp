@@ -285,10 +285,31 @@ ComPtr<IDDMethod> MethodAttrs_calibration(ComPtr<IKernel>, ComPtr<IComponentMode
     return methodAttributes(Obj, kLabel, &kHelp);
 }
 
-void MethodBody_dencal_a(MethodContext& context) { calibrate(context, kDencalA); }
-void MethodBody_dencal_b(MethodContext& context) { calibrate(context, kDencalB); }
-void MethodBody_dencal_c(MethodContext& context) { calibrate(context, kDencalC); }
-void MethodBody_dencal_d(MethodContext& context) { calibrate(context, kDencalD); }
-void MethodBody_dencal_fd(MethodContext& context) { calibrate(context, kDencalFd); }
-void MethodBody_temp_offset_cal(MethodContext& context) { calibrate(context, kTempOffset); }
-void MethodBody_temp_slope_cal(MethodContext& context) { calibrate(context, kTempSlope); }
+namespace density_temperature_calibration {
+namespace {
+
+constexpr shell::Binding<shell::MethodBuilder> kMethods[] = {
+    {u"dencal_a", MethodAttrs_calibration},
+    {u"dencal_b", MethodAttrs_calibration},
+    {u"dencal_c", MethodAttrs_calibration},
+    {u"dencal_d", MethodAttrs_calibration},
+    {u"dencal_fd", MethodAttrs_calibration},
+    {u"temp_offset_cal", MethodAttrs_calibration},
+    {u"temp_slope_cal", MethodAttrs_calibration},
+};
+
+constexpr shell::Binding<shell::MethodBody> kBodies[] = {
+    {u"dencal_a", methodBody<calibrate, kDencalA>},
+    {u"dencal_b", methodBody<calibrate, kDencalB>},
+    {u"dencal_c", methodBody<calibrate, kDencalC>},
+    {u"dencal_d", methodBody<calibrate, kDencalD>},
+    {u"dencal_fd", methodBody<calibrate, kDencalFd>},
+    {u"temp_offset_cal", methodBody<calibrate, kTempOffset>},
+    {u"temp_slope_cal", methodBody<calibrate, kTempSlope>},
+};
+
+}  // namespace
+
+constinit const items::SubsystemBindings kBindings{.methods = kMethods, .method_bodies = kBodies};
+
+}  // namespace density_temperature_calibration
