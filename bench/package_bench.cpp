@@ -69,8 +69,9 @@ void whole_device(benchmark::State& state, bool tracing) {
     }
     state.counters["items"] = static_cast<double>(items);
     state.counters["host_calls"] = static_cast<double>(calls);
-    state.counters["per_host_call"] = benchmark::Counter(static_cast<double>(calls) * static_cast<double>(state.iterations()),
-                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_host_call"] =
+        benchmark::Counter(static_cast<double>(calls) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK_CAPTURE(whole_device, trace_off, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(whole_device, trace_on, true)->Unit(benchmark::kMillisecond);

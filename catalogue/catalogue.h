@@ -11,21 +11,22 @@ namespace catalogue {
 
 // Item kinds, numbered as the host numbers them in an item reference.
 enum class Kind : std::int32_t {
-  Variable = 0,
-  Command = 1,
-  Menu = 2,
-  EditDisplay = 3,
-  Method = 4,
-  RefreshRelation = 5,
-  UnitRelation = 6,
-  WriteAsOneRelation = 7,
-  Array = 8,
-  Collection = 9,
+    Variable = 0,
+    Command = 1,
+    Menu = 2,
+    EditDisplay = 3,
+    Method = 4,
+    RefreshRelation = 5,
+    UnitRelation = 6,
+    WriteAsOneRelation = 7,
+    Array = 8,
+    Collection = 9,
 };
 
 inline constexpr std::array<Kind, 10> kAllKinds{
-    Kind::Variable, Kind::Command, Kind::Menu, Kind::EditDisplay, Kind::Method,
-    Kind::RefreshRelation, Kind::UnitRelation, Kind::WriteAsOneRelation, Kind::Array, Kind::Collection,
+    Kind::Variable, Kind::Command,         Kind::Menu,         Kind::EditDisplay,
+    Kind::Method,   Kind::RefreshRelation, Kind::UnitRelation, Kind::WriteAsOneRelation,
+    Kind::Array,    Kind::Collection,
 };
 
 // The names of one kind, in catalogue order. Empty for a value that is no kind.

@@ -17,8 +17,7 @@ using RefList = std::optional<IDDRefList*>;
 
 // Registers one item whose object is made from clsid and used through Item.
 template <class Item>
-void register_item(IComponentModel* model, RefList list, REFCLSID clsid, ItemKind kind,
-                   std::u16string_view name) {
+void register_item(IComponentModel* model, RefList list, REFCLSID clsid, ItemKind kind, std::u16string_view name) {
     const ComPtr<Item> item = shell::create<Item>(clsid);
     ComPtr<IDDItemRef> ref = shell::create<IDDItemRef>(CLSID_DDItemRef);
     {

@@ -8,8 +8,8 @@ struct IDDBitEnumEntry : IDispatch {
     virtual HRESULT put_Value(LONG value) = 0;  // the mask
     virtual HRESULT put_Description(BSTR value) = 0;
     virtual HRESULT put_Help(BSTR value) = 0;
-    virtual HRESULT putref_Action(IDDItemRef** value) = 0;  // may be null
-    virtual HRESULT putref_Class(IDDVarClassSet* value) = 0;  // may be null
+    virtual HRESULT putref_Action(IDDItemRef** value) = 0;             // may be null
+    virtual HRESULT putref_Class(IDDVarClassSet* value) = 0;           // may be null
     virtual HRESULT putref_StatusClass(IDDStatusClassSet* value) = 0;  // may be null
     virtual HRESULT get_StatusClass(IDDStatusClassSet** out) = 0;
 

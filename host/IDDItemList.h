@@ -5,7 +5,7 @@
 
 struct IDDItemList : IDispatch {
     static constexpr IID iid = make_guid("170DF067-F809-4122-B11C-C2EBC16ACB43");
-    virtual HRESULT Add(IDDItem** Item) = 0;  // appends; the item is registered from then on
+    virtual HRESULT Add(IDDItem** Item) = 0;                    // appends; the item is registered from then on
     virtual HRESULT Item(IDDItemRef** Ref, IDDItem** out) = 0;  // the entry registered for that reference
 
 protected:

@@ -15,7 +15,8 @@ struct IDDVarType : IDispatch {
     virtual HRESULT put_MaxValue(LONG* Index, VARIANT* value) = 0;
     virtual HRESULT put_MaxEnumValue(LONG* value) = 0;
     virtual HRESULT put_MaxBitValue(LONG* value) = 0;
-    virtual HRESULT putref_EnumEntry(LONG Value, IDDEnumEntry** Entry) = 0;  // one entry per value; a new one replaces the old
+    virtual HRESULT putref_EnumEntry(LONG Value,
+                                     IDDEnumEntry** Entry) = 0;  // one entry per value; a new one replaces the old
     virtual HRESULT get_EnumEntry(LONG Value, IDDEnumEntry** out) = 0;
     virtual HRESULT putref_BitEnumEntry(LONG Mask, IDDBitEnumEntry** Entry) = 0;
     virtual HRESULT putref_IndexedArray(IDDArray** value) = 0;

@@ -1,8 +1,6 @@
 // The whole host object model.
 #pragma once
 
-#include "host/classes.h"
-#include "host/kinds.h"
 #include "host/IComponentModel.h"
 #include "host/IDDArray.h"
 #include "host/IDDArrayElement.h"
@@ -50,3 +48,5 @@
 #include "host/IDDWriteAsOneRelation.h"
 #include "host/IKernel.h"
 #include "host/IKernelInformation.h"
+#include "host/classes.h"
+#include "host/kinds.h"

@@ -2,24 +2,24 @@
 
 #include <initializer_list>
 
-#include "items/relations/relations.h"
 #include "items/commands/commands.h"
-#include "items/menus/menus.h"
 #include "items/menus/menu_tree_2.h"
 #include "items/menus/menu_tree_3.h"
+#include "items/menus/menus.h"
+#include "items/methods/density_temperature_calibration/calibration_methods.h"
+#include "items/methods/totalizer_batch_discrete/totalizer_batch_discrete.h"
+#include "items/relations/relations.h"
 #include "items/standard/code_tables.h"
 #include "items/standard/command33.h"
-#include "items/standard/status_variables.h"
 #include "items/standard/common_practice.h"
 #include "items/standard/standard_methods.h"
+#include "items/standard/status_variables.h"
 #include "items/standard/universal.h"
-#include "items/variables/transmitter_arrays/transmitter_arrays.h"
-#include "items/variables/mass_flow_temperature/mass_flow_temperature.h"
 #include "items/variables/density_mass_total/density_mass_total.h"
-#include "items/variables/volume_pressure_drive/volume_pressure_drive.h"
+#include "items/variables/mass_flow_temperature/mass_flow_temperature.h"
 #include "items/variables/sensor_settings/sensor_settings.h"
-#include "items/methods/totalizer_batch_discrete/totalizer_batch_discrete.h"
-#include "items/methods/density_temperature_calibration/calibration_methods.h"
+#include "items/variables/transmitter_arrays/transmitter_arrays.h"
+#include "items/variables/volume_pressure_drive/volume_pressure_drive.h"
 
 namespace items {
 

@@ -9,12 +9,12 @@
 using BSTR = OLECHAR*;
 
 extern "C" {
-PLATFORM_EXPORT BSTR SysAllocString(const OLECHAR* s);                 // null in, null out
-PLATFORM_EXPORT BSTR SysAllocStringLen(const OLECHAR* s, UINT len);    // s may be null: zero-filled
+PLATFORM_EXPORT BSTR SysAllocString(const OLECHAR* s);               // null in, null out
+PLATFORM_EXPORT BSTR SysAllocStringLen(const OLECHAR* s, UINT len);  // s may be null: zero-filled
 PLATFORM_EXPORT BSTR SysAllocStringByteLen(const char* s, UINT bytes);
 PLATFORM_EXPORT int SysReAllocString(BSTR* p, const OLECHAR* s);
-PLATFORM_EXPORT void SysFreeString(BSTR s);                            // null is fine
-PLATFORM_EXPORT UINT SysStringLen(BSTR s);                             // 0 for null
+PLATFORM_EXPORT void SysFreeString(BSTR s);  // null is fine
+PLATFORM_EXPORT UINT SysStringLen(BSTR s);   // 0 for null
 PLATFORM_EXPORT UINT SysStringByteLen(BSTR s);
 }
 
@@ -56,7 +56,9 @@ public:
     BSTR* ref() noexcept { return &s_; }  // by-reference passing of the string variable
     bool is_null() const noexcept { return s_ == nullptr; }
     UINT length() const noexcept { return SysStringLen(s_); }
-    std::u16string_view view() const noexcept { return s_ ? std::u16string_view(s_, SysStringLen(s_)) : std::u16string_view(); }
+    std::u16string_view view() const noexcept {
+        return s_ ? std::u16string_view(s_, SysStringLen(s_)) : std::u16string_view();
+    }
     std::u16string str() const { return std::u16string(view()); }
 
 private:

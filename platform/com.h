@@ -153,7 +153,9 @@ struct GuidHash {
 
 // Every interface declares `static constexpr IID iid`; __uuidof-like access:
 template <class T>
-constexpr const IID& iid_of() { return T::iid; }
+constexpr const IID& iid_of() {
+    return T::iid;
+}
 
 // ---------------------------------------------------------------------------
 struct IUnknown {
@@ -163,7 +165,9 @@ struct IUnknown {
     virtual ULONG Release() = 0;
 
     template <class T>
-    HRESULT QueryInterface(T** pp) { return QueryInterface(T::iid, reinterpret_cast<void**>(pp)); }
+    HRESULT QueryInterface(T** pp) {
+        return QueryInterface(T::iid, reinterpret_cast<void**>(pp));
+    }
 
 protected:
     ~IUnknown() = default;
@@ -180,8 +184,8 @@ struct IDispatch : IUnknown {
     virtual HRESULT GetTypeInfoCount(UINT* pctinfo) = 0;
     virtual HRESULT GetTypeInfo(UINT iTInfo, LCID lcid, void** ppTInfo) = 0;
     virtual HRESULT GetIDsOfNames(REFIID riid, OLECHAR** names, UINT cNames, LCID lcid, DISPID* dispids) = 0;
-    virtual HRESULT Invoke(DISPID dispid, REFIID riid, LCID lcid, WORD flags, DISPPARAMS* params,
-                           VARIANT* result, EXCEPINFO* excep, UINT* argErr) = 0;
+    virtual HRESULT Invoke(DISPID dispid, REFIID riid, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
+                           EXCEPINFO* excep, UINT* argErr) = 0;
 
 protected:
     ~IDispatch() = default;

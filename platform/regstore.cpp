@@ -560,7 +560,8 @@ HRESULT follow_links(std::string& path) {
         if (hops == 40)
             return store_error(REGDB_E_WRITEREGDB, path, "cannot be written: too many levels of symbolic links");
         fs::path target = fs::read_symlink(p, ec);
-        if (ec) return store_error(REGDB_E_WRITEREGDB, path, "cannot be written: its link cannot be read: " + ec.message());
+        if (ec)
+            return store_error(REGDB_E_WRITEREGDB, path, "cannot be written: its link cannot be read: " + ec.message());
         p = target.is_absolute() ? target : p.parent_path() / target;
     }
     path = p.string();
@@ -681,7 +682,8 @@ public:
     }
     HRESULT take(const std::string& folder, const std::string& path) {
         if (!permitted(folder, R_OK))
-            return store_error(REGDB_E_WRITEREGDB, path, "cannot be updated: its folder is not readable, so it cannot be locked");
+            return store_error(REGDB_E_WRITEREGDB, path,
+                               "cannot be updated: its folder is not readable, so it cannot be locked");
         fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         int rc = -1;
         if (fd_ >= 0)

@@ -26,7 +26,8 @@
 //   "ThreadingModel"="Apartment"
 // One [section] per key that holds values or has no subkeys (keys above are implied); "@" is the
 // default value. Comment lines are kept: those above a section and within it stay with its key
-// (written above its section and right below its header), those after the last section at the end. In quoted names and values: \\ \" \n \r \t and \uXXXX (a UTF-16 code unit).
+// (written above its section and right below its header), those after the last section at the end. In quoted names and
+// values: \\ \" \n \r \t and \uXXXX (a UTF-16 code unit).
 #pragma once
 
 #include <functional>

@@ -116,19 +116,77 @@ public:
     }
     ~Variant() { VariantClear(this); }
 
-    static Variant i2(SHORT v) { Variant r; r.vt = VT_I2; r.iVal = v; return r; }
-    static Variant i4(LONG v) { Variant r; r.vt = VT_I4; r.lVal = v; return r; }
-    static Variant ui1(BYTE v) { Variant r; r.vt = VT_UI1; r.bVal = v; return r; }
-    static Variant r4(FLOAT v) { Variant r; r.vt = VT_R4; r.fltVal = v; return r; }
-    static Variant r8(DOUBLE v) { Variant r; r.vt = VT_R8; r.dblVal = v; return r; }
-    static Variant boolean(bool v) { Variant r; r.vt = VT_BOOL; r.boolVal = v ? VARIANT_TRUE : VARIANT_FALSE; return r; }
-    static Variant null() { Variant r; r.vt = VT_NULL; return r; }
-    static Variant str(std::u16string_view s) { Variant r; r.vt = VT_BSTR; r.bstrVal = Bstr(s).detach(); return r; }
+    static Variant i2(SHORT v) {
+        Variant r;
+        r.vt = VT_I2;
+        r.iVal = v;
+        return r;
+    }
+    static Variant i4(LONG v) {
+        Variant r;
+        r.vt = VT_I4;
+        r.lVal = v;
+        return r;
+    }
+    static Variant ui1(BYTE v) {
+        Variant r;
+        r.vt = VT_UI1;
+        r.bVal = v;
+        return r;
+    }
+    static Variant r4(FLOAT v) {
+        Variant r;
+        r.vt = VT_R4;
+        r.fltVal = v;
+        return r;
+    }
+    static Variant r8(DOUBLE v) {
+        Variant r;
+        r.vt = VT_R8;
+        r.dblVal = v;
+        return r;
+    }
+    static Variant boolean(bool v) {
+        Variant r;
+        r.vt = VT_BOOL;
+        r.boolVal = v ? VARIANT_TRUE : VARIANT_FALSE;
+        return r;
+    }
+    static Variant null() {
+        Variant r;
+        r.vt = VT_NULL;
+        return r;
+    }
+    static Variant str(std::u16string_view s) {
+        Variant r;
+        r.vt = VT_BSTR;
+        r.bstrVal = Bstr(s).detach();
+        return r;
+    }
     // Takes a new reference to the object.
-    static Variant dispatch(IDispatch* p) { Variant r; r.vt = VT_DISPATCH; r.pdispVal = p; if (p) p->AddRef(); return r; }
-    static Variant unknown(IUnknown* p) { Variant r; r.vt = VT_UNKNOWN; r.punkVal = p; if (p) p->AddRef(); return r; }
+    static Variant dispatch(IDispatch* p) {
+        Variant r;
+        r.vt = VT_DISPATCH;
+        r.pdispVal = p;
+        if (p) p->AddRef();
+        return r;
+    }
+    static Variant unknown(IUnknown* p) {
+        Variant r;
+        r.vt = VT_UNKNOWN;
+        r.punkVal = p;
+        if (p) p->AddRef();
+        return r;
+    }
 
     VARIANT* get() noexcept { return this; }
-    VARIANT* put() noexcept { VariantClear(this); return this; }
-    VARIANT detach() noexcept { VARIANT v = *this; VariantInit(this); return v; }
+    VARIANT* put() noexcept {
+        VariantClear(this);
+        return this;
+    }
+    VARIANT detach() noexcept {
+        VARIANT v = *this;
+        VariantInit(this);
+        return v;
+    }
 };

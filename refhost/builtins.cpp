@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "platform/errorinfo.h"
@@ -26,13 +26,20 @@ std::optional<double> numeric(const VARIANT& v) {
     Variant val;
     if (FAILED(VariantCopyInd(&val, &v))) return std::nullopt;
     switch (val.vt) {
-        case VT_I2: return val.iVal;
-        case VT_I4: return val.lVal;
-        case VT_UI1: return val.bVal;
-        case VT_R4: return val.fltVal;
-        case VT_R8: return val.dblVal;
-        case VT_BOOL: return val.boolVal ? -1 : 0;
-        default: return std::nullopt;
+        case VT_I2:
+            return val.iVal;
+        case VT_I4:
+            return val.lVal;
+        case VT_UI1:
+            return val.bVal;
+        case VT_R4:
+            return val.fltVal;
+        case VT_R8:
+            return val.dblVal;
+        case VT_BOOL:
+            return val.boolVal ? -1 : 0;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -41,10 +48,14 @@ std::string plain(const VARIANT& v) {
     Variant val;
     if (FAILED(VariantCopyInd(&val, &v))) return "?";
     switch (val.vt & VT_TYPEMASK) {
-        case VT_EMPTY: return "";
-        case VT_R4: return number(val.fltVal);
-        case VT_R8: return number(val.dblVal);
-        case VT_BSTR: return to_utf8(view(val.bstrVal));
+        case VT_EMPTY:
+            return "";
+        case VT_R4:
+            return number(val.fltVal);
+        case VT_R8:
+            return number(val.dblVal);
+        case VT_BSTR:
+            return to_utf8(view(val.bstrVal));
         case VT_DISPATCH:
         case VT_UNKNOWN:
             if (auto* b = dynamic_cast<StringBuffer*>(val.punkVal)) return to_utf8(b->value.view());
@@ -73,9 +84,15 @@ std::string form(const VARIANT& v) {
     if (v.vt & VT_BYREF) s += "VT_BYREF|";
     if (v.vt & VT_ARRAY) s += "VT_ARRAY|";
     switch (v.vt & VT_TYPEMASK) {
-        case VT_I2: s += "VT_I2"; break;
-        case VT_I4: s += "VT_I4"; break;
-        case VT_R4: s += "VT_R4"; break;
+        case VT_I2:
+            s += "VT_I2";
+            break;
+        case VT_I4:
+            s += "VT_I4";
+            break;
+        case VT_R4:
+            s += "VT_R4";
+            break;
         case VT_DISPATCH: {
             IUnknown* p = (v.vt & VT_BYREF) ? *v.ppunkVal : v.punkVal;
             auto* b = dynamic_cast<StringBuffer*>(p);
@@ -88,7 +105,8 @@ std::string form(const VARIANT& v) {
             }
             return s + "DDStringBuffer \"" + text + "\"";
         }
-        default: s += "VT_" + number(v.vt & VT_TYPEMASK);
+        default:
+            s += "VT_" + number(v.vt & VT_TYPEMASK);
     }
     return s + " " + plain(v);
 }
@@ -321,9 +339,12 @@ HRESULT Builtins::GetLocalVarValue(BSTR Prompt, VARIANT* VarIds, VARIANT* Value,
     *out = 0;
     const auto entered = numeric(a.value);
     if (a.kind != Answer::Value || !entered) return S_OK;
-    if (Value->vt == (VT_BYREF | VT_R4)) *Value->pfltVal = static_cast<FLOAT>(*entered);
-    else if (Value->vt == (VT_BYREF | VT_I4)) *Value->plVal = static_cast<LONG>(*entered);
-    else return DISP_E_TYPEMISMATCH;
+    if (Value->vt == (VT_BYREF | VT_R4))
+        *Value->pfltVal = static_cast<FLOAT>(*entered);
+    else if (Value->vt == (VT_BYREF | VT_I4))
+        *Value->plVal = static_cast<LONG>(*entered);
+    else
+        return DISP_E_TYPEMISMATCH;
     return S_OK;
 }
 

@@ -51,9 +51,9 @@ struct Response {
 
 // A prompt or a display as the user saw it.
 struct Shown {
-    std::string member;        // "Acknowledge", "DisplayResponseStatus" ...
-    std::u16string text;       // in the run's language (a multilingual prompt too), placeholders filled
-    std::u16string options;    // SelectFromList only
+    std::string member;               // "Acknowledge", "DisplayResponseStatus" ...
+    std::u16string text;              // in the run's language (a multilingual prompt too), placeholders filled
+    std::u16string options;           // SelectFromList only
     std::vector<std::string> locals;  // key=value of the locals handed over last, in their order
 };
 
@@ -74,16 +74,16 @@ class Script {
 public:
     // The user.
     std::deque<Answer> answers;
-    bool default_answers = false;  // an empty queue answers Ok instead of failing
+    bool default_answers = false;                            // an empty queue answers Ok instead of failing
     std::function<std::optional<Answer>(const Shown&)> ask;  // asked when the queue is empty
-    std::string language = "en";  // en, fr, de or kt
+    std::string language = "en";                             // en, fr, de or kt
 
     // The device. A queued answer of the command is used once, then its standing answer,
     // then `every`; a command without any answers 0, one the package lacks 64.
     std::map<LONG, std::deque<Response>> queued;
     std::map<LONG, Response> standing;
     std::optional<Response> every;
-    std::array<BYTE, 25> more_status{};  // the additional status bytes of command 48
+    std::array<BYTE, 25> more_status{};                   // the additional status bytes of command 48
     std::deque<std::array<BYTE, 25>> more_status_queued;  // each used once, in order, before more_status
     void respond(LONG command, std::initializer_list<BYTE> codes) {
         for (BYTE c : codes) queued[command].push_back({c, 0});
@@ -114,8 +114,8 @@ class Builtins final : public ComObject<IDDBuiltins, IDDBuiltinsEx>, public Obje
 public:
     explicit Builtins(Host& h) : Object(h, "DDBuiltins") {}
     bool aborted = false;
-    std::size_t abort_after = 0;  // 0: never
-    std::size_t steps = 0;        // builtin calls but Aborted and AbortMethods
+    std::size_t abort_after = 0;           // 0: never
+    std::size_t steps = 0;                 // builtin calls but Aborted and AbortMethods
     std::pair<std::string, int> abort_on;  // the user aborts at the n-th call of that member
     bool offer_ex = true;
     std::vector<ComPtr<ItemRef>> abort_methods;  // registration order, kind 4

@@ -1,9 +1,9 @@
 // The simulated device behind Send, SendCommand and GetMoreStatus: it reads the command's
 // definition when the command is sent, takes the request's values as the host holds them and
 // answers the response code and device status that the script sets.
-#include "refhost/builtins.h"
-
 #include <charconv>
+
+#include "refhost/builtins.h"
 
 namespace refhost {
 
@@ -14,14 +14,22 @@ std::string value_text(const Variant& v) {
     if (FAILED(VariantCopyInd(&val, &v))) return "?";
     char buf[32];
     switch (val.vt) {
-        case VT_EMPTY: return "(empty)";
-        case VT_R4: return std::string(buf, std::to_chars(buf, buf + sizeof buf, val.fltVal).ptr);
-        case VT_R8: return std::string(buf, std::to_chars(buf, buf + sizeof buf, val.dblVal).ptr);
-        case VT_I2: return std::to_string(val.iVal);
-        case VT_I4: return std::to_string(val.lVal);
-        case VT_UI1: return std::to_string(val.bVal);
-        case VT_BSTR: return "\"" + to_utf8(val.bstrVal) + "\"";
-        default: return "?";
+        case VT_EMPTY:
+            return "(empty)";
+        case VT_R4:
+            return std::string(buf, std::to_chars(buf, buf + sizeof buf, val.fltVal).ptr);
+        case VT_R8:
+            return std::string(buf, std::to_chars(buf, buf + sizeof buf, val.dblVal).ptr);
+        case VT_I2:
+            return std::to_string(val.iVal);
+        case VT_I4:
+            return std::to_string(val.lVal);
+        case VT_UI1:
+            return std::to_string(val.bVal);
+        case VT_BSTR:
+            return "\"" + to_utf8(val.bstrVal) + "\"";
+        default:
+            return "?";
     }
 }
 

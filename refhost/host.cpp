@@ -22,21 +22,36 @@ HRESULT make_object(Host& host, REFIID riid, void** ppv, std::uint64_t& serial) 
 
 const char* vt_name(VARTYPE t) {
     switch (t) {
-        case VT_EMPTY: return "VT_EMPTY";
-        case VT_NULL: return "VT_NULL";
-        case VT_I2: return "VT_I2";
-        case VT_I4: return "VT_I4";
-        case VT_R4: return "VT_R4";
-        case VT_R8: return "VT_R8";
-        case VT_DATE: return "VT_DATE";
-        case VT_BSTR: return "VT_BSTR";
-        case VT_DISPATCH: return "VT_DISPATCH";
-        case VT_ERROR: return "VT_ERROR";
-        case VT_BOOL: return "VT_BOOL";
-        case VT_VARIANT: return "VT_VARIANT";
-        case VT_UNKNOWN: return "VT_UNKNOWN";
-        case VT_UI1: return "VT_UI1";
-        default: return nullptr;
+        case VT_EMPTY:
+            return "VT_EMPTY";
+        case VT_NULL:
+            return "VT_NULL";
+        case VT_I2:
+            return "VT_I2";
+        case VT_I4:
+            return "VT_I4";
+        case VT_R4:
+            return "VT_R4";
+        case VT_R8:
+            return "VT_R8";
+        case VT_DATE:
+            return "VT_DATE";
+        case VT_BSTR:
+            return "VT_BSTR";
+        case VT_DISPATCH:
+            return "VT_DISPATCH";
+        case VT_ERROR:
+            return "VT_ERROR";
+        case VT_BOOL:
+            return "VT_BOOL";
+        case VT_VARIANT:
+            return "VT_VARIANT";
+        case VT_UNKNOWN:
+            return "VT_UNKNOWN";
+        case VT_UI1:
+            return "VT_UI1";
+        default:
+            return nullptr;
     }
 }
 
@@ -51,10 +66,9 @@ void number(std::string& s, T v) {
 std::size_t live_objects() { return g_live; }
 
 const char* const kComputeMember[kItemKindCount] = {
-    "ComputeVarAttrs",         "ComputeCmdAttrs",          "ComputeMenuAttrs",
-    "ComputeEditDisplayAttrs", "ComputeMethodAttrs",       "ComputeRefreshSpecifier",
-    "ComputeUnitSpecifier",    "ComputeWriteAsOneSpecifier", "ComputeArrayAttrs",
-    "ComputeCollectionAttrs",
+    "ComputeVarAttrs",    "ComputeCmdAttrs",         "ComputeMenuAttrs",     "ComputeEditDisplayAttrs",
+    "ComputeMethodAttrs", "ComputeRefreshSpecifier", "ComputeUnitSpecifier", "ComputeWriteAsOneSpecifier",
+    "ComputeArrayAttrs",  "ComputeCollectionAttrs",
 };
 
 Object::Object(Host& host, std::string_view class_name)
@@ -318,11 +332,20 @@ void Host::text(std::string& s, const OLECHAR* v) {
     s += '"';
     for (char c : to_utf8(std::u16string_view(v, SysStringLen(const_cast<BSTR>(v))))) {
         switch (c) {
-            case '"': s += "\\\""; break;
-            case '\\': s += "\\\\"; break;
-            case '\r': s += "\\r"; break;
-            case '\n': s += "\\n"; break;
-            default: s += c;
+            case '"':
+                s += "\\\"";
+                break;
+            case '\\':
+                s += "\\\\";
+                break;
+            case '\r':
+                s += "\\r";
+                break;
+            case '\n':
+                s += "\\n";
+                break;
+            default:
+                s += c;
         }
     }
     s += '"';
@@ -373,18 +396,28 @@ void Host::arg(std::string& s, const VARIANT& v) {
 
 void Host::scalar(std::string& s, const VARIANT& v) {
     switch (v.vt) {
-        case VT_I2: return arg(s, v.iVal);
-        case VT_I4: return arg(s, v.lVal);
-        case VT_UI1: return arg(s, v.bVal);
-        case VT_R4: return arg(s, v.fltVal);
+        case VT_I2:
+            return arg(s, v.iVal);
+        case VT_I4:
+            return arg(s, v.lVal);
+        case VT_UI1:
+            return arg(s, v.bVal);
+        case VT_R4:
+            return arg(s, v.fltVal);
         case VT_R8:
-        case VT_DATE: return arg(s, v.dblVal);
-        case VT_BOOL: return arg(s, Bool{v.boolVal});
-        case VT_ERROR: return arg(s, LONG{v.scode});
-        case VT_BSTR: return text(s, v.bstrVal);
+        case VT_DATE:
+            return arg(s, v.dblVal);
+        case VT_BOOL:
+            return arg(s, Bool{v.boolVal});
+        case VT_ERROR:
+            return arg(s, LONG{v.scode});
+        case VT_BSTR:
+            return text(s, v.bstrVal);
         case VT_DISPATCH:
-        case VT_UNKNOWN: return object(s, v.punkVal);
-        default: s += "?";
+        case VT_UNKNOWN:
+            return object(s, v.punkVal);
+        default:
+            s += "?";
     }
 }
 

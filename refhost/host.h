@@ -22,10 +22,10 @@ struct InitMember {
     HRESULT (IDDDataModel::*member)(IComponentModel*, IDDRefList*, IDDRefList*);
 };
 inline constexpr InitMember kInitMembers[] = {
-    {"InitVariables", &IDDDataModel::InitVariables},     {"InitCommands", &IDDDataModel::InitCommands},
-    {"InitCollections", &IDDDataModel::InitCollections}, {"InitMenus", &IDDDataModel::InitMenus},
+    {"InitVariables", &IDDDataModel::InitVariables},       {"InitCommands", &IDDDataModel::InitCommands},
+    {"InitCollections", &IDDDataModel::InitCollections},   {"InitMenus", &IDDDataModel::InitMenus},
     {"InitEditDisplays", &IDDDataModel::InitEditDisplays}, {"InitMethods", &IDDDataModel::InitMethods},
-    {"InitRelations", &IDDDataModel::InitRelations},     {"InitArrays", &IDDDataModel::InitArrays},
+    {"InitRelations", &IDDDataModel::InitRelations},       {"InitArrays", &IDDDataModel::InitArrays},
 };
 
 class Builtins;
@@ -126,6 +126,7 @@ public:
     // For host objects: one package call. Records it and answers the injected failure, if any.
     template <class... A>
     HRESULT enter(std::string_view iface, const char* member, const A&... args);
+
 private:
     std::uint64_t next_serial() { return ++serials_; }
     // One creation by class identifier: a package call like the others.

@@ -49,14 +49,12 @@ inline HRESULT assign(Variant& f, const VARIANT& v) {
     return hr;
 }
 template <class T, class U>
-    requires std::is_base_of_v<IUnknown, U>
-HRESULT assign(ComPtr<T>& f, U* v) {
+requires std::is_base_of_v<IUnknown, U> HRESULT assign(ComPtr<T>& f, U* v) {
     f = ComPtr<T>(v);
     return S_OK;
 }
 template <class F, class T>
-    requires(!std::is_base_of_v<IUnknown, T> && !std::is_same_v<T, OLECHAR>)
-HRESULT assign(F& f, T* p) {
+requires(!std::is_base_of_v<IUnknown, T> && !std::is_same_v<T, OLECHAR>) HRESULT assign(F& f, T* p) {
     return p ? assign(f, *p) : E_POINTER;
 }
 
@@ -66,8 +64,7 @@ inline HRESULT copy_out(const Bstr& f, BSTR* out) {
     return S_OK;
 }
 template <class T>
-    requires std::is_arithmetic_v<T>
-HRESULT copy_out(T f, T* out) {
+requires std::is_arithmetic_v<T> HRESULT copy_out(T f, T* out) {
     *out = f;
     return S_OK;
 }
@@ -217,7 +214,7 @@ public:
     // Calls the package's Compute member of the item's kind on this object.
     virtual HRESULT compute_with(IDDDataModel& model, IKernel* kernel, IComponentModel* cm, BSTR* name) = 0;
     virtual void before_compute() {}
-    std::u16string name() const;  // the name of its reference
+    std::u16string name() const;            // the name of its reference
     std::u16string_view name_view() const;  // the same, valid while the reference keeps it
 
 private:

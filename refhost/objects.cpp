@@ -1,9 +1,9 @@
 #include "refhost/objects.h"
 
-#include "refhost/builtins.h"
-
 #include <algorithm>
 #include <optional>
+
+#include "refhost/builtins.h"
 
 namespace refhost {
 
@@ -13,10 +13,14 @@ std::optional<LONG> integer(const VARIANT& v) {
     Variant val;
     if (FAILED(VariantCopyInd(&val, &v))) return std::nullopt;
     switch (val.vt) {
-        case VT_I2: return val.iVal;
-        case VT_I4: return val.lVal;
-        case VT_UI1: return val.bVal;
-        default: return std::nullopt;
+        case VT_I2:
+            return val.iVal;
+        case VT_I4:
+            return val.lVal;
+        case VT_UI1:
+            return val.bVal;
+        default:
+            return std::nullopt;
     }
 }
 }  // namespace

@@ -81,7 +81,9 @@ public:
     using Simple::Simple;
     std::map<LONG, VARIANT_BOOL> flags;  // 0..12; an unset flag is false
 
-    HRESULT put_Flag(LONG* Index, VARIANT_BOOL v) override { return set_at<IDDVarClassSet>("Flag", flags, Index, Bool{v}, 13); }
+    HRESULT put_Flag(LONG* Index, VARIANT_BOOL v) override {
+        return set_at<IDDVarClassSet>("Flag", flags, Index, Bool{v}, 13);
+    }
 };
 
 // The type a variable holds from its creation ("DDVarType"), and the class DDFloatType.
@@ -95,8 +97,8 @@ public:
     SHORT max_range_index = 0;
     std::map<LONG, Variant> min_value, max_value;  // by range index
     LONG max_enum_value = 0, max_bit_value = 0;
-    std::map<LONG, ComPtr<IDDEnumEntry>> enum_entries;       // by value
-    std::map<LONG, ComPtr<IDDBitEnumEntry>> bit_entries;     // by mask
+    std::map<LONG, ComPtr<IDDEnumEntry>> enum_entries;    // by value
+    std::map<LONG, ComPtr<IDDBitEnumEntry>> bit_entries;  // by mask
     ComPtr<IDDArray> indexed_array;
     ComPtr<IDDValueList> valid_indexes;
 
@@ -106,8 +108,12 @@ public:
     HRESULT put_DisplayFormat(BSTR* v) override { return set<IDDVarType>("DisplayFormat", display_format, v); }
     HRESULT put_EditFormat(BSTR* v) override { return set<IDDVarType>("EditFormat", edit_format, v); }
     HRESULT put_MaxRangeIndex(SHORT* v) override { return set<IDDVarType>("MaxRangeIndex", max_range_index, v); }
-    HRESULT put_MinValue(LONG* Index, VARIANT* v) override { return set_at<IDDVarType>("MinValue", min_value, Index, v); }
-    HRESULT put_MaxValue(LONG* Index, VARIANT* v) override { return set_at<IDDVarType>("MaxValue", max_value, Index, v); }
+    HRESULT put_MinValue(LONG* Index, VARIANT* v) override {
+        return set_at<IDDVarType>("MinValue", min_value, Index, v);
+    }
+    HRESULT put_MaxValue(LONG* Index, VARIANT* v) override {
+        return set_at<IDDVarType>("MaxValue", max_value, Index, v);
+    }
     HRESULT put_MaxEnumValue(LONG* v) override { return set<IDDVarType>("MaxEnumValue", max_enum_value, v); }
     HRESULT put_MaxBitValue(LONG* v) override { return set<IDDVarType>("MaxBitValue", max_bit_value, v); }
     HRESULT putref_EnumEntry(LONG Value, IDDEnumEntry** Entry) override {
@@ -120,7 +126,9 @@ public:
     HRESULT putref_IndexedArray(IDDArray** v) override { return set<IDDVarType>("IndexedArray", indexed_array, v); }
     HRESULT get_IndexedArray(IDDArray** out) override { return get<IDDVarType>("IndexedArray", indexed_array, out); }
     HRESULT putref_ValidIndexes(IDDValueList** v) override { return set<IDDVarType>("ValidIndexes", valid_indexes, v); }
-    HRESULT get_ValidIndexes(IDDValueList** out) override { return get<IDDVarType>("ValidIndexes", valid_indexes, out); }
+    HRESULT get_ValidIndexes(IDDValueList** out) override {
+        return get<IDDVarType>("ValidIndexes", valid_indexes, out);
+    }
 };
 
 class FloatType final : public VarType {
@@ -155,8 +163,12 @@ public:
     HRESULT put_Help(BSTR v) override { return set<IDDBitEnumEntry>("Help", help, v); }
     HRESULT putref_Action(IDDItemRef** v) override { return set<IDDBitEnumEntry>("Action", action, v); }
     HRESULT putref_Class(IDDVarClassSet* v) override { return set<IDDBitEnumEntry>("Class", class_set, v); }
-    HRESULT putref_StatusClass(IDDStatusClassSet* v) override { return set<IDDBitEnumEntry>("StatusClass", status_class, v); }
-    HRESULT get_StatusClass(IDDStatusClassSet** out) override { return get<IDDBitEnumEntry>("StatusClass", status_class, out); }
+    HRESULT putref_StatusClass(IDDStatusClassSet* v) override {
+        return set<IDDBitEnumEntry>("StatusClass", status_class, v);
+    }
+    HRESULT get_StatusClass(IDDStatusClassSet** out) override {
+        return get<IDDBitEnumEntry>("StatusClass", status_class, out);
+    }
 };
 
 class StatusClassSet final : public Simple<IDDStatusClassSet> {
@@ -165,7 +177,9 @@ public:
     std::map<LONG, VARIANT_BOOL> flags;  // an unset flag is false
     ComPtr<IDDOutputClassList> output_classes;
 
-    HRESULT put_Flag(LONG* Index, VARIANT_BOOL v) override { return set_at<IDDStatusClassSet>("Flag", flags, Index, Bool{v}); }
+    HRESULT put_Flag(LONG* Index, VARIANT_BOOL v) override {
+        return set_at<IDDStatusClassSet>("Flag", flags, Index, Bool{v});
+    }
     HRESULT putref_OutputClasses(IDDOutputClassList* v) override {
         return set<IDDStatusClassSet>("OutputClasses", output_classes, v);
     }
@@ -186,7 +200,9 @@ public:
     std::map<LONG, VARIANT_BOOL> flags;
 
     HRESULT put_Kind(LONG v) override { return set<IDDOutputClass>("Kind", kind, v); }
-    HRESULT put_Flag(LONG* Index, VARIANT_BOOL v) override { return set_at<IDDOutputClass>("Flag", flags, Index, Bool{v}, 2); }
+    HRESULT put_Flag(LONG* Index, VARIANT_BOOL v) override {
+        return set_at<IDDOutputClass>("Flag", flags, Index, Bool{v}, 2);
+    }
 };
 
 class ValueList final : public AppendList<IDDValueList, VARIANT*> {
@@ -350,8 +366,12 @@ public:
     ComPtr<IDDEditDisplayItemList> edit_items, display_items;
 
     HRESULT put_Label(BSTR v) override { return set<IDDEditDisplay>("Label", label, v); }
-    HRESULT putref_EditItems(IDDEditDisplayItemList* v) override { return set<IDDEditDisplay>("EditItems", edit_items, v); }
-    HRESULT get_EditItems(IDDEditDisplayItemList** out) override { return get<IDDEditDisplay>("EditItems", edit_items, out); }
+    HRESULT putref_EditItems(IDDEditDisplayItemList* v) override {
+        return set<IDDEditDisplay>("EditItems", edit_items, v);
+    }
+    HRESULT get_EditItems(IDDEditDisplayItemList** out) override {
+        return get<IDDEditDisplay>("EditItems", edit_items, out);
+    }
     HRESULT putref_DisplayItems(IDDEditDisplayItemList* v) override {
         return set<IDDEditDisplay>("DisplayItems", display_items, v);
     }
@@ -506,7 +526,9 @@ class Kernel final : public Simple<IKernel> {
 public:
     using Simple::Simple;
 
-    HRESULT GetVariable(IDDItemRef** Ref, IDDVariable** out) override { return lookup<Variable>("GetVariable", Ref, out); }
+    HRESULT GetVariable(IDDItemRef** Ref, IDDVariable** out) override {
+        return lookup<Variable>("GetVariable", Ref, out);
+    }
     HRESULT GetArray(IDDItemRef** Ref, IDDArray** out) override { return lookup<Array>("GetArray", Ref, out); }
     HRESULT GetArrayElement(IDDArray** array, VARIANT* Index, IDDItem** out) override;
     HRESULT GetCollection(IDDItemRef** Ref, IDDItemCollection** out) override {

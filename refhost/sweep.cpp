@@ -3,9 +3,9 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <stdexcept>
 #include <numeric>
 #include <set>
+#include <stdexcept>
 #include <string_view>
 
 #include "platform/errorinfo.h"
@@ -117,7 +117,9 @@ std::vector<std::size_t> calls_to_fail(const Outcome& clean, bool full, std::siz
     for (std::size_t n = total; n > 0 && n + 5 > total; --n) tail.insert(n);
     if (total > 10)
         for (std::size_t i = 1; i <= 20; ++i) tail.insert(5 + i * (total - 10) / 21 + 1);
-    const auto cost = [](const std::set<std::size_t>& s) { return std::accumulate(s.begin(), s.end(), std::size_t{0}); };
+    const auto cost = [](const std::set<std::size_t>& s) {
+        return std::accumulate(s.begin(), s.end(), std::size_t{0});
+    };
     if (cost(tail) > budget) {
         tail = {total};
         for (std::size_t m = 2;; ++m) {
@@ -172,7 +174,8 @@ std::vector<std::string> sweep(const Prepare& prepare, const std::function<HRESU
     const Outcome clean = run_once(prepare, plain);
     std::vector<std::string> problems = clean.problems;
     if (FAILED(clean.hr)) problems.push_back("clean run failed with " + hex(clean.hr));
-    if (clean.left_alive) problems.push_back("clean run: " + std::to_string(clean.left_alive) + " host objects left alive");
+    if (clean.left_alive)
+        problems.push_back("clean run: " + std::to_string(clean.left_alive) + " host objects left alive");
     const auto failing = sweep(prepare, plain, clean, calls_to_fail(clean, true, kTailBudget, SweepPart{}), {}, code);
     problems.insert(problems.end(), failing.begin(), failing.end());
     return problems;

@@ -22,11 +22,11 @@ inline constexpr HRESULT kInjected = static_cast<HRESULT>(0x8004DD01);
 struct Outcome {
     HRESULT hr = S_OK;
     std::vector<std::string> trace;
-    std::vector<std::size_t> calls;  // positions in `trace` of the package's calls
+    std::vector<std::size_t> calls;     // positions in `trace` of the package's calls
     std::vector<std::string> problems;  // the run's own, and calls counted but not traced
-    bool fired = false;            // the injected failure happened
-    bool error_info_kept = true;   // the host's error information of the failure survived
-    std::ptrdiff_t left_alive = 0;  // host objects alive once the host is gone
+    bool fired = false;                 // the injected failure happened
+    bool error_info_kept = true;        // the host's error information of the failure survived
+    std::ptrdiff_t left_alive = 0;      // host objects alive once the host is gone
 };
 
 // One run on a fresh host; with fail > 0, the fail-th package call fails with `code`.

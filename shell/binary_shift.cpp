@@ -24,22 +24,22 @@ Variant shift(const VARIANT& value, std::int64_t count, Direction dir) {
     std::uint32_t bits;
     unsigned width;
     switch (type) {
-    case VT_UI1:
-        bits = byref ? *value.pbVal : value.bVal;
-        width = 8;
-        break;
-    case VT_I2:
-        bits = static_cast<std::uint16_t>(byref ? *value.piVal : value.iVal);
-        width = 16;
-        break;
-    case VT_I4:
-        bits = static_cast<std::uint32_t>(byref ? *value.plVal : value.lVal);
-        width = 32;
-        break;
-    default:
-        throw ComError{raise_error(E_INVALIDARG,
-                                   dir == Direction::Right ? u"BinaryShift.RShift" : u"BinaryShift.LShift",
-                                   u"wrong data type")};
+        case VT_UI1:
+            bits = byref ? *value.pbVal : value.bVal;
+            width = 8;
+            break;
+        case VT_I2:
+            bits = static_cast<std::uint16_t>(byref ? *value.piVal : value.iVal);
+            width = 16;
+            break;
+        case VT_I4:
+            bits = static_cast<std::uint32_t>(byref ? *value.plVal : value.lVal);
+            width = 32;
+            break;
+        default:
+            throw ComError{raise_error(E_INVALIDARG,
+                                       dir == Direction::Right ? u"BinaryShift.RShift" : u"BinaryShift.LShift",
+                                       u"wrong data type")};
     }
 
     const std::uint32_t mask = width == 32 ? 0xFFFFFFFFu : (1u << width) - 1u;
@@ -47,9 +47,15 @@ Variant shift(const VARIANT& value, std::int64_t count, Direction dir) {
         count >= width ? 0u : (dir == Direction::Right ? bits >> count : (bits << count) & mask);
     result.vt = type;
     switch (type) {
-    case VT_UI1: result.bVal = static_cast<BYTE>(shifted); break;
-    case VT_I2: result.iVal = static_cast<SHORT>(static_cast<std::uint16_t>(shifted)); break;
-    default: result.lVal = static_cast<LONG>(shifted); break;
+        case VT_UI1:
+            result.bVal = static_cast<BYTE>(shifted);
+            break;
+        case VT_I2:
+            result.iVal = static_cast<SHORT>(static_cast<std::uint16_t>(shifted));
+            break;
+        default:
+            result.lVal = static_cast<LONG>(shifted);
+            break;
     }
     return result;
 }

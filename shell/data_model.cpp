@@ -27,8 +27,8 @@ HRESULT answer(IDDDataModel* self, Result** out, Work&& work) noexcept {
 
 // A Compute member: the dispatcher of the kind fills the object in *Obj and answers it.
 template <class Item>
-HRESULT compute(IDDDataModel* self, ComPtr<Item> (*dispatch)(IKernel*, IComponentModel*, BSTR*, Item**), IKernel* Kernel,
-                IComponentModel* ComponentModel, BSTR* Name, Item** Obj, Item** out) noexcept {
+HRESULT compute(IDDDataModel* self, ComPtr<Item> (*dispatch)(IKernel*, IComponentModel*, BSTR*, Item**),
+                IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, Item** Obj, Item** out) noexcept {
     return answer(self, out, [&] { return dispatch(Kernel, ComponentModel, Name, Obj); });
 }
 
@@ -79,34 +79,44 @@ HRESULT DDDataModel::InitArrays(IComponentModel* ComponentModel, IDDRefList* Com
     return init(this, catalogue::DefineArrays, ComponentModel, CommandList, RelationList);
 }
 
-HRESULT DDDataModel::ComputeArrayAttrs(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDArray** Obj, IDDArray** out) {
+HRESULT DDDataModel::ComputeArrayAttrs(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDArray** Obj,
+                                       IDDArray** out) {
     return compute(this, DispatchArrayAttrs, Kernel, ComponentModel, Name, Obj, out);
 }
-HRESULT DDDataModel::ComputeCmdAttrs(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDVeduCommand** Obj, IDDVeduCommand** out) {
+HRESULT DDDataModel::ComputeCmdAttrs(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDVeduCommand** Obj,
+                                     IDDVeduCommand** out) {
     return compute(this, DispatchCmdAttrs, Kernel, ComponentModel, Name, Obj, out);
 }
-HRESULT DDDataModel::ComputeCollectionAttrs(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDItemCollection** Obj, IDDItemCollection** out) {
+HRESULT DDDataModel::ComputeCollectionAttrs(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
+                                            IDDItemCollection** Obj, IDDItemCollection** out) {
     return compute(this, DispatchCollectionAttrs, Kernel, ComponentModel, Name, Obj, out);
 }
-HRESULT DDDataModel::ComputeEditDisplayAttrs(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDEditDisplay** Obj, IDDEditDisplay** out) {
+HRESULT DDDataModel::ComputeEditDisplayAttrs(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
+                                             IDDEditDisplay** Obj, IDDEditDisplay** out) {
     return compute(this, DispatchEditDisplayAttrs, Kernel, ComponentModel, Name, Obj, out);
 }
-HRESULT DDDataModel::ComputeMenuAttrs(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDMenu** Obj, IDDMenu** out) {
+HRESULT DDDataModel::ComputeMenuAttrs(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDMenu** Obj,
+                                      IDDMenu** out) {
     return compute(this, DispatchMenuAttrs, Kernel, ComponentModel, Name, Obj, out);
 }
-HRESULT DDDataModel::ComputeMethodAttrs(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDMethod** Obj, IDDMethod** out) {
+HRESULT DDDataModel::ComputeMethodAttrs(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDMethod** Obj,
+                                        IDDMethod** out) {
     return compute(this, DispatchMethodAttrs, Kernel, ComponentModel, Name, Obj, out);
 }
-HRESULT DDDataModel::ComputeRefreshSpecifier(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDRefreshRelation** Obj, IDDRefreshRelation** out) {
+HRESULT DDDataModel::ComputeRefreshSpecifier(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
+                                             IDDRefreshRelation** Obj, IDDRefreshRelation** out) {
     return compute(this, DispatchRefreshSpecifier, Kernel, ComponentModel, Name, Obj, out);
 }
-HRESULT DDDataModel::ComputeUnitSpecifier(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDUnitRelation** Obj, IDDUnitRelation** out) {
+HRESULT DDDataModel::ComputeUnitSpecifier(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
+                                          IDDUnitRelation** Obj, IDDUnitRelation** out) {
     return compute(this, DispatchUnitSpecifier, Kernel, ComponentModel, Name, Obj, out);
 }
-HRESULT DDDataModel::ComputeVarAttrs(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDVariable** Obj, IDDVariable** out) {
+HRESULT DDDataModel::ComputeVarAttrs(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDVariable** Obj,
+                                     IDDVariable** out) {
     return compute(this, DispatchVarAttrs, Kernel, ComponentModel, Name, Obj, out);
 }
-HRESULT DDDataModel::ComputeWriteAsOneSpecifier(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDWriteAsOneRelation** Obj, IDDWriteAsOneRelation** out) {
+HRESULT DDDataModel::ComputeWriteAsOneSpecifier(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
+                                                IDDWriteAsOneRelation** Obj, IDDWriteAsOneRelation** out) {
     return compute(this, DispatchWriteAsOneSpecifier, Kernel, ComponentModel, Name, Obj, out);
 }
 

@@ -37,16 +37,16 @@ public:
                             IDDVeduCommand** out) override;
     HRESULT ComputeCollectionAttrs(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
                                    IDDItemCollection** Obj, IDDItemCollection** out) override;
-    HRESULT ComputeEditDisplayAttrs(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
-                                    IDDEditDisplay** Obj, IDDEditDisplay** out) override;
+    HRESULT ComputeEditDisplayAttrs(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDEditDisplay** Obj,
+                                    IDDEditDisplay** out) override;
     HRESULT ComputeMenuAttrs(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDMenu** Obj,
                              IDDMenu** out) override;
     HRESULT ComputeMethodAttrs(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDMethod** Obj,
                                IDDMethod** out) override;
     HRESULT ComputeRefreshSpecifier(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
                                     IDDRefreshRelation** Obj, IDDRefreshRelation** out) override;
-    HRESULT ComputeUnitSpecifier(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
-                                 IDDUnitRelation** Obj, IDDUnitRelation** out) override;
+    HRESULT ComputeUnitSpecifier(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDUnitRelation** Obj,
+                                 IDDUnitRelation** out) override;
     HRESULT ComputeVarAttrs(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDVariable** Obj,
                             IDDVariable** out) override;
     HRESULT ComputeWriteAsOneSpecifier(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,

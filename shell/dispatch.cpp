@@ -25,19 +25,18 @@ const BoundTable<Fn, Names.size()>& bound(items::Bindings<Fn> items::SubsystemBi
 using items::SubsystemBindings;
 
 ComPtr<IDDVariable> DispatchVarAttrs(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDVariable** Obj) {
-    return dispatch_attrs(bound<catalogue::kVariableNames>(&SubsystemBindings::variables), Kernel, ComponentModel,
-                          Name, Obj);
+    return dispatch_attrs(bound<catalogue::kVariableNames>(&SubsystemBindings::variables), Kernel, ComponentModel, Name,
+                          Obj);
 }
 
 ComPtr<IDDVeduCommand> DispatchCmdAttrs(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
                                         IDDVeduCommand** Obj) {
-    return dispatch_attrs(bound<catalogue::kCommandNames>(&SubsystemBindings::commands), Kernel, ComponentModel,
-                          Name, Obj);
+    return dispatch_attrs(bound<catalogue::kCommandNames>(&SubsystemBindings::commands), Kernel, ComponentModel, Name,
+                          Obj);
 }
 
 ComPtr<IDDMenu> DispatchMenuAttrs(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDMenu** Obj) {
-    return dispatch_attrs(bound<catalogue::kMenuNames>(&SubsystemBindings::menus), Kernel, ComponentModel, Name,
-                          Obj);
+    return dispatch_attrs(bound<catalogue::kMenuNames>(&SubsystemBindings::menus), Kernel, ComponentModel, Name, Obj);
 }
 
 ComPtr<IDDEditDisplay> DispatchEditDisplayAttrs(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
@@ -47,8 +46,8 @@ ComPtr<IDDEditDisplay> DispatchEditDisplayAttrs(IKernel* Kernel, IComponentModel
 }
 
 ComPtr<IDDMethod> DispatchMethodAttrs(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDMethod** Obj) {
-    return dispatch_attrs(bound<catalogue::kMethodNames>(&SubsystemBindings::methods), Kernel, ComponentModel,
-                          Name, Obj);
+    return dispatch_attrs(bound<catalogue::kMethodNames>(&SubsystemBindings::methods), Kernel, ComponentModel, Name,
+                          Obj);
 }
 
 ComPtr<IDDRefreshRelation> DispatchRefreshSpecifier(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
@@ -63,21 +62,20 @@ ComPtr<IDDUnitRelation> DispatchUnitSpecifier(IKernel* Kernel, IComponentModel* 
                           ComponentModel, Name, Obj);
 }
 
-ComPtr<IDDWriteAsOneRelation> DispatchWriteAsOneSpecifier(IKernel* Kernel, IComponentModel* ComponentModel,
-                                                          BSTR* Name, IDDWriteAsOneRelation** Obj) {
+ComPtr<IDDWriteAsOneRelation> DispatchWriteAsOneSpecifier(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
+                                                          IDDWriteAsOneRelation** Obj) {
     return dispatch_attrs(bound<catalogue::kWriteAsOneRelationNames>(&SubsystemBindings::write_as_one_relations),
                           Kernel, ComponentModel, Name, Obj);
 }
 
 ComPtr<IDDArray> DispatchArrayAttrs(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDArray** Obj) {
-    return dispatch_attrs(bound<catalogue::kArrayNames>(&SubsystemBindings::arrays), Kernel, ComponentModel, Name,
-                          Obj);
+    return dispatch_attrs(bound<catalogue::kArrayNames>(&SubsystemBindings::arrays), Kernel, ComponentModel, Name, Obj);
 }
 
 ComPtr<IDDItemCollection> DispatchCollectionAttrs(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
                                                   IDDItemCollection** Obj) {
-    return dispatch_attrs(bound<catalogue::kCollectionNames>(&SubsystemBindings::collections), Kernel,
-                          ComponentModel, Name, Obj);
+    return dispatch_attrs(bound<catalogue::kCollectionNames>(&SubsystemBindings::collections), Kernel, ComponentModel,
+                          Name, Obj);
 }
 
 void DispatchMethodBody(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDItem** Obj,

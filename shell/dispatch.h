@@ -36,8 +36,8 @@ inline std::u16string_view name_of(const BSTR* Name) noexcept {
 // reference to what *Obj holds then. Without a builder *Obj stays untouched. A builder's
 // failure passes through, and *Obj keeps the object it held.
 template <class Item, std::size_t N>
-ComPtr<Item> dispatch_attrs(const BoundTable<Builder<Item>, N>& table, IKernel* Kernel,
-                            IComponentModel* ComponentModel, BSTR* Name, Item** Obj) {
+ComPtr<Item> dispatch_attrs(const BoundTable<Builder<Item>, N>& table, IKernel* Kernel, IComponentModel* ComponentModel,
+                            BSTR* Name, Item** Obj) {
     if (const Builder<Item> build = table.find(name_of(Name))) {
         Item* built = build(ComPtr<IKernel>(Kernel), ComPtr<IComponentModel>(ComponentModel), Obj).detach();
         if (Item* previous = std::exchange(*Obj, built)) previous->Release();
@@ -57,8 +57,8 @@ ComPtr<IDDRefreshRelation> DispatchRefreshSpecifier(IKernel* Kernel, IComponentM
                                                     IDDRefreshRelation** Obj);
 ComPtr<IDDUnitRelation> DispatchUnitSpecifier(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
                                               IDDUnitRelation** Obj);
-ComPtr<IDDWriteAsOneRelation> DispatchWriteAsOneSpecifier(IKernel* Kernel, IComponentModel* ComponentModel,
-                                                          BSTR* Name, IDDWriteAsOneRelation** Obj);
+ComPtr<IDDWriteAsOneRelation> DispatchWriteAsOneSpecifier(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
+                                                          IDDWriteAsOneRelation** Obj);
 ComPtr<IDDArray> DispatchArrayAttrs(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDArray** Obj);
 ComPtr<IDDItemCollection> DispatchCollectionAttrs(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
                                                   IDDItemCollection** Obj);

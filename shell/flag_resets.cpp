@@ -13,7 +13,8 @@ void ResetClassFlags(ComPtr<IKernel>, ComPtr<IComponentModel>, IDDVarClassSet** 
 }
 
 void ResetHandlingFlags(ComPtr<IKernel>, ComPtr<IComponentModel>, IDDVariable** Variable) {
-    for (LONG flag : {LONG{HandlingWrite}, LONG{HandlingRead}}) check(not_null(*Variable)->put_Handling(&flag, VARIANT_FALSE));
+    for (LONG flag : {LONG{HandlingWrite}, LONG{HandlingRead}})
+        check(not_null(*Variable)->put_Handling(&flag, VARIANT_FALSE));
 }
 
 }  // namespace shell

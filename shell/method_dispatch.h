@@ -18,11 +18,11 @@ using MethodDispatcher = void (*)(IKernel* Kernel, IComponentModel* ComponentMod
 struct MethodContext {
     ComPtr<IKernel> Kernel;
     ComPtr<IComponentModel> ComponentModel;
-    BSTR* Name;              // hand on to IComponentModel.GetBuiltins only
-    IDDItem** Obj;           // hand on to IComponentModel.GetBuiltins and to the abort methods
-    VARIANT_BOOL* InAbort;   // true while the body runs as an abort method of another run
-    MethodDispatcher Dispatch;  // the dispatcher that started this run; runs the abort methods
-    ComPtr<IDDBuiltins> Builtins{};       // the run's builtins, obtained by the body before any builtin
+    BSTR* Name;                            // hand on to IComponentModel.GetBuiltins only
+    IDDItem** Obj;                         // hand on to IComponentModel.GetBuiltins and to the abort methods
+    VARIANT_BOOL* InAbort;                 // true while the body runs as an abort method of another run
+    MethodDispatcher Dispatch;             // the dispatcher that started this run; runs the abort methods
+    ComPtr<IDDBuiltins> Builtins{};        // the run's builtins, obtained by the body before any builtin
     VARIANT_BOOL Aborted = VARIANT_FALSE;  // the abort flag
 };
 

@@ -11,7 +11,7 @@
 namespace shell {
 
 struct ClassDescriptor {
-    std::u16string_view name;          // the coclass name; the ProgID is <library>.<name>
+    std::u16string_view name;  // the coclass name; the ProgID is <library>.<name>
     CLSID clsid;
     IClassFactory* (*class_object)();  // the one class object of the class
 };
@@ -19,7 +19,7 @@ struct ClassDescriptor {
 struct ModuleDescriptor {
     std::u16string_view library;  // the type library's name, first part of every ProgID
     std::u16string_view threading_model;
-    int type_lib_resource;        // the module's TypeLib resource that describes its types
+    int type_lib_resource;  // the module's TypeLib resource that describes its types
     std::span<const ClassDescriptor> classes;
 };
 

@@ -17,8 +17,8 @@
 #include "tools/menu_tree.h"
 #include "tools/package.h"
 #include "tools/render.h"
-#include "tools/values.h"
 #include "tools/run.h"
+#include "tools/values.h"
 
 namespace {
 
@@ -240,8 +240,9 @@ int run(int argc, char** argv) {
     run_cmd->add_option("--answers", run_options.answers,
                         "A file of answers, one a line: empty or ok, abort, an option's number or a value");
     run_cmd->add_option("--respond", run_options.responds, "The device's response code to a command: CMD=CODE");
-    run_cmd->add_option("--busy", run_options.busy,
-                        "The device reports a calibration in progress in its first N replies to command 48")
+    run_cmd
+        ->add_option("--busy", run_options.busy,
+                     "The device reports a calibration in progress in its first N replies to command 48")
         ->check(CLI::Range(0, 100000));
     run_cmd->add_flag("--trace", run_options.trace, "Also print the host calls the package made");
 

@@ -33,7 +33,8 @@ refhost::Answer parse(const std::string& line) {
 std::pair<LONG, BYTE> command_code(const std::string& text) {
     const auto eq = text.find('=');
     try {
-        if (eq != std::string::npos) return {std::stol(text.substr(0, eq)), static_cast<BYTE>(std::stoi(text.substr(eq + 1)))};
+        if (eq != std::string::npos)
+            return {std::stol(text.substr(0, eq)), static_cast<BYTE>(std::stoi(text.substr(eq + 1)))};
     } catch (const std::exception&) {
     }
     throw Failure("--respond takes CMD=CODE, not '" + text + "'");

@@ -96,10 +96,18 @@ void MethodRun::open() {
 void MethodRun::statusActions(std::span<const StatusAction> order) {
     for (StatusAction action : order) {
         switch (action) {
-            case StatusAction::DeviceStatus: check(builtins()->SetDeviceStatusAction(255, 0)); break;
-            case StatusAction::XmtrDeviceStatus: check(builtins()->SetXmtrDeviceStatusAction(255, 0)); break;
-            case StatusAction::AllResponseCodes: check(builtins()->SetAllResponseCodesAction(0)); break;
-            case StatusAction::XmtrAllResponseCodes: check(builtins()->SetXmtrAllResponseCodesAction(0)); break;
+            case StatusAction::DeviceStatus:
+                check(builtins()->SetDeviceStatusAction(255, 0));
+                break;
+            case StatusAction::XmtrDeviceStatus:
+                check(builtins()->SetXmtrDeviceStatusAction(255, 0));
+                break;
+            case StatusAction::AllResponseCodes:
+                check(builtins()->SetAllResponseCodesAction(0));
+                break;
+            case StatusAction::XmtrAllResponseCodes:
+                check(builtins()->SetXmtrAllResponseCodesAction(0));
+                break;
         }
     }
 }
@@ -380,7 +388,9 @@ void MethodRun::removeAbortMethod(std::u16string_view method) {
 
 // ---------------------------------------------------------------------------------------
 
-void divisionByZero() { throw ComError{raise_error(static_cast<HRESULT>(0x800A000B), u"Quorvane", u"Division by zero")}; }
+void divisionByZero() {
+    throw ComError{raise_error(static_cast<HRESULT>(0x800A000B), u"Quorvane", u"Division by zero")};
+}
 
 void overflow() { throw ComError{raise_error(static_cast<HRESULT>(0x800A0006), u"Quorvane", u"Overflow")}; }
 

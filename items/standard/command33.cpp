@@ -1,11 +1,12 @@
 // Command 33, read transmitter variables: twelve transactions of four device variable codes,
 // each answered with the code, the units and the digital value of the element of
 // `transmitter_variables` with that code.
+#include "items/standard/command33.h"
+
 #include <array>
 #include <utility>
 
 #include "items/recipes/command.h"
-#include "items/standard/command33.h"
 #include "items/standard/device_variable_codes.h"
 #include "items/standard/universal_response_codes.h"
 
@@ -46,11 +47,9 @@ constexpr DataItem kRequest[] = {constant(code(t, 0)), constant(code(t, 1)), con
 
 template <int t>
 constexpr DataItem kReply[] = {
-    var(u"response_code"), var(u"device_status"),
-    constant(code(t, 0)),  member<t, 0, false>(), member<t, 0, true>(),
-    constant(code(t, 1)),  member<t, 1, false>(), member<t, 1, true>(),
-    constant(code(t, 2)),  member<t, 2, false>(), member<t, 2, true>(),
-    constant(code(t, 3)),  member<t, 3, false>(), member<t, 3, true>(),
+    var(u"response_code"), var(u"device_status"), constant(code(t, 0)),  member<t, 0, false>(), member<t, 0, true>(),
+    constant(code(t, 1)),  member<t, 1, false>(), member<t, 1, true>(),  constant(code(t, 2)),  member<t, 2, false>(),
+    member<t, 2, true>(),  constant(code(t, 3)),  member<t, 3, false>(), member<t, 3, true>(),
 };
 
 template <std::size_t... t>
@@ -60,12 +59,9 @@ constexpr std::array<Transaction, sizeof...(t)> transactions(std::index_sequence
 constexpr auto kTransactions = transactions(std::make_index_sequence<12>());
 
 constexpr ResponseCode kResponseCodes[] = {
-    universal::kNoSpecificError,
-    {2, ResponseMiscError, universal::kInvalidSelection.description},
-    universal::kTooFewDataBytes,
-    universal::kFieldDeviceError,
-    universal::kUpdateFail,
-    universal::kAccessRestricted,
+    universal::kNoSpecificError, {2, ResponseMiscError, universal::kInvalidSelection.description},
+    universal::kTooFewDataBytes, universal::kFieldDeviceError,
+    universal::kUpdateFail,      universal::kAccessRestricted,
 };
 
 constexpr shell::Binding<shell::CmdBuilder> kCommands[] = {

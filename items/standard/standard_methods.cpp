@@ -66,7 +66,8 @@ constexpr Text kSetHigh =
     u"Set scale- Hi output value|fr|Régl maxi d'échelle|de|Skalierung best. ob. Wert"
     u"|kt|seltuto suke-ru - .b.Hi .e.syuturyokuti";
 constexpr Text kZeroSpan =
-    u"high - low = 0 is invalid|fr|Maxi - mini = 0 ; incorrect|de|Ob. - Unt.Wert = 0 ungült|kt|hai - ro- = 0ha mukoudesu";
+    u"high - low = 0 is invalid|fr|Maxi - mini = 0 ; incorrect|de|Ob. - Unt.Wert = 0 ungült|kt|hai - ro- = 0ha "
+    u"mukoudesu";
 constexpr Text kLastError =
     u"Aborting method due to last error|fr|Abandon dû à la dernière erreur|de|Abbruch Vorgang wg. letzt. Fehler"
     u"|kt|era-niyori tyuusisimasita";
@@ -81,7 +82,9 @@ constexpr Text kYesNo = u"Yes;No|fr|Oui;Non|de|Ja;Nein|kt|.b.Yes;No.e.";
 constexpr FixedText kLibraryFile{uR"(00\\03\\0702\\CMN7_2.DDL)"};
 
 template <int Line, int ElementColumn>
-constexpr RunTimeReference kPvAnalogValue{u"dynamic_variables", {.constant = 1}, u"ANALOG_VALUE",
+constexpr RunTimeReference kPvAnalogValue{u"dynamic_variables",
+                                          {.constant = 1},
+                                          u"ANALOG_VALUE",
                                           kRunTimeSite<kLibraryFile, Line, ElementColumn, ElementColumn + 6>};
 
 constexpr LONG kFixCurrent = 40;  // enter_exit_fixed_pv_current_mode
@@ -184,7 +187,7 @@ struct TrimPoint {
     FLOAT current;
     const RunTimeReference& fixReference;
     bool swapAbortMethods;
-    FLOAT ScaledTrim::* preset;
+    FLOAT ScaledTrim::*preset;
     const RunTimeReference& trimReference;
     LONG trimCommand;
     Text question;
@@ -292,9 +295,15 @@ void MethodBody_scaled_dac_trim(MethodContext& context) {
     t.disp_string1 = run.stringBuffer(60);
     t.disp_string2 = run.stringBuffer(60);
     run.open();
-    run.locals({{u"retry", t.retry}, {u"status", t.status}, {u"low", t.low}, {u"high", t.high},
-                {u"tmp_av", t.tmp_av}, {u"disp_string1", t.disp_string1}, {u"disp_string2", t.disp_string2},
-                {u"slen1", t.slen1}, {u"slen2", t.slen2}});
+    run.locals({{u"retry", t.retry},
+                {u"status", t.status},
+                {u"low", t.low},
+                {u"high", t.high},
+                {u"tmp_av", t.tmp_av},
+                {u"disp_string1", t.disp_string1},
+                {u"disp_string2", t.disp_string2},
+                {u"slen1", t.slen1},
+                {u"slen2", t.slen2}});
     t.slen1 = 60;
     t.slen2 = 60;
     run.statusActions(kScaledDacTrimStatusActions);

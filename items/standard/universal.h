@@ -12,21 +12,11 @@ namespace universal {
 extern const items::SubsystemBindings kBindings;
 
 // The universal commands, each a definition for the command recipe.
-extern const Command read_unique_identifier,
-    read_pv,
-    read_pv_current_and_percent_range,
-    read_dynamic_variables_and_pv_current,
-    write_polling_address,
-    read_unique_identifier_with_tag,
-    read_message,
-    read_tag_descriptor_date,
-    read_pv_sensor_info,
-    read_pv_output_info,
-    read_final_assembly_number,
-    write_message,
-    write_tag_descriptor_date,
-    write_final_assembly_number;
-}
+extern const Command read_unique_identifier, read_pv, read_pv_current_and_percent_range,
+    read_dynamic_variables_and_pv_current, write_polling_address, read_unique_identifier_with_tag, read_message,
+    read_tag_descriptor_date, read_pv_sensor_info, read_pv_output_info, read_final_assembly_number, write_message,
+    write_tag_descriptor_date, write_final_assembly_number;
+}  // namespace universal
 
 ComPtr<IDDVariable> VarAttrs_device_type(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
                                          IDDVariable** Obj);

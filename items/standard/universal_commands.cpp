@@ -134,9 +134,11 @@ namespace universal {
 constexpr Command read_unique_identifier{0, OperationRead, kReadUniqueIdentifier, kReadCodes};
 constexpr Command read_pv{1, OperationRead, kReadPv, kUpdateCodes};
 constexpr Command read_pv_current_and_percent_range{2, OperationRead, kReadPvCurrentAndPercentRange, kUpdateCodes};
-constexpr Command read_dynamic_variables_and_pv_current{3, OperationRead, kReadDynamicVariablesAndPvCurrent, kUpdateCodes};
+constexpr Command read_dynamic_variables_and_pv_current{3, OperationRead, kReadDynamicVariablesAndPvCurrent,
+                                                        kUpdateCodes};
 constexpr Command write_polling_address{6, OperationWrite, kWritePollingAddress, kPollingAddressCodes};
-constexpr Command read_unique_identifier_with_tag{11, OperationCommand, kReadUniqueIdentifierWithTag, kIdentityWithTagCodes};
+constexpr Command read_unique_identifier_with_tag{11, OperationCommand, kReadUniqueIdentifierWithTag,
+                                                  kIdentityWithTagCodes};
 constexpr Command read_message{12, OperationRead, kReadMessage, kReadCodes};
 constexpr Command read_tag_descriptor_date{13, OperationRead, kReadTagDescriptorDate, kReadCodes};
 constexpr Command read_pv_sensor_info{14, OperationRead, kReadPvSensorInfo, kReadCodes};

@@ -1,3 +1,5 @@
+#include "catalogue/catalogue.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include "catalogue/catalogue.h"
 #include "catalogue/names.h"
 
 namespace {
@@ -17,30 +18,30 @@ using catalogue::kind_of;
 using catalogue::names_of;
 
 std::string narrow(std::u16string_view s) {
-  std::string out;
-  for (char16_t c : s) out.push_back(c < 0x80 ? static_cast<char>(c) : '?');
-  return out;
+    std::string out;
+    for (char16_t c : s) out.push_back(c < 0x80 ? static_cast<char>(c) : '?');
+    return out;
 }
 
 std::u16string fold(std::u16string_view s) {
-  std::u16string out(s);
-  for (char16_t& c : out) {
-    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
-  }
-  return out;
+    std::u16string out(s);
+    for (char16_t& c : out) {
+        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+    }
+    return out;
 }
 
 std::size_t position_of(Kind kind, std::u16string_view name) {
-  const auto names = names_of(kind);
-  return static_cast<std::size_t>(std::find(names.begin(), names.end(), name) - names.begin());
+    const auto names = names_of(kind);
+    return static_cast<std::size_t>(std::find(names.begin(), names.end(), name) - names.begin());
 }
 
 struct KindRow {
-  Kind kind;
-  int code;
-  std::size_t count;
-  std::u16string_view first;
-  std::u16string_view last;
+    Kind kind;
+    int code;
+    std::size_t count;
+    std::u16string_view first;
+    std::u16string_view last;
 };
 
 constexpr KindRow kKinds[] = {
@@ -57,146 +58,159 @@ constexpr KindRow kKinds[] = {
 };
 
 TEST(Catalogue, EachKindHasItsCodeCountAndEnds) {
-  std::size_t total = 0;
-  for (const KindRow& row : kKinds) {
-    SCOPED_TRACE(narrow(row.first));
-    EXPECT_EQ(static_cast<int>(row.kind), row.code);
-    const auto names = names_of(row.kind);
-    ASSERT_EQ(names.size(), row.count);
-    EXPECT_EQ(names.front(), row.first);
-    EXPECT_EQ(names.back(), row.last);
-    total += names.size();
-  }
-  EXPECT_EQ(total, 1546u);
-  EXPECT_TRUE(names_of(static_cast<Kind>(10)).empty());
-  EXPECT_TRUE(names_of(static_cast<Kind>(-1)).empty());
+    std::size_t total = 0;
+    for (const KindRow& row : kKinds) {
+        SCOPED_TRACE(narrow(row.first));
+        EXPECT_EQ(static_cast<int>(row.kind), row.code);
+        const auto names = names_of(row.kind);
+        ASSERT_EQ(names.size(), row.count);
+        EXPECT_EQ(names.front(), row.first);
+        EXPECT_EQ(names.back(), row.last);
+        total += names.size();
+    }
+    EXPECT_EQ(total, 1546u);
+    EXPECT_TRUE(names_of(static_cast<Kind>(10)).empty());
+    EXPECT_TRUE(names_of(static_cast<Kind>(-1)).empty());
 }
 
 TEST(Catalogue, NamesOfServesTheTablesThemselves) {
-  EXPECT_EQ(names_of(Kind::Variable).data(), catalogue::kVariableNames.data());
-  EXPECT_EQ(names_of(Kind::Command).data(), catalogue::kCommandNames.data());
-  EXPECT_EQ(names_of(Kind::Menu).data(), catalogue::kMenuNames.data());
-  EXPECT_EQ(names_of(Kind::EditDisplay).data(), catalogue::kEditDisplayNames.data());
-  EXPECT_EQ(names_of(Kind::Method).data(), catalogue::kMethodNames.data());
-  EXPECT_EQ(names_of(Kind::RefreshRelation).data(), catalogue::kRefreshRelationNames.data());
-  EXPECT_EQ(names_of(Kind::UnitRelation).data(), catalogue::kUnitRelationNames.data());
-  EXPECT_EQ(names_of(Kind::WriteAsOneRelation).data(), catalogue::kWriteAsOneRelationNames.data());
-  EXPECT_EQ(names_of(Kind::Array).data(), catalogue::kArrayNames.data());
-  EXPECT_EQ(names_of(Kind::Collection).data(), catalogue::kCollectionNames.data());
+    EXPECT_EQ(names_of(Kind::Variable).data(), catalogue::kVariableNames.data());
+    EXPECT_EQ(names_of(Kind::Command).data(), catalogue::kCommandNames.data());
+    EXPECT_EQ(names_of(Kind::Menu).data(), catalogue::kMenuNames.data());
+    EXPECT_EQ(names_of(Kind::EditDisplay).data(), catalogue::kEditDisplayNames.data());
+    EXPECT_EQ(names_of(Kind::Method).data(), catalogue::kMethodNames.data());
+    EXPECT_EQ(names_of(Kind::RefreshRelation).data(), catalogue::kRefreshRelationNames.data());
+    EXPECT_EQ(names_of(Kind::UnitRelation).data(), catalogue::kUnitRelationNames.data());
+    EXPECT_EQ(names_of(Kind::WriteAsOneRelation).data(), catalogue::kWriteAsOneRelationNames.data());
+    EXPECT_EQ(names_of(Kind::Array).data(), catalogue::kArrayNames.data());
+    EXPECT_EQ(names_of(Kind::Collection).data(), catalogue::kCollectionNames.data());
 }
 
 // Every name is a DD identifier: 2 to 47 ASCII letters, digits and underscores, starting with a letter.
 TEST(Catalogue, NamesAreIdentifiers) {
-  for (Kind kind : catalogue::kAllKinds) {
-    for (std::u16string_view name : names_of(kind)) {
-      SCOPED_TRACE(narrow(name));
-      EXPECT_GE(name.size(), 2u);
-      EXPECT_LE(name.size(), 47u);
-      ASSERT_FALSE(name.empty());
-      const auto is_letter = [](char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
-      EXPECT_TRUE(is_letter(name.front()));
-      EXPECT_TRUE(std::all_of(name.begin(), name.end(), [&](char16_t c) {
-        return is_letter(c) || (c >= u'0' && c <= u'9') || c == u'_';
-      }));
+    for (Kind kind : catalogue::kAllKinds) {
+        for (std::u16string_view name : names_of(kind)) {
+            SCOPED_TRACE(narrow(name));
+            EXPECT_GE(name.size(), 2u);
+            EXPECT_LE(name.size(), 47u);
+            ASSERT_FALSE(name.empty());
+            const auto is_letter = [](char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
+            EXPECT_TRUE(is_letter(name.front()));
+            EXPECT_TRUE(std::all_of(name.begin(), name.end(),
+                                    [&](char16_t c) { return is_letter(c) || (c >= u'0' && c <= u'9') || c == u'_'; }));
+        }
     }
-  }
 }
 
 TEST(Catalogue, NamesAreDistinctAcrossKindsEvenIgnoringCase) {
-  std::map<std::u16string, std::u16string_view> seen;
-  for (Kind kind : catalogue::kAllKinds) {
-    for (std::u16string_view name : names_of(kind)) {
-      const auto [it, fresh] = seen.emplace(fold(name), name);
-      EXPECT_TRUE(fresh) << narrow(name) << " clashes with " << narrow(it->second);
+    std::map<std::u16string, std::u16string_view> seen;
+    for (Kind kind : catalogue::kAllKinds) {
+        for (std::u16string_view name : names_of(kind)) {
+            const auto [it, fresh] = seen.emplace(fold(name), name);
+            EXPECT_TRUE(fresh) << narrow(name) << " clashes with " << narrow(it->second);
+        }
     }
-  }
-  EXPECT_EQ(seen.size(), 1546u);
+    EXPECT_EQ(seen.size(), 1546u);
 }
 
 TEST(Catalogue, KindOfFindsEveryNameUnderItsOwnKind) {
-  for (Kind kind : catalogue::kAllKinds) {
-    for (std::u16string_view name : names_of(kind)) {
-      EXPECT_EQ(kind_of(name), kind) << narrow(name);
+    for (Kind kind : catalogue::kAllKinds) {
+        for (std::u16string_view name : names_of(kind)) {
+            EXPECT_EQ(kind_of(name), kind) << narrow(name);
+        }
     }
-  }
 }
 
 TEST(Catalogue, KindOfMatchesExactNamesOnly) {
-  const std::u16string_view misses[] = {
-      u"", u"Root_menu", u"root_menu ", u" root_menu", u"write_simulation_params_density",
-      u"Warning_message", u"transmitter_variables_2", u"__QARN__process_variables", u"__QARN__status_display",
-  };
-  for (std::u16string_view name : misses) EXPECT_EQ(kind_of(name), std::nullopt) << narrow(name);
+    const std::u16string_view misses[] = {
+        u"",
+        u"Root_menu",
+        u"root_menu ",
+        u" root_menu",
+        u"write_simulation_params_density",
+        u"Warning_message",
+        u"transmitter_variables_2",
+        u"__QARN__process_variables",
+        u"__QARN__status_display",
+    };
+    for (std::u16string_view name : misses) EXPECT_EQ(kind_of(name), std::nullopt) << narrow(name);
 }
 
 // Names whose spelling, capitals or position other code relies on.
 TEST(Catalogue, KnownNamesStandWhereExpected) {
-  struct Row {
-    Kind kind;
-    std::size_t position;  // 1-based
-    std::u16string_view name;
-  };
-  const Row rows[] = {
-      {Kind::Variable, 37, u"final_assembly_number"},
-      {Kind::Variable, 38, u"operatingMode"},
-      {Kind::Variable, 78, u"burst_mode_select"},
-      {Kind::Variable, 79, u"serial_number"},
-      {Kind::Command, 10, u"read_pv_output_info"},
-      {Kind::Command, 15, u"read_transmitter_variables"},
-      {Kind::Command, 16, u"write_pv_damping_value"},
-      {Kind::Command, 47, u"read_static_data_material_and_sensor"},
-      {Kind::Menu, 1, u"root_menu"},
-      {Kind::Menu, 171, u"upload_variables"},
-      {Kind::EditDisplay, 3, u"pv_hot_rerange"},
-      {Kind::Method, 1, u"warning_message"},
-      {Kind::Method, 2, u"scaled_dac_trim"},
-      {Kind::Method, 30, u"analog_2_trim"},
-      {Kind::Method, 31, u"scaled_dac_trim_ao2"},
-      {Kind::Method, 67, u"perform_varDiagnostic_Action_Code"},
-      {Kind::Method, 72, u"write_simulation_params_Density"},
-      {Kind::Array, 1, u"transmitter_variables"},
-      {Kind::Array, 2, u"transmitter_variables_1"},
-      {Kind::Array, 21, u"Process_Variable_Code_infomation"},
-      {Kind::Collection, 37, u"ed_net_mas_flow"},
-      {Kind::Collection, 62, u"tube_amplitude_L_collection"},
-      {Kind::Collection, 65, u"case_temp_collection"},
-      {Kind::Collection, 95, u"pm20_parameters"},
-      {Kind::Collection, 113, u"gas_Standard_Volume_Flow"},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(narrow(row.name));
-    EXPECT_EQ(position_of(row.kind, row.name) + 1, row.position);
-  }
+    struct Row {
+        Kind kind;
+        std::size_t position;  // 1-based
+        std::u16string_view name;
+    };
+    const Row rows[] = {
+        {Kind::Variable, 37, u"final_assembly_number"},
+        {Kind::Variable, 38, u"operatingMode"},
+        {Kind::Variable, 78, u"burst_mode_select"},
+        {Kind::Variable, 79, u"serial_number"},
+        {Kind::Command, 10, u"read_pv_output_info"},
+        {Kind::Command, 15, u"read_transmitter_variables"},
+        {Kind::Command, 16, u"write_pv_damping_value"},
+        {Kind::Command, 47, u"read_static_data_material_and_sensor"},
+        {Kind::Menu, 1, u"root_menu"},
+        {Kind::Menu, 171, u"upload_variables"},
+        {Kind::EditDisplay, 3, u"pv_hot_rerange"},
+        {Kind::Method, 1, u"warning_message"},
+        {Kind::Method, 2, u"scaled_dac_trim"},
+        {Kind::Method, 30, u"analog_2_trim"},
+        {Kind::Method, 31, u"scaled_dac_trim_ao2"},
+        {Kind::Method, 67, u"perform_varDiagnostic_Action_Code"},
+        {Kind::Method, 72, u"write_simulation_params_Density"},
+        {Kind::Array, 1, u"transmitter_variables"},
+        {Kind::Array, 2, u"transmitter_variables_1"},
+        {Kind::Array, 21, u"Process_Variable_Code_infomation"},
+        {Kind::Collection, 37, u"ed_net_mas_flow"},
+        {Kind::Collection, 62, u"tube_amplitude_L_collection"},
+        {Kind::Collection, 65, u"case_temp_collection"},
+        {Kind::Collection, 95, u"pm20_parameters"},
+        {Kind::Collection, 113, u"gas_Standard_Volume_Flow"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(narrow(row.name));
+        EXPECT_EQ(position_of(row.kind, row.name) + 1, row.position);
+    }
 }
 
 TEST(Catalogue, ItemsOfOtherKindsNamedElsewhereHaveTheirKinds) {
-  const std::pair<std::u16string_view, Kind> rows[] = {
-      {u"D1", Kind::Variable},
-      {u"varTemperature__Simulation_Mode", Kind::Variable},
-      {u"Process_Variable_Code_0", Kind::Variable},
-      {u"response_code", Kind::Variable},
-      {u"device_status", Kind::Variable},
-      {u"write_MODBUS_DATA_VALUE", Kind::Command},
-      {u"perf_varDiagnostic_Action_Code", Kind::Command},
-      {u"read_SIMULATION_MODE_PARAMETERS", Kind::Command},
-      {u"root_menu", Kind::Menu},
-      {u"upload_variables", Kind::Menu},
-      {u"VEDU_config", Kind::Menu},
-      {u"pv_range", Kind::EditDisplay},
-      {u"live_Zero_SV", Kind::Collection},
-  };
-  for (const auto& [name, kind] : rows) EXPECT_EQ(kind_of(name), kind) << narrow(name);
+    const std::pair<std::u16string_view, Kind> rows[] = {
+        {u"D1", Kind::Variable},
+        {u"varTemperature__Simulation_Mode", Kind::Variable},
+        {u"Process_Variable_Code_0", Kind::Variable},
+        {u"response_code", Kind::Variable},
+        {u"device_status", Kind::Variable},
+        {u"write_MODBUS_DATA_VALUE", Kind::Command},
+        {u"perf_varDiagnostic_Action_Code", Kind::Command},
+        {u"read_SIMULATION_MODE_PARAMETERS", Kind::Command},
+        {u"root_menu", Kind::Menu},
+        {u"upload_variables", Kind::Menu},
+        {u"VEDU_config", Kind::Menu},
+        {u"pv_range", Kind::EditDisplay},
+        {u"live_Zero_SV", Kind::Collection},
+    };
+    for (const auto& [name, kind] : rows) EXPECT_EQ(kind_of(name), kind) << narrow(name);
 }
 
 // The abort methods that method bodies register must be methods of the catalogue.
 TEST(Catalogue, AbortMethodsAreMethods) {
-  const std::u16string_view abort_methods[] = {
-      u"abort_send", u"return_to_normal", u"leave_fixed_current_mode", u"abort_auto_zero",
-      u"leave_fixed_do1_mode", u"leave_fixed_do2_mode", u"leave_fixed_do3_mode", u"leave_fixed_freq_mode",
-      u"zdv_leave_analog_fixed_current_mode1", u"zdv_leave_analog_fixed_current_mode2",
-      u"abort_meter_verification",
-  };
-  for (std::u16string_view name : abort_methods) EXPECT_EQ(kind_of(name), Kind::Method) << narrow(name);
+    const std::u16string_view abort_methods[] = {
+        u"abort_send",
+        u"return_to_normal",
+        u"leave_fixed_current_mode",
+        u"abort_auto_zero",
+        u"leave_fixed_do1_mode",
+        u"leave_fixed_do2_mode",
+        u"leave_fixed_do3_mode",
+        u"leave_fixed_freq_mode",
+        u"zdv_leave_analog_fixed_current_mode1",
+        u"zdv_leave_analog_fixed_current_mode2",
+        u"abort_meter_verification",
+    };
+    for (std::u16string_view name : abort_methods) EXPECT_EQ(kind_of(name), Kind::Method) << narrow(name);
 }
 
 }  // namespace

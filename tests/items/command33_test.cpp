@@ -1,3 +1,5 @@
+#include "items/standard/command33.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "items/standard/command33.h"
 #include "items/standard/device_variable_codes.h"
 #include "reference_world.h"
 #include "refhost/sweep.h"
@@ -24,7 +25,7 @@ const shell::CmdBuilder kBuilder = commandBuilder<transmitter_variable_read::rea
 
 // The codes of transactions 0 to 11, slots 1 to 4.
 const SHORT kCodes[12][4] = {
-    {0, 1, 2, 3},     {4, 5, 6, 7},     {15, 16, 17, 18}, {19, 20, 21, 22}, {23, 24, 25, 26},   {27, 28, 29, 30},
+    {0, 1, 2, 3},     {4, 5, 6, 7},     {15, 16, 17, 18}, {19, 20, 21, 22}, {23, 24, 25, 26}, {27, 28, 29, 30},
     {31, 32, 33, 46}, {47, 48, 49, 50}, {51, 53, 55, 56}, {62, 63, 64, 69}, {91, 92, 93, 94}, {91, 92, 93, 251},
 };
 
@@ -115,7 +116,8 @@ TEST_F(ReadTransmitterVariables, TwelveTransactionsOfFourCodesWithTheirUnitsAndV
         for (SHORT code : kCodes[k]) {
             const std::string c = "c" + std::to_string(code);
             request.push_back("=" + std::to_string(code));
-            expectedReply.insert(expectedReply.end(), {"=" + std::to_string(code), c + ".DIGITAL_UNITS", c + ".DIGITAL_VALUE"});
+            expectedReply.insert(expectedReply.end(),
+                                 {"=" + std::to_string(code), c + ".DIGITAL_UNITS", c + ".DIGITAL_VALUE"});
         }
         EXPECT_EQ(items(t->request), request);
         EXPECT_EQ(reply(k), expectedReply);
@@ -129,10 +131,12 @@ TEST_F(ReadTransmitterVariables, TwelveTransactionsOfFourCodesWithTheirUnitsAndV
     const Code codes[] = {
         {0, 0, u"No specific error|fr|Pas d'erreur spécifique|de|Kein spez.Fehler|kt|tokuteino era-ha arimasenn"},
         {2, 6, u"Invalid selection|fr|Mauvaise sélection|de|Ungültige Wahl|kt|mukouna senntakudesu"},
-        {5, 6, u"Too few data bytes received|fr|Trop peu d'octets reçus|de|Zu wenig Datenbytes empfang|kt|tadasiku "
-               u"tuusinnsaremasenndesita"},
-        {6, 6, u"Field device specific error|fr|Erreur spécifique instrument|de|Feldgeräte-spez.Fehler|kt|"
-               u"fwi-rudodebaisu era-"},
+        {5, 6,
+         u"Too few data bytes received|fr|Trop peu d'octets reçus|de|Zu wenig Datenbytes empfang|kt|tadasiku "
+         u"tuusinnsaremasenndesita"},
+        {6, 6,
+         u"Field device specific error|fr|Erreur spécifique instrument|de|Feldgeräte-spez.Fehler|kt|"
+         u"fwi-rudodebaisu era-"},
         {8, 2, u"Update fail|fr|La mise à jour a échoué|de|Fehlerbehebung|kt|altupude-toni siltupaisimasita"},
         {16, 4, u"Access restricted|fr|Accès limité|de|Zugriff eingeschr|kt|siyouseigennsareteimasu"},
     };
@@ -164,7 +168,9 @@ const ResolutionCase kResolutions[] = {
       "c2.DIGITAL_UNITS", "c2.DIGITAL_VALUE", "=3", "(none)", "(none)"},
      {nothing(543, 45), nothing(543, 45), nothing(542, 45), nothing(542, 45)}},
     {"TransactionsBuildTheirSlotsFromTheLast",
-     [](ReferenceWorld& w) { transmitterVariables(w, {15, 18}); },
+     [](ReferenceWorld& w) {
+         transmitterVariables(w, {15, 18});
+     },
      2,
      {"=15", "(none)", "(none)", "=16", "c16.DIGITAL_UNITS", "c16.DIGITAL_VALUE", "=17", "c17.DIGITAL_UNITS",
       "c17.DIGITAL_VALUE", "=18", "(none)", "(none)"},

@@ -77,8 +77,8 @@ protected:
     HRESULT build(std::u16string_view name, Variable& var) {
         ComPtr<IDDVariable> obj(&var);
         return shell::boundary([&] {
-            auto out = boundVariable(name)(ComPtr<IKernel>(host.kernel()), ComPtr<IComponentModel>(host.component_model()),
-                                   obj.ref());
+            auto out = boundVariable(name)(ComPtr<IKernel>(host.kernel()),
+                                           ComPtr<IComponentModel>(host.component_model()), obj.ref());
             if (out.get() != &var) throw ComError{E_UNEXPECTED};
         });
     }
@@ -219,22 +219,24 @@ TEST_F(IndexVariables, EachShapeMakesItsCallsInItsOrder) {
     const Shaped shapes[] = {
         {u"transmitter_variable_code_2",
          [&](ExpectedTrace& t) {
-             t.help(u"Index into Dynamic Variables Array- Is the second of an array of addresses, whose value "
-                    u"identified by the Field Device Variable Code.|fr|Index de groupe de variables dynamiques- La "
-                    u"deuxième d'un groupe d'adresses, dont la valeur est fournie par le code de variable "
-                    u"d'instrument.|de|Index in Aufstellung dynamischer Variablen- die zweite in einer Aufstellung "
-                    u"von Adressen, deren Wert durch den Variablen Code erkannt wird.");
+             t.help(
+                 u"Index into Dynamic Variables Array- Is the second of an array of addresses, whose value "
+                 u"identified by the Field Device Variable Code.|fr|Index de groupe de variables dynamiques- La "
+                 u"deuxième d'un groupe d'adresses, dont la valeur est fournie par le code de variable "
+                 u"d'instrument.|de|Index in Aufstellung dynamischer Variablen- die zweite in einer Aufstellung "
+                 u"von Adressen, deren Wert durch den Variablen Code erkannt wird.");
              indexType(t, "transmitter_variables", codes);
              t.classes({12});
          }},
         {u"primary_variable_code",
          [&](ExpectedTrace& t) {
-             t.help(u"Primary Index into Dynamic Variables Array- An index location, that indicates which Field "
-                    u"Device dynamic variable has been mapped into the Primary Variable dynamic variable.|fr|Index "
-                    u"primaire de groupe de variables dynamiques- Index indiquant à quelle variable dynamique "
-                    u"d'instrument correspond la variable dynamique primaire.|de|Erster Index in der Aufstellung "
-                    u"dynamischer Variablen- ein Indexort, der anzeigt welche dynamische Variable eines Feldgerätes "
-                    u"eingetragen wurde als erste dynamische Variable.");
+             t.help(
+                 u"Primary Index into Dynamic Variables Array- An index location, that indicates which Field "
+                 u"Device dynamic variable has been mapped into the Primary Variable dynamic variable.|fr|Index "
+                 u"primaire de groupe de variables dynamiques- Index indiquant à quelle variable dynamique "
+                 u"d'instrument correspond la variable dynamique primaire.|de|Erster Index in der Aufstellung "
+                 u"dynamischer Variablen- ein Indexort, der anzeigt welche dynamische Variable eines Feldgerätes "
+                 u"eingetragen wurde als erste dynamische Variable.");
              t.label(u"PV is|fr|PV est|de|PV ist");
              t.classes({7});
              indexType(t, "pv_array", codes);
@@ -246,23 +248,25 @@ TEST_F(IndexVariables, EachShapeMakesItsCallsInItsOrder) {
          }},
         {u"fourth_variable_code",
          [&](ExpectedTrace& t) {
-             t.help(u"Fourth Index into Dynamic Variables Array- An index location, that indicates which Field "
-                    u"Device dynamic variable has been mapped into the Fourth Variable dynamic variable.|fr|Index "
-                    u"quatrième de groupe de variables dynamiques- Index indiquant à quelle variable dynamique "
-                    u"d'instrument correspond la variable dynamique quatrième.|de|Vierter Index in der Aufstellung "
-                    u"dynamischer Variablen- ein Indexort, der anzeigt welche dynamische Variable eines Feldgerätes "
-                    u"eingetragen wurde als vierte dynamische Variable.");
+             t.help(
+                 u"Fourth Index into Dynamic Variables Array- An index location, that indicates which Field "
+                 u"Device dynamic variable has been mapped into the Fourth Variable dynamic variable.|fr|Index "
+                 u"quatrième de groupe de variables dynamiques- Index indiquant à quelle variable dynamique "
+                 u"d'instrument correspond la variable dynamique quatrième.|de|Vierter Index in der Aufstellung "
+                 u"dynamischer Variablen- ein Indexort, der anzeigt welche dynamische Variable eines Feldgerätes "
+                 u"eingetragen wurde als vierte dynamische Variable.");
              t.label(u"QV is|de|Variable 4|fr|QV est");
              t.classes({7});
              indexType(t, "qv_array", codes);
          }},
         {u"burst_variable_code_3",
          [&](ExpectedTrace& t) {
-             t.help(u"Index into Dynamic Variables Array- Is the third of an array of addresses, whose value "
-                    u"identified by the Field Device Variable Code.|fr|Index de groupe de variables dynamiques- La "
-                    u"troisième d'un groupe d'adresses, dont la valeur est fournie par le code de variable "
-                    u"d'instrument.|de|Index in Aufstellung dynamischer Variablen- die dritte in einer Aufstellung "
-                    u"von Adressen, deren Wert durch den Variablen Code erkannt wird.");
+             t.help(
+                 u"Index into Dynamic Variables Array- Is the third of an array of addresses, whose value "
+                 u"identified by the Field Device Variable Code.|fr|Index de groupe de variables dynamiques- La "
+                 u"troisième d'un groupe d'adresses, dont la valeur est fournie par le code de variable "
+                 u"d'instrument.|de|Index in Aufstellung dynamischer Variablen- die dritte in einer Aufstellung "
+                 u"von Adressen, deren Wert durch den Variablen Code erkannt wird.");
              t.classes({7});
              t.handling({1, 0});
              indexType(t, "qv_array", codes);

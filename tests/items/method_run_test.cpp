@@ -1,8 +1,9 @@
 // The method run engine on the forms that later bodies use: literal prompts, the variable
 // identifier array, additional status, references by a variable's value.
+#include "items/recipes/method_run.h"
+
 #include <gtest/gtest.h>
 
-#include "items/recipes/method_run.h"
 #include "reference_world.h"
 #include "refhost/builtins.h"
 #include "tests/support/host_test.h"

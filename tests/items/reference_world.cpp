@@ -1,8 +1,8 @@
 #include "reference_world.h"
 
-#include "shell/com_util.h"
 #include <cstdio>
 
+#include "shell/com_util.h"
 #include "tests/support/fake_model.h"
 
 using namespace refhost;

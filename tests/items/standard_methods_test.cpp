@@ -1,17 +1,18 @@
 // The four standard method bodies run through the package on the reference host: what the
 // user sees, what is sent, and which abort methods run, told as a story drawn from the trace.
+#include "items/standard/standard_methods.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "items/standard/standard_methods.h"
 #include "method_story.h"
 #include "platform/errorinfo.h"
 #include "reference_world.h"
-#include "tests/support/fake_model.h"
 #include "refhost/builtins.h"
 #include "shell/data_model.h"
+#include "tests/support/fake_model.h"
 #include "tests/support/host_test.h"
 
 using namespace refhost;
@@ -218,8 +219,9 @@ TEST_F(StandardMethods, WarningMessageTraceInFull) {
 TEST_F(StandardMethods, LocalsAtEveryPrompt) {
     script().language = "de";
     script().default_answers = true;
-    script().answers = {Answer::ok(), Answer::choose(1), Answer::enter(Variant::r4(0)),
-                        Answer::enter(Variant::r4(100)), Answer::choose(0), Answer::abort()};
+    script().answers = {
+        Answer::ok(),      Answer::choose(1), Answer::enter(Variant::r4(0)), Answer::enter(Variant::r4(100)),
+        Answer::choose(0), Answer::abort()};
     ASSERT_EQ(run(u"scaled_dac_trim"), S_OK);
     const auto locals = [](const char* retry, const char* low, const char* high, const char* d1, const char* d2) {
         return Lines{std::string("retry=VT_BYREF|VT_I4 ") + retry,
@@ -263,9 +265,9 @@ TEST_F(StandardMethods, LeaveFixedCurrentModeLocalsAndPasses) {
                              "Send 40", "DisplayResponseStatus 40, 16", "Delay 3 returning", "Send 40",
                              "DisplayResponseStatus 40, 16", "Delay 3 returning", "Send 40", "Acknowledge note"}));
     ASSERT_FALSE(script().shown.empty());
-    EXPECT_EQ(script().shown[0].locals,
-              (Lines{"status=DDStringBuffer \"\"", "var_id=VT_BYREF|VT_ARRAY|VT_I4 [0]",
-                     "disp_string1=DDStringBuffer \"Returning fld dev to original output\"", "slen1=VT_BYREF|VT_I4 60"}));
+    EXPECT_EQ(script().shown[0].locals, (Lines{"status=DDStringBuffer \"\"", "var_id=VT_BYREF|VT_ARRAY|VT_I4 [0]",
+                                               "disp_string1=DDStringBuffer \"Returning fld dev to original output\"",
+                                               "slen1=VT_BYREF|VT_I4 60"}));
     // The second notice sees the status the device left: response code 16.
     EXPECT_EQ(script().shown[2].locals[0], "status=DDStringBuffer \"\\x10\\x00\\x00\"");
 }
@@ -276,7 +278,7 @@ TEST_F(StandardMethods, AbortedAtEachBuiltinThatTestsForIt) {
         const char16_t* method;
         std::string member;  // the builtin whose n-th call aborts the run
         int nth;
-        Lines tail;  // the story from that builtin on
+        Lines tail;                         // the story from that builtin on
         std::initializer_list<BYTE> fix{};  // the answers to command 40
     };
     const Case cases[] = {
@@ -286,26 +288,53 @@ TEST_F(StandardMethods, AbortedAtEachBuiltinThatTestsForIt) {
         {"send", u"leave_fixed_current_mode", "Send", 1, {"Send 40"}},
         {"final note", u"leave_fixed_current_mode", "Acknowledge", 1, {"Acknowledge note"}},
         {"trim warning", u"scaled_dac_trim", "Acknowledge", 1, {"Acknowledge warning"}},
-        {"scale", u"scaled_dac_trim", "SelectFromList", 1,
+        {"scale",
+         u"scaled_dac_trim",
+         "SelectFromList",
+         1,
          {"SelectFromList scale", "run return_to_normal", "Acknowledge note"}},
-        {"connect", u"scaled_dac_trim", "Acknowledge", 2,
+        {"connect",
+         u"scaled_dac_trim",
+         "Acknowledge",
+         2,
          {"Acknowledge connect", "run return_to_normal", "Acknowledge note"}},
-        {"fix 4", u"scaled_dac_trim", "Acknowledge", 3,
+        {"fix 4",
+         u"scaled_dac_trim",
+         "Acknowledge",
+         3,
          {"Acknowledge fix 4", "run return_to_normal", "Acknowledge note"}},
         {"send 40", u"scaled_dac_trim", "Send", 1, {"Send 40", "run return_to_normal", "Acknowledge note"}},
-        {"enter", u"scaled_dac_trim", "GetLocalVarValue", 1, join({{"GetLocalVarValue enter"}, kLeaveFixedCurrentMode})},
+        {"enter", u"scaled_dac_trim", "GetLocalVarValue", 1,
+         join({{"GetLocalVarValue enter"}, kLeaveFixedCurrentMode})},
         {"send 45", u"scaled_dac_trim", "Send", 2, join({{"Send 45"}, kLeaveFixedCurrentMode})},
         {"question", u"scaled_dac_trim", "SelectFromList", 2,
          join({{"SelectFromList question low"}, kLeaveFixedCurrentMode})},
         {"fix 20", u"scaled_dac_trim", "Acknowledge", 4, join({{"Acknowledge fix 20"}, kLeaveFixedCurrentMode})},
         {"send 46", u"scaled_dac_trim", "Send", 4, join({{"Send 46"}, kLeaveFixedCurrentMode})},
-        {"response text", u"leave_fixed_current_mode", "DisplayResponseStatus", 1, {"DisplayResponseStatus 40, 16"}, {16}},
-        {"fix refused: text", u"scaled_dac_trim", "DisplayResponseStatus", 1,
-         {"DisplayResponseStatus 40, 7", "run return_to_normal", "Acknowledge note"}, {7}},
-        {"fix refused: note", u"scaled_dac_trim", "Delay", 1,
-         {"Delay 2 last error", "run return_to_normal", "Acknowledge note"}, {7}},
-        {"fix refused: abort", u"scaled_dac_trim", "ProcessAbort", 1,
-         {"ProcessAbort ", "run return_to_normal", "Acknowledge note"}, {7}},
+        {"response text",
+         u"leave_fixed_current_mode",
+         "DisplayResponseStatus",
+         1,
+         {"DisplayResponseStatus 40, 16"},
+         {16}},
+        {"fix refused: text",
+         u"scaled_dac_trim",
+         "DisplayResponseStatus",
+         1,
+         {"DisplayResponseStatus 40, 7", "run return_to_normal", "Acknowledge note"},
+         {7}},
+        {"fix refused: note",
+         u"scaled_dac_trim",
+         "Delay",
+         1,
+         {"Delay 2 last error", "run return_to_normal", "Acknowledge note"},
+         {7}},
+        {"fix refused: abort",
+         u"scaled_dac_trim",
+         "ProcessAbort",
+         1,
+         {"ProcessAbort ", "run return_to_normal", "Acknowledge note"},
+         {7}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -333,19 +362,31 @@ TEST_F(StandardMethods, ResponseCodesAtEachSend) {
     };
     const Lines lastError = {"Delay 2 last error", "ProcessAbort "};
     const Case cases[] = {
-        {"40 refused at 4 mA", 40, {7},
+        {"40 refused at 4 mA",
+         40,
+         {7},
          join({{"Send 40", "DisplayResponseStatus 40, 7"}, lastError, {"run return_to_normal", "Acknowledge note"}})},
-        {"45 too high", 45, {3, 0},
+        {"45 too high",
+         45,
+         {3, 0},
          join({{"Send 45", "DisplayResponseStatus 45, 3", "GetLocalVarValue enter",
                 "AssignFloat \"pv.ANALOG_VALUE\", 4", "Send 45", "SelectFromList question low"},
-               kHighPoint, kLeaveFixedCurrentMode})},
-        {"45 not in fixed current mode", 45, {9},
+               kHighPoint,
+               kLeaveFixedCurrentMode})},
+        {"45 not in fixed current mode",
+         45,
+         {9},
          join({{"Send 45", "DisplayResponseStatus 45, 9"}, lastError, kLeaveFixedCurrentMode})},
-        {"46 too low", 46, {4, 0},
+        {"46 too low",
+         46,
+         {4, 0},
          join({{"Send 46", "DisplayResponseStatus 46, 4", "GetLocalVarValue enter",
                 "AssignFloat \"pv.ANALOG_VALUE\", 20", "Send 46", "SelectFromList question high", "ProcessAbort "},
                kLeaveFixedCurrentMode})},
-        {"46 refused", 46, {16}, join({{"Send 46", "DisplayResponseStatus 46, 16"}, lastError, kLeaveFixedCurrentMode})},
+        {"46 refused",
+         46,
+         {16},
+         join({{"Send 46", "DisplayResponseStatus 46, 16"}, lastError, kLeaveFixedCurrentMode})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -426,7 +467,7 @@ TEST_F(StandardMethods, ScaleAndConversion) {
         float low, high, reading, sent;
     };
     const Case cases[] = {
-        {"start scale", 4, 20, 4.02f, 4.02f}, {"0 to 100 at 0", 0, 100, 0, 4},  {"0 to 100 at 50", 0, 100, 50, 12},
+        {"start scale", 4, 20, 4.02f, 4.02f}, {"0 to 100 at 0", 0, 100, 0, 4},    {"0 to 100 at 50", 0, 100, 50, 12},
         {"0 to 100 at 100", 0, 100, 100, 20}, {"100 to 0 at 25", 100, 0, 25, 16}, {"100 to 0 at 100", 100, 0, 100, 4},
     };
     for (const Case& c : cases) {
@@ -480,11 +521,14 @@ TEST_F(StandardMethods, ArithmeticFaultsEndTheRun) {
     };
     const float inf = std::numeric_limits<float>::infinity();
     const Case cases[] = {
-        {"infinite reading", {Answer::ok(), Answer::choose(0), Answer::ok(), Answer::ok(), Answer::enter(Variant::r4(inf))},
-         static_cast<HRESULT>(0x800A0006), u"Overflow"},
+        {"infinite reading",
+         {Answer::ok(), Answer::choose(0), Answer::ok(), Answer::ok(), Answer::enter(Variant::r4(inf))},
+         static_cast<HRESULT>(0x800A0006),
+         u"Overflow"},
         {"infinite span",
          {Answer::ok(), Answer::choose(1), Answer::enter(Variant::r4(-3e38f)), Answer::enter(Variant::r4(3e38f))},
-         static_cast<HRESULT>(0x800A0006), u"Overflow"},
+         static_cast<HRESULT>(0x800A0006),
+         u"Overflow"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -509,7 +553,11 @@ TEST_F(StandardMethods, RunTimeReferenceFailures) {
         Lines logged;
     };
     const Case cases[] = {
-        {"no element 1", [](ReferenceWorld& w) { w.array(u"dynamic_variables", {{2, u"pv"}}); }, {}},
+        {"no element 1",
+         [](ReferenceWorld& w) {
+             w.array(u"dynamic_variables", {{2, u"pv"}});
+         },
+         {}},
         {"element 1 no collection",
          [](ReferenceWorld& w) {
              w.variable(u"plain");
@@ -518,7 +566,8 @@ TEST_F(StandardMethods, RunTimeReferenceFailures) {
                  KindVariable;
          },
          {R"(log 00\\\\03\\\\0702\\\\CMN7_2.DDL: 435, 63: reference must evaluate to collections)"}},
-        {"no member", [](ReferenceWorld& w) {
+        {"no member",
+         [](ReferenceWorld& w) {
              w.collection(u"c", {});
              w.array(u"dynamic_variables", {{1, u"c"}});
          },
@@ -564,14 +613,15 @@ TEST_F(StandardMethods, AttributesOfTheFourMethods) {
         bool help;
     };
     const Case cases[] = {
-        {u"warning_message", u"Set loop to manual|fr|Mettre bcle en man|de|Kreis a.Hand nehm.|kt|ru-puwo manyuarunisimasu",
-         false},
+        {u"warning_message",
+         u"Set loop to manual|fr|Mettre bcle en man|de|Kreis a.Hand nehm.|kt|ru-puwo manyuarunisimasu", false},
         {u"scaled_dac_trim", u"Scaled AO1 trim|de|Skal.AO1 Abgleich|fr|Ajust échelle mA1", true},
         {u"return_to_normal",
          u"Aborting return to normal|fr|Abandon retour norm|de|Abbruch Rückk. zu normal|kt|no-marumo-doni modosimasu",
          false},
         {u"leave_fixed_current_mode",
-         u"Leaving fixed crnt mode|fr|Stie mde courant cst|de|Ende Fest-Stromausgang|kt|kotei dennryuumo-dowo owarimasu",
+         u"Leaving fixed crnt mode|fr|Stie mde courant cst|de|Ende Fest-Stromausgang|kt|kotei dennryuumo-dowo "
+         u"owarimasu",
          true},
     };
     for (const Case& c : cases) {

@@ -1,3 +1,5 @@
+#include "items/standard/status_variables.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +8,6 @@
 #include <string>
 
 #include "items/standard/code_tables.h"
-#include "items/standard/status_variables.h"
 #include "reference_world.h"
 #include "refhost/sweep.h"
 #include "variable_build.h"
@@ -65,18 +66,18 @@ std::vector<Case> cases() {
     for (bool saturated : {true, false})
         for (int k = 0; k < 3; ++k) {
             const auto& family = saturated ? status_variables::kSaturatedOutputs : status_variables::kFixedOutputs;
-            out.push_back({std::string(saturated ? "analog_output_saturated" : "analog_output_fixed") +
-                               std::to_string(k + 1),
-                           {4, 9, 10},
-                           ReadOnly,
-                           [&family, saturated, k](ExpectedTrace& t) {
-                               t.help(family.help);
-                               t.label(family.label);
-                               t.handling({1});
-                               t.classes({4, 9, 10});
-                               OwnedBits bits(outputTexts(saturated, 1 + 8 * k), statusClasses({5}));
-                               t.bitEnumeration(bits.rows, 128);
-                           }});
+            out.push_back(
+                {std::string(saturated ? "analog_output_saturated" : "analog_output_fixed") + std::to_string(k + 1),
+                 {4, 9, 10},
+                 ReadOnly,
+                 [&family, saturated, k](ExpectedTrace& t) {
+                     t.help(family.help);
+                     t.label(family.label);
+                     t.handling({1});
+                     t.classes({4, 9, 10});
+                     OwnedBits bits(outputTexts(saturated, 1 + 8 * k), statusClasses({5}));
+                     t.bitEnumeration(bits.rows, 128);
+                 }});
         }
     out.push_back({"extended_fld_device_status", {8}, ReadOnly, [](ExpectedTrace& t) {
                        t.classes({8});
@@ -88,26 +89,29 @@ std::vector<Case> cases() {
                        t.bitEnumeration(bits, 2);
                    }});
     out.push_back({"eeprom_select", {12}, NoHandling, [](ExpectedTrace& t) {
-                       t.help(u"Electically Erasable Read Only Memory Select- Controls the data in: EEPROM Read Only "
-                              u"Memory / Read Only Memory.|fr|Sélection de mémoire morte programmable effaçable "
-                              u"électriquement- Commande l'EEPROM.|de|Elektrisch löschb. Nur-Lese-Speicher gewählt- "
-                              u"Steuert die Daten in: EEPROM Nur-Lese-Speicher / RAM-Speicher");
+                       t.help(
+                           u"Electically Erasable Read Only Memory Select- Controls the data in: EEPROM Read Only "
+                           u"Memory / Read Only Memory.|fr|Sélection de mémoire morte programmable effaçable "
+                           u"électriquement- Commande l'EEPROM.|de|Elektrisch löschb. Nur-Lese-Speicher gewählt- "
+                           u"Steuert die Daten in: EEPROM Nur-Lese-Speicher / RAM-Speicher");
                        t.label(u"EEPROM select|fr|Sélection EEPROM|de|EEPROM gewählt|kt|.b.EEPROM .e.senntaku");
                        t.classes({12});
                        const EnumRow rows[] = {
                            {0, u"Burn EEPROM|fr|Prog EEPROM|de|EEPROM brennen", u""},
-                           {1, u"Restore shadow RAM|fr|Rest RAM fantôme|de|Schatten RAM laden|kt|syadou.b.RAM.e.wo "
-                               u"syuuhukusimasu",
+                           {1,
+                            u"Restore shadow RAM|fr|Rest RAM fantôme|de|Schatten RAM laden|kt|syadou.b.RAM.e.wo "
+                            u"syuuhukusimasu",
                             u""}};
                        t.enumeration(rows, 1);
                    }});
     out.push_back({"response_preambles", {7}, ReadWrite, [](ExpectedTrace& t) {
-                       t.help(u"Number of Response Preambles- Number of Preambles to be sent in the response message "
-                              u"from the Field Device to the Host.|fr|Nombre de préambules de réponse- Nombre de "
-                              u"préambules dans la réponse transmise à l'hôte par l'instrument.|de|Anzahl der "
-                              u"Antwort-Einleitungen- Notwendige Anzahl der Einleitungen, die das Feldgerät in Antwort "
-                              u"auf die Anforderung vom Abfragemedium senden muß.|kt|puriannburusuu - hosutono "
-                              u"youkyuunitaisi fwi-rudodebaisuga taioudekiru puriannburuno kazudesu.");
+                       t.help(
+                           u"Number of Response Preambles- Number of Preambles to be sent in the response message "
+                           u"from the Field Device to the Host.|fr|Nombre de préambules de réponse- Nombre de "
+                           u"préambules dans la réponse transmise à l'hôte par l'instrument.|de|Anzahl der "
+                           u"Antwort-Einleitungen- Notwendige Anzahl der Einleitungen, die das Feldgerät in Antwort "
+                           u"auf die Anforderung vom Abfragemedium senden muß.|kt|puriannburusuu - hosutono "
+                           u"youkyuunitaisi fwi-rudodebaisuga taioudekiru puriannburuno kazudesu.");
                        t.label(u"Num Preambles|fr|Nb de préambules|de|Anzahl Preamblen");
                        t.classes({7});
                        t.typeSetting("Kind", 3);
@@ -126,12 +130,13 @@ std::vector<Case> cases() {
                        t.handling({1, 0});
                    }});
     out.push_back({"burst_command_number", {7}, ReadWrite, [](ExpectedTrace& t) {
-                       t.help(u"Burst Option- Selects the variable(s) that will be Bursted if Burst Mode is "
-                              u"enabled.|fr|Option de mode rafale- Choix de la ou des variables dont la valeur sera "
-                              u"transmise en mode rafale si celui-ci est activé.|de|Burst-Option- Auswahl der "
-                              u"Variable(n), die bei aktivierter Burst-Betriebsart ausgesendet werden.|kt|ba-suto "
-                              u"opusyonn - ba-sutomo-doga .b.On.e.ninaltuteirutokini ba-sutosyuturyokuno "
-                              u"opusyonnwo senntakudekimasu.");
+                       t.help(
+                           u"Burst Option- Selects the variable(s) that will be Bursted if Burst Mode is "
+                           u"enabled.|fr|Option de mode rafale- Choix de la ou des variables dont la valeur sera "
+                           u"transmise en mode rafale si celui-ci est activé.|de|Burst-Option- Auswahl der "
+                           u"Variable(n), die bei aktivierter Burst-Betriebsart ausgesendet werden.|kt|ba-suto "
+                           u"opusyonn - ba-sutomo-doga .b.On.e.ninaltuteirutokini ba-sutosyuturyokuno "
+                           u"opusyonnwo senntakudekimasu.");
                        t.label(u"Burst option|fr|Option rafale|de|Burst-Option|kt|ba-suto opusyonn");
                        t.classes({7});
                        const EnumRow rows[] = {
@@ -160,16 +165,17 @@ std::vector<Case> cases() {
                        t.handling({1, 0});
                    }});
     out.push_back({"burst_mode_select", {7}, WriteOnly, [](ExpectedTrace& t) {
-                       t.help(u"Burst Mode Select- Selects the mode for the Burst Mode functionality. If Burst is "
-                              u"enabled the Field Device will generate VEDU messages on the Link without individual "
-                              u"requests from the Host.|fr|Sélection de mode rafale- Sélection du mode rafale. Si le "
-                              u"mode rafale est activé, l'instrument transmettra sur la liaison des messages VEDU "
-                              u"sans y être invité par l'hôte.|de|Burst-Betriebsart- aktiviert die "
-                              u"Burst-Betriebsart. Bei aktivierter Burst-Betriebsart sendet das Feldgerät VEDU "
-                              u"Informationen aus, ohne Anforderung vom Abfragemedium.|kt|ba-sutomo-do senntaku - "
-                              u"ba-sutomo-do kinouno senntakumo-dodesu. ba-sutowosenntakusitabaai "
-                              u"rinnkusaretahosutoga youkyuusinakutemo fwi-rudodebaisuha .b.VEDU.e.no meltuse-ziwo "
-                              u"sousinnsimasu.");
+                       t.help(
+                           u"Burst Mode Select- Selects the mode for the Burst Mode functionality. If Burst is "
+                           u"enabled the Field Device will generate VEDU messages on the Link without individual "
+                           u"requests from the Host.|fr|Sélection de mode rafale- Sélection du mode rafale. Si le "
+                           u"mode rafale est activé, l'instrument transmettra sur la liaison des messages VEDU "
+                           u"sans y être invité par l'hôte.|de|Burst-Betriebsart- aktiviert die "
+                           u"Burst-Betriebsart. Bei aktivierter Burst-Betriebsart sendet das Feldgerät VEDU "
+                           u"Informationen aus, ohne Anforderung vom Abfragemedium.|kt|ba-sutomo-do senntaku - "
+                           u"ba-sutomo-do kinouno senntakumo-dodesu. ba-sutowosenntakusitabaai "
+                           u"rinnkusaretahosutoga youkyuusinakutemo fwi-rudodebaisuha .b.VEDU.e.no meltuse-ziwo "
+                           u"sousinnsimasu.");
                        t.label(u"Burst mode|fr|Mode rafale|de|Burst-Betriebsart|kt|ba-sutomo-do");
                        t.classes({7});
                        t.handling({0});
@@ -251,8 +257,8 @@ TEST(StatusBytes, LabelsAndHelpsCarryTheNumberOfTheirReplyByte) {
     const int replyByte[13] = {1, 2, 3, 4, 5, 6, 15, 16, 17, 18, 19, 20, 21};
     for (int n = 0; n < 13; ++n) {
         const auto s = number(replyByte[n]);
-        EXPECT_EQ(statusByte(n).label,
-                  u"Status group " + s + u"|fr|Groupe états " + s + u"|de|Zustandsgruppe " + s + u"|kt|sute-tasu guru-pu" + s);
+        EXPECT_EQ(statusByte(n).label, u"Status group " + s + u"|fr|Groupe états " + s + u"|de|Zustandsgruppe " + s +
+                                           u"|kt|sute-tasu guru-pu" + s);
         EXPECT_TRUE(statusByte(n).help.starts_with(u"Field Device Specific Status Byte " + s + u"- Data")) << n;
     }
     EXPECT_EQ(statusByte(0).help,
@@ -272,20 +278,25 @@ TEST(StatusBytes, DescriptionsKeepTheirBlanks) {
     };
     const Text texts[] = {
         {0, 0x01, u"A000: Undefined|de|A000: Undefiniert|fr|A000: Non définie"},
-        {0, 0x40, u"A006: Transmitter Not Characterized|de|A006: Auswerteelektronik nicht  Charakterisiert|fr|A006: "
-                  u"Transmetteur non caractérisé"},
-        {1, 0x08, u"A011: Excess Calibration Correction, Zero too Low |de|A011: Übermässige Kalibrierkorrektur, "
-                  u"Nullpunktkalibrierung zu niedrig |fr|A011: Echec ajustage du zéro, Q < 0 excessif"},
+        {0, 0x40,
+         u"A006: Transmitter Not Characterized|de|A006: Auswerteelektronik nicht  Charakterisiert|fr|A006: "
+         u"Transmetteur non caractérisé"},
+        {1, 0x08,
+         u"A011: Excess Calibration Correction, Zero too Low |de|A011: Übermässige Kalibrierkorrektur, "
+         u"Nullpunktkalibrierung zu niedrig |fr|A011: Echec ajustage du zéro, Q < 0 excessif"},
         {3, 0x80, u"A031: Undefined|de|A031: Undefiniert|fr|A031:Non défini"},
         {5, 0x40, u"A106: Burst Mode Enabled |de|A106: Burst Modus aktiv|fr|A106: Mode rafale activé"},
         {6, 0x80, u"A115: External Input Error|de|A115: Externer Eingangsfehler|fr|A115: Erreur entrée numérique"},
-        {7, 0x02, u"A117: API Density Out-of-Limits |de|A117: API Dichte Bereichsüberschreitung|fr|A117: Masse "
-                  u"volumique API hors limites"},
-        {7, 0x20, u"A121: ED: Extrapolation alarm |de|A121: Erweiterte Dichte Extrapolations Alarm|fr|A121: Erreur "
-                  u"d’extrapolation DA"},
+        {7, 0x02,
+         u"A117: API Density Out-of-Limits |de|A117: API Dichte Bereichsüberschreitung|fr|A117: Masse "
+         u"volumique API hors limites"},
+        {7, 0x20,
+         u"A121: ED: Extrapolation alarm |de|A121: Erweiterte Dichte Extrapolations Alarm|fr|A121: Erreur "
+         u"d’extrapolation DA"},
         {8, 0x20, u"A129: Undefined|de|A129: Undefiniert|fr|A129: Non défini"},
-        {10, 0x40, u"Temperature Slope Calibration In Progress |de|Temperatur Steigung Kalibrierung läuft|fr|"
-                   u"Etalonnage de la pente de température en cours"},
+        {10, 0x40,
+         u"Temperature Slope Calibration In Progress |de|Temperatur Steigung Kalibrierung läuft|fr|"
+         u"Etalonnage de la pente de température en cours"},
         {11, 0x80, u"Discrete Output 3 Active |de|Binärausgang 3 aktiv|fr|Sortie TOR 3 activée"},
         {12, 0x04, u"Flow Rate Switch Active|de|Durchflussschalter aktiv|fr|Contacteur débit activé"},
         {12, 0x80, u"Undefined |de|Undefiniert|fr|Non défini"},
@@ -330,7 +341,7 @@ protected:
         ComPtr<IDDVariable> obj(&var);
         return shell::boundary([&] {
             boundVariable(from_utf8(GetParam().name))(ComPtr<IKernel>(host.kernel()),
-                                               ComPtr<IComponentModel>(host.component_model()), obj.ref());
+                                                      ComPtr<IComponentModel>(host.component_model()), obj.ref());
         });
     }
     // The package's own calls: the host's computations of the items it looks up left out.
@@ -346,10 +357,16 @@ TEST_P(OperatingMode, CopiesRowZeroOfTheStandardTableAfterHandlingAndClassFlags)
     ASSERT_EQ(build(var), S_OK);
     const auto d = number(GetParam().digit);
     ExpectedTrace t;
-    t.help(u"Field Device Specific Operating Mode " + d + u"- A possible mode of operation in Field Device.|fr|Mode de "
-           u"fonctionnement " + d + u" de l'instrument- Mode de fonctionnement possible de l'instrument.|de|"
-           u"Feldgerätespezifische Betriebsart " + d + u"- Eine Betriebsart des Feldgerätes.|kt|fwi-rudodebaisu "
-           u"supesifwiltuku opere-thinngu mo-do" + d + u" - gennzaino fwi-rudodebaisuno opere-syonnmo-do.");
+    t.help(u"Field Device Specific Operating Mode " + d +
+           u"- A possible mode of operation in Field Device.|fr|Mode de "
+           u"fonctionnement " +
+           d +
+           u" de l'instrument- Mode de fonctionnement possible de l'instrument.|de|"
+           u"Feldgerätespezifische Betriebsart " +
+           d +
+           u"- Eine Betriebsart des Feldgerätes.|kt|fwi-rudodebaisu "
+           u"supesifwiltuku opere-thinngu mo-do" +
+           d + u" - gennzaino fwi-rudodebaisuno opere-syonnmo-do.");
     t.label(u"Operate mode " + d + u"|fr|Mode fonct " + d + u"|de|Betriebsart " + d + u"|kt|sousa mo-do" + d);
     t.handling({1});
     t.classes({10, 8});

@@ -32,8 +32,8 @@ const std::set<std::string> kStatusActions = {"SetXmtrDeviceStatusAction(255, 0)
                                               "SetDeviceStatusAction(255, 0)", "SetAllResponseCodesAction(0)"};
 
 // The builtins that an abort check follows.
-const std::set<std::string> kChecked = {"Acknowledge", "SelectFromList", "Delay",        "Send",
-                                        "DisplayResponseStatus", "ProcessAbort", "VarId"};
+const std::set<std::string> kChecked = {"Acknowledge",           "SelectFromList", "Delay", "Send",
+                                        "DisplayResponseStatus", "ProcessAbort",   "VarId"};
 
 std::string unquoted(std::string s) {
     std::erase(s, '"');
@@ -115,12 +115,9 @@ Lines review(int passes) {
 }
 
 Lines state(const char* method, const char* index, const char* command, const char* variable, const char* prompt) {
-    return {std::string("run ") + method,
-            "status actions",
-            std::string("AssignInt ") + index,
-            std::string("Send ") + command,
-            std::string("VarId ") + variable,
-            std::string("Acknowledge ") + prompt};
+    return {std::string("run ") + method,      "status actions",
+            std::string("AssignInt ") + index, std::string("Send ") + command,
+            std::string("VarId ") + variable,  std::string("Acknowledge ") + prompt};
 }
 
 // A clean run of each body: the user's answers, the tale and the values the host then holds.
@@ -136,7 +133,10 @@ const std::vector<CleanRun>& cleanRuns() {
         {"abort_send", {}, {"run abort_send", "status actions", "Acknowledge note A"}, {}},
         {"must_send_pv", {}, {"run must_send_pv", "status actions", "Acknowledge note P"}, {}},
         {"must_send_sv", {}, {"run must_send_sv", "status actions", "Acknowledge note S"}, {}},
-        {"must_send_tv", {}, {"run must_send_tv", "AddAbortMethod abort_send", "status actions", "Acknowledge note T"}, {}},
+        {"must_send_tv",
+         {},
+         {"run must_send_tv", "AddAbortMethod abort_send", "status actions", "Acknowledge note T"},
+         {}},
         {"must_send_event_var", {}, {"run must_send_event_var", "AddAbortMethod abort_send", "status actions"}, {}},
         {"must_send_units", {}, {"run must_send_units", "Acknowledge note U", "status actions"}, {}},
         {"must_send_scaling", {}, {"run must_send_scaling", "Acknowledge note C", "status actions"}, {}},
@@ -144,11 +144,17 @@ const std::vector<CleanRun>& cleanRuns() {
         {"must_send_fault_level", {}, {"run must_send_fault_level", "Acknowledge note L", "status actions"}, {}},
         {"start_total", {}, {"run start_total", "status actions", "AssignInt totctl=1", "Send 146"}, {{u"totctl", 1}}},
         {"stop_total", {}, {"run stop_total", "status actions", "AssignInt totctl=2", "Send 146"}, {{u"totctl", 2}}},
-        {"reset_all_total", {}, {"run reset_all_total", "status actions", "AssignInt totctl=4", "Send 146"},
+        {"reset_all_total",
+         {},
+         {"run reset_all_total", "status actions", "AssignInt totctl=4", "Send 146"},
          {{u"totctl", 4}}},
-        {"reset_mass_total", {}, {"run reset_mass_total", "status actions", "AssignInt totctl=8", "Send 146"},
+        {"reset_mass_total",
+         {},
+         {"run reset_mass_total", "status actions", "AssignInt totctl=8", "Send 146"},
          {{u"totctl", 8}}},
-        {"reset_vol_total", {}, {"run reset_vol_total", "status actions", "AssignInt totctl=16", "Send 146"},
+        {"reset_vol_total",
+         {},
+         {"run reset_vol_total", "status actions", "AssignInt totctl=16", "Send 146"},
          {{u"totctl", 16}}},
         {"batch_ctl_meth",
          {Answer::choose(7)},
@@ -157,26 +163,36 @@ const std::vector<CleanRun>& cleanRuns() {
          {{u"batch_ctl", 7}}},
         {"write_discrete_assignment_meth",
          {Answer::choose(1), Answer::choose(6)},
-         {"run write_discrete_assignment_meth", "status actions", "SelectFromList Choose Action:",
-          "AssignInt discrete_action_code=2", "SelectFromList Choose Discrete:", "AssignInt discrete_assignment_code=98",
-          "Send 151"},
+         {"run write_discrete_assignment_meth", "status actions",
+          "SelectFromList Choose Action:", "AssignInt discrete_action_code=2",
+          "SelectFromList Choose Discrete:", "AssignInt discrete_assignment_code=98", "Send 151"},
          {{u"discrete_action_code", 2}, {u"discrete_assignment_code", 98}}},
         {"read_discrete_assignment_meth",
          {Answer::choose(18), Answer::ok()},
-         {"run read_discrete_assignment_meth", "status actions", "SelectFromList Choose Action:",
-          "AssignInt discrete_action_code=19", "Send 150", "VarId discrete_action_code",
-          "VarId discrete_assignment_code", "Acknowledge %0 is assigned to %1"},
+         {"run read_discrete_assignment_meth", "status actions",
+          "SelectFromList Choose Action:", "AssignInt discrete_action_code=19", "Send 150",
+          "VarId discrete_action_code", "VarId discrete_assignment_code", "Acknowledge %0 is assigned to %1"},
          {{u"discrete_action_code", 19}}},
         {"review_discrete_assignment_meth", {}, review(19), {{u"discrete_action_code", 19}}},
-        {"read_di_1_state", {}, state("read_di_1_state", "di_index=0", "149", "di1_state", "Discrete Input is %0"),
+        {"read_di_1_state",
+         {},
+         state("read_di_1_state", "di_index=0", "149", "di1_state", "Discrete Input is %0"),
          {{u"di_index", 0}}},
-        {"read_di_2_state", {}, state("read_di_2_state", "di_index=1", "149", "di2_state", "Discrete Input is %0"),
+        {"read_di_2_state",
+         {},
+         state("read_di_2_state", "di_index=1", "149", "di2_state", "Discrete Input is %0"),
          {{u"di_index", 1}}},
-        {"read_do_1_state", {}, state("read_do_1_state", "do_index=0", "171", "do1_state", "Discrete Output is %0"),
+        {"read_do_1_state",
+         {},
+         state("read_do_1_state", "do_index=0", "171", "do1_state", "Discrete Output is %0"),
          {{u"do_index", 0}}},
-        {"read_do_2_state", {}, state("read_do_2_state", "do_index=1", "171", "do2_state", "Discrete Output is %0"),
+        {"read_do_2_state",
+         {},
+         state("read_do_2_state", "do_index=1", "171", "do2_state", "Discrete Output is %0"),
          {{u"do_index", 1}}},
-        {"read_do_3_state", {}, state("read_do_3_state", "do_index=2", "171", "do3_state", "Discrete Output is %0"),
+        {"read_do_3_state",
+         {},
+         state("read_do_3_state", "do_index=2", "171", "do3_state", "Discrete Output is %0"),
          {{u"do_index", 2}}},
     };
     return runs;
@@ -253,9 +269,9 @@ TEST_F(TotalizerBatchDiscrete, RunAsAnAbortMethod) {
     prepare({}).aborted = false;
     script().respond(149, {9});
     ASSERT_EQ(run("read_di_2_state", true), S_OK);
-    EXPECT_EQ(toldFrom("Send 149"), (Lines{"Send 149", "DisplayResponseStatus 149, 9",
-                                           "Delay 2 Aborting due to field device error", "ProcessAbort",
-                                           "VarId di2_state", "Acknowledge Discrete Input is %0"}));
+    EXPECT_EQ(toldFrom("Send 149"),
+              (Lines{"Send 149", "DisplayResponseStatus 149, 9", "Delay 2 Aborting due to field device error",
+                     "ProcessAbort", "VarId di2_state", "Acknowledge Discrete Input is %0"}));
 }
 
 // Abort checks follow each builtin that shows, asks, waits, sends, aborts or looks up a
@@ -298,36 +314,64 @@ TEST_F(TotalizerBatchDiscrete, AbortedAtEachCheckedBuiltin) {
         {"must_send_units", "Acknowledge", 1, join({{"Acknowledge note U"}, kAbortSend})},
         {"must_send_fault_level", "Acknowledge", 1, join({{"Acknowledge note L"}, kAbortSend})},
         {"start_total", "Send", 1, join({{"Send 146"}, kAbortSend})},
-        {"reset_vol_total", "DisplayResponseStatus", 1, join({{"DisplayResponseStatus 146, 16"}, kAbortSend}), {},
+        {"reset_vol_total",
+         "DisplayResponseStatus",
+         1,
+         join({{"DisplayResponseStatus 146, 16"}, kAbortSend}),
+         {},
          {{146, 16}}},
         {"batch_ctl_meth", "SelectFromList", 1, join({{"SelectFromList Choose Batcher Action:"}, kAbortSend})},
         {"batch_ctl_meth", "Send", 1, join({{"Send 224"}, kAbortSend})},
-        {"batch_ctl_meth", "DisplayResponseStatus", 1, join({{"DisplayResponseStatus 224, 2"}, kAbortSend}), {},
+        {"batch_ctl_meth",
+         "DisplayResponseStatus",
+         1,
+         join({{"DisplayResponseStatus 224, 2"}, kAbortSend}),
+         {},
          {{224, 2}}},
         {"write_discrete_assignment_meth", "SelectFromList", 1, join({{"SelectFromList Choose Action:"}, kAbortSend})},
-        {"write_discrete_assignment_meth", "SelectFromList", 2, join({{"SelectFromList Choose Discrete:"}, kAbortSend})},
+        {"write_discrete_assignment_meth", "SelectFromList", 2,
+         join({{"SelectFromList Choose Discrete:"}, kAbortSend})},
         {"write_discrete_assignment_meth", "Send", 1, join({{"Send 151"}, kAbortSend})},
-        {"write_discrete_assignment_meth", "DisplayResponseStatus", 1,
-         join({{"DisplayResponseStatus 151, 9"}, kAbortSend}), {}, {{151, 9}}},
+        {"write_discrete_assignment_meth",
+         "DisplayResponseStatus",
+         1,
+         join({{"DisplayResponseStatus 151, 9"}, kAbortSend}),
+         {},
+         {{151, 9}}},
         {"read_discrete_assignment_meth", "SelectFromList", 1, join({{"SelectFromList Choose Action:"}, kAbortSend})},
         {"read_discrete_assignment_meth", "Send", 1, join({{"Send 150"}, kAbortSend})},
-        {"read_discrete_assignment_meth", "DisplayResponseStatus", 1,
-         join({{"DisplayResponseStatus 150, 8"}, kAbortSend}), {}, {{150, 8}}},
+        {"read_discrete_assignment_meth",
+         "DisplayResponseStatus",
+         1,
+         join({{"DisplayResponseStatus 150, 8"}, kAbortSend}),
+         {},
+         {{150, 8}}},
         {"read_discrete_assignment_meth", "VarId", 1, join({{"VarId discrete_action_code"}, kAbortSend})},
         {"read_discrete_assignment_meth", "VarId", 2, join({{"VarId discrete_assignment_code"}, kAbortSend})},
-        {"read_discrete_assignment_meth", "Acknowledge", 1,
-         join({{"Acknowledge %0 is assigned to %1"}, kAbortSend})},
+        {"read_discrete_assignment_meth", "Acknowledge", 1, join({{"Acknowledge %0 is assigned to %1"}, kAbortSend})},
         {"review_discrete_assignment_meth", "Send", 2,
          join({{"AssignInt discrete_action_code=2", "Send 150"}, kAbortSend})},
-        {"review_discrete_assignment_meth", "DisplayResponseStatus", 1,
-         join({{"Send 150", "DisplayResponseStatus 150, 5"}, kAbortSend}), {}, {{150, 5}}},
+        {"review_discrete_assignment_meth",
+         "DisplayResponseStatus",
+         1,
+         join({{"Send 150", "DisplayResponseStatus 150, 5"}, kAbortSend}),
+         {},
+         {{150, 5}}},
         {"review_discrete_assignment_meth", "VarId", 3, join({{"VarId discrete_action_code"}, kAbortSend})},
         {"review_discrete_assignment_meth", "VarId", 4, join({{"VarId discrete_assignment_code"}, kAbortSend})},
         {"review_discrete_assignment_meth", "Acknowledge", 3, join({reviewPass(3), kAbortSend})},
         {"read_di_1_state", "Send", 1, join({{"Send 149"}, kAbortSend})},
-        {"read_do_2_state", "DisplayResponseStatus", 1, join({{"DisplayResponseStatus 171, 6"}, kAbortSend}), {},
+        {"read_do_2_state",
+         "DisplayResponseStatus",
+         1,
+         join({{"DisplayResponseStatus 171, 6"}, kAbortSend}),
+         {},
          {{171, 6}}},
-        {"read_do_2_state", "Delay", 1, join({{"Delay 2 Aborting due to field device error"}, kAbortSend}), {},
+        {"read_do_2_state",
+         "Delay",
+         1,
+         join({{"Delay 2 Aborting due to field device error"}, kAbortSend}),
+         {},
          {{171, 6}}},
         {"read_do_3_state", "VarId", 1, join({{"VarId do3_state"}, kAbortSend})},
         {"read_di_2_state", "Acknowledge", 1, join({{"Acknowledge Discrete Input is %0"}, kAbortSend})},
@@ -352,8 +396,7 @@ TEST_F(TotalizerBatchDiscrete, AbortedAtEachCheckedBuiltin) {
 TEST_F(TotalizerBatchDiscrete, MustSendTvRunsAbortSendWithItsOwnObj) {
     prepare({Answer::abort()});
     ASSERT_EQ(run("must_send_tv"), S_OK);
-    EXPECT_EQ(told(), join({{"run must_send_tv", "AddAbortMethod abort_send", "status actions",
-                             "Acknowledge note T"},
+    EXPECT_EQ(told(), join({{"run must_send_tv", "AddAbortMethod abort_send", "status actions", "Acknowledge note T"},
                             kAbortSend}));
     Lines builtinsCalls;
     for (const std::string& line : host->trace())
@@ -374,7 +417,7 @@ TEST_F(TotalizerBatchDiscrete, NonZeroResponseCodes) {
         LONG command;
         std::vector<BYTE> codes;
         std::vector<Answer> answers;
-        Lines after;  // the tale after the response text
+        Lines after;          // the tale after the response text
         bool defined = true;  // the package defines the command, with the texts of its codes
     };
     const Lines stateAbort = join({{"Delay 2 Aborting due to field device error", "ProcessAbort"}, kAbortSend});
@@ -395,7 +438,8 @@ TEST_F(TotalizerBatchDiscrete, NonZeroResponseCodes) {
             script().respond(c.command, {code});
             ASSERT_EQ(run(c.method), S_OK);
             const std::string send = "Send " + std::to_string(c.command);
-            const std::string shown = "DisplayResponseStatus " + std::to_string(c.command) + ", " + std::to_string(code);
+            const std::string shown =
+                "DisplayResponseStatus " + std::to_string(c.command) + ", " + std::to_string(code);
             EXPECT_EQ(toldFrom(send), join({{send, shown}, c.after}));
             if (!c.defined) continue;
             // The command defines the text shown.
@@ -409,7 +453,8 @@ TEST_F(TotalizerBatchDiscrete, NonZeroResponseCodes) {
     prepare({});
     script().respond(150, {0, 0, 0, 0, 8});
     ASSERT_EQ(run("review_discrete_assignment_meth"), S_OK);
-    EXPECT_EQ(told(), join({review(4), {"AssignInt discrete_action_code=5", "Send 150", "DisplayResponseStatus 150, 8"}}));
+    EXPECT_EQ(told(),
+              join({review(4), {"AssignInt discrete_action_code=5", "Send 150", "DisplayResponseStatus 150, 8"}}));
 }
 
 // Command 224 has no definition yet: the device answers 64 and the run shows that.
@@ -438,10 +483,16 @@ TEST_F(TotalizerBatchDiscrete, ChoicesOutsideTheOptions) {
         {"batch_ctl_meth", {Answer::choose(8)}, "fr", "SelectFromList Choisir une commande du prédéterminateur:", {}},
         {"write_discrete_assignment_meth", {Answer::choose(20)}, "en", "SelectFromList Choose Action:", {}},
         {"write_discrete_assignment_meth", {Answer::choose(-1)}, "en", "SelectFromList Choose Action:", {}},
-        {"write_discrete_assignment_meth", {Answer::choose(0), Answer::choose(15)}, "en",
-         "SelectFromList Choose Discrete:", {"AssignInt discrete_action_code=1"}},
-        {"write_discrete_assignment_meth", {Answer::choose(0), Answer::choose(-1)}, "de",
-         "SelectFromList Auswahl Binär", {"AssignInt discrete_action_code=1"}},
+        {"write_discrete_assignment_meth",
+         {Answer::choose(0), Answer::choose(15)},
+         "en",
+         "SelectFromList Choose Discrete:",
+         {"AssignInt discrete_action_code=1"}},
+        {"write_discrete_assignment_meth",
+         {Answer::choose(0), Answer::choose(-1)},
+         "de",
+         "SelectFromList Auswahl Binär",
+         {"AssignInt discrete_action_code=1"}},
         {"read_discrete_assignment_meth", {Answer::choose(19)}, "en", "SelectFromList Choose Action:", {}},
     };
     for (const Case& c : cases) {
@@ -510,38 +561,51 @@ TEST_F(TotalizerBatchDiscrete, LocalsAtEveryPrompt) {
         std::initializer_list<std::pair<LONG, BYTE>> responses{};
     };
     const Case cases[] = {
-        {"must_send_pv", {}, 0,
+        {"must_send_pv",
+         {},
+         0,
          {"status=DDStringBuffer \"\"",
           "disp_string=DDStringBuffer \"NOTE-Send PV assignment before modifying range values.\"",
           "slen=VT_BYREF|VT_I4 120"}},
-        {"batch_ctl_meth", {Answer::choose(3)}, 0,
+        {"batch_ctl_meth",
+         {Answer::choose(3)},
+         0,
          {"status=DDStringBuffer \"\"", "choice=VT_BYREF|VT_I4 0",
           "disp_string=DDStringBuffer \"Choose Batcher Action:\"",
           "disp_string1=DDStringBuffer \"Start Batch;Stop Batch;End Batch;Inhibit Batch;Resume Batch;Reset "
           "Batch;Inhibit Totalizer;Print Batch Ticket\"",
           "slen=VT_BYREF|VT_I4 100", "slen1=VT_BYREF|VT_I4 200"}},
-        {"write_discrete_assignment_meth", {Answer::choose(1), Answer::choose(6)}, 1,
+        {"write_discrete_assignment_meth",
+         {Answer::choose(1), Answer::choose(6)},
+         1,
          {"status=DDStringBuffer \"\"", "actionChoice=VT_BYREF|VT_I4 2", "assignChoice=VT_BYREF|VT_I4 0",
           "disp_string=DDStringBuffer \"Choose Discrete:\"",
           "disp_string1=DDStringBuffer \"None;Discrete Event 1;Discrete Event 2;Discrete Event 3;Discrete Event "
           "4;Discrete Event 5;DI 1;DI 2;Batch Timeout;Batching;Batch End Warn;Batch Overrun;Batch Pump;Batch Pri "
           "Valve;Batch Sec Valve\"",
           "slen=VT_BYREF|VT_I4 400", "slen1=VT_BYREF|VT_I4 400"}},
-        {"read_discrete_assignment_meth", {Answer::choose(4), Answer::ok()}, 1,
+        {"read_discrete_assignment_meth",
+         {Answer::choose(4), Answer::ok()},
+         1,
          {"status=DDStringBuffer \"\\x00\\x00\\x00\"", "var_id=VT_BYREF|VT_ARRAY|VT_I4 [1, 2]",
           "actionChoice=VT_BYREF|VT_I4 5", "assignChoice=VT_BYREF|VT_I4 0",
-          "disp_string=DDStringBuffer \"%0 is assigned to %1\"", "disp_string1=DDStringBuffer \"Start Sensor "
+          "disp_string=DDStringBuffer \"%0 is assigned to %1\"",
+          "disp_string1=DDStringBuffer \"Start Sensor "
           "Zero;Reset Mass Total;Reset Volume Total;Reset API Ref Vol;Reset All Totals;Reset ED Ref Vol;Reset ED Net "
           "Mass;Reset ED Net Vol;Start/Stop Totals;End Batch;Inhibit Batch;Inhibit Batch Tot;Reset Batch;Resume "
           "Batch;Start Batch;Stop Batch;Increment Preset;Increment ED Curve;Print Screen\"",
           "slen=VT_BYREF|VT_I4 400", "slen1=VT_BYREF|VT_I4 400"}},
-        {"review_discrete_assignment_meth", {}, 2,
-         {"status=DDStringBuffer \"\\x00\\x00\\x00\"", "actionChoice=VT_BYREF|VT_I4 0",
-          "assignChoice=VT_BYREF|VT_I4 0", "var_id=VT_BYREF|VT_ARRAY|VT_I4 [1, 2]",
-          "disp_string=DDStringBuffer \"%0 is assigned to %1\"", "disp_string1=DDStringBuffer \"\"",
-          "slen=VT_BYREF|VT_I4 100", "slen1=VT_BYREF|VT_I4 100", "x=VT_BYREF|VT_I4 3"}},
+        {"review_discrete_assignment_meth",
+         {},
+         2,
+         {"status=DDStringBuffer \"\\x00\\x00\\x00\"", "actionChoice=VT_BYREF|VT_I4 0", "assignChoice=VT_BYREF|VT_I4 0",
+          "var_id=VT_BYREF|VT_ARRAY|VT_I4 [1, 2]", "disp_string=DDStringBuffer \"%0 is assigned to %1\"",
+          "disp_string1=DDStringBuffer \"\"", "slen=VT_BYREF|VT_I4 100", "slen1=VT_BYREF|VT_I4 100",
+          "x=VT_BYREF|VT_I4 3"}},
         // The abort notice comes before the identifier is looked up.
-        {"read_do_1_state", {}, 1,
+        {"read_do_1_state",
+         {},
+         1,
          {"status=DDStringBuffer \"\\x06\\x00\\x00\"", "var_id=VT_BYREF|VT_ARRAY|VT_I4 [0]",
           "disp_string=DDStringBuffer \"Aborting due to field device error\"", "disp_string1=DDStringBuffer \"\"",
           "slen=VT_BYREF|VT_I4 100", "slen1=VT_BYREF|VT_I4 100"},

@@ -66,7 +66,14 @@ const std::vector<Item> kIdentityReply = {
 
 // With elements 1 to 4 of `dynamic_variables` referring to "pv", "sv", "tv" and "qv".
 const CommandCase kCommands[] = {
-    {"read_unique_identifier", commandBuilder<universal::read_unique_identifier>, 0, 0, {}, kIdentityReply, {0, 6, 16}, false},
+    {"read_unique_identifier",
+     commandBuilder<universal::read_unique_identifier>,
+     0,
+     0,
+     {},
+     kIdentityReply,
+     {0, 6, 16},
+     false},
     {"read_pv",
      commandBuilder<universal::read_pv>,
      1,
@@ -431,8 +438,8 @@ TEST(UniversalCommandsInThePackage, ReadPvResolvesThroughThePackagesArrays) {
             if (members)
                 for (const auto& m : members->entries)
                     if (impl<Member>(m)->name.view() == name) return refName(impl<Member>(m)->reference.get());
-            missing.insert(missing.begin(), std::string(R"(00\\02\\0501\\UNIV5.DDL: 668,)") + site +
-                                                ": reference evaluates to Nothing");
+            missing.insert(missing.begin(),
+                           std::string(R"(00\\02\\0501\\UNIV5.DDL: 668,)") + site + ": reference evaluates to Nothing");
             return std::string("(none)");
         };
         const std::vector<Item> reply = {{"response_code"},

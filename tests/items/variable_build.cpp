@@ -1,10 +1,10 @@
 #include "variable_build.h"
 
-#include <algorithm>
-#include <regex>
-#include <iterator>
-
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <regex>
 
 #include "items/bindings.h"
 #include "platform/bstr.h"
@@ -16,9 +16,7 @@ VariableBuild::VariableBuild() {
     var = make_com<refhost::Variable>(host);
 }
 
-HRESULT VariableBuild::build(shell::VarBuilder builder) {
-    return ::build<IDDVariable>(host, builder, *var);
-}
+HRESULT VariableBuild::build(shell::VarBuilder builder) { return ::build<IDDVariable>(host, builder, *var); }
 
 refhost::VarType& VariableBuild::type() const { return *refhost::impl<refhost::VarType>(var->type); }
 

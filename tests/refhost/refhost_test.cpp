@@ -124,7 +124,7 @@ TEST_F(RefHost, ListsKeepOrderAndInsertInFrontForOneZero) {
         HRESULT hr;
     };
     const Step steps[] = {
-        {u"a", 0, 0, S_OK}, {u"b", 0, 0, S_OK},         {u"c", 1, 0, S_OK}, {u"d", 2, 0, E_INVALIDARG},
+        {u"a", 0, 0, S_OK},         {u"b", 0, 0, S_OK}, {u"c", 1, 0, S_OK}, {u"d", 2, 0, E_INVALIDARG},
         {u"e", 0, 1, E_INVALIDARG}, {u"f", 1, 0, S_OK}, {u"g", 0, 0, S_OK},
     };
     auto list = create<IDDRefList>(CLSID_DDRefList);
@@ -173,10 +173,10 @@ TEST_F(RefHost, KernelResolvesByNameAndKind) {
         {u"flow", KindArray, get_array, arr.get()},
         {u"flow_set", KindCollection, get_collection, col.get()},
         {u"zero", KindMethod, get_method, method.get()},
-        {u"flow", KindArray, get_var, nullptr},          // an array is no variable
-        {u"flow", KindVariable, get_array, nullptr},     // a variable is no array
-        {u"flow_set", KindVariable, get_var, nullptr},   // registered under another kind
-        {u"Flow", KindVariable, get_var, nullptr},       // names are case-sensitive
+        {u"flow", KindArray, get_var, nullptr},         // an array is no variable
+        {u"flow", KindVariable, get_array, nullptr},    // a variable is no array
+        {u"flow_set", KindVariable, get_var, nullptr},  // registered under another kind
+        {u"Flow", KindVariable, get_var, nullptr},      // names are case-sensitive
         {u"nothing", KindVariable, get_var, nullptr},
         {u"nothing", KindMethod, get_method, nullptr},
     };
@@ -399,9 +399,9 @@ TEST_F(RefHost, ArrayElementsByAnyIntegerIndexAndEitherArrayForm) {
     by_ref.vt = VT_BYREF | VT_I4;
     by_ref.plVal = &two;
     const std::pair<Variant, const char16_t*> cases[] = {
-        {Variant::i2(1), u"a"},  {Variant::i4(2), u"b"},     {Variant::ui1(1), u"a"}, {by_ref, u"b"},
-        {Variant::i2(3), u""},   {Variant::i2(4), u""},      {Variant::i2(9), u""},   {Variant::str(u"1"), u""},
-        {Variant(), u""},
+        {Variant::i2(1), u"a"}, {Variant::i4(2), u"b"},    {Variant::ui1(1), u"a"},
+        {by_ref, u"b"},         {Variant::i2(3), u""},     {Variant::i2(4), u""},
+        {Variant::i2(9), u""},  {Variant::str(u"1"), u""}, {Variant(), u""},
     };
     for (const auto& array : {looked_up, computed})
         for (const auto& [index, name] : cases) {
@@ -428,11 +428,8 @@ TEST_F(RefHost, CollectionMembersByExactName) {
     by_ref.vt = VT_BYREF | VT_BSTR;
     by_ref.pbstrVal = held.ref();
     const std::pair<Variant, const char16_t*> cases[] = {
-        {Variant::str(u"DIGITAL_UNITS"), u"units"},
-        {by_ref, u"units"},
-        {Variant::str(u"digital_units"), u""},
-        {Variant::str(u"DIGITAL_VALUE"), u""},
-        {Variant::i2(1), u""},
+        {Variant::str(u"DIGITAL_UNITS"), u"units"}, {by_ref, u"units"},    {Variant::str(u"digital_units"), u""},
+        {Variant::str(u"DIGITAL_VALUE"), u""},      {Variant::i2(1), u""},
     };
     for (const auto& [name, expected] : cases) {
         Variant n = name;
@@ -528,9 +525,14 @@ TEST_F(RefHost, LocalizedTextsPickTheScriptsLanguage) {
         const char16_t* expected;
     };
     const Case cases[] = {
-        {"en", u"A|fr|B|de|C|kt|D", u"A"}, {"fr", u"A|fr|B|de|C|kt|D", u"B"}, {"de", u"A|fr|B|de|C|kt|D", u"C"},
-        {"kt", u"A|fr|B|de|C|kt|D", u"D"}, {"kt", u"A|fr|B", u"A"},           {"fr", u"Lab|de|De|fr|Fr", u"Fr"},
-        {"de", u"", u""},                  {"fr", u"Yes;No|fr|Oui;Non", u"Oui;Non"},
+        {"en", u"A|fr|B|de|C|kt|D", u"A"},
+        {"fr", u"A|fr|B|de|C|kt|D", u"B"},
+        {"de", u"A|fr|B|de|C|kt|D", u"C"},
+        {"kt", u"A|fr|B|de|C|kt|D", u"D"},
+        {"kt", u"A|fr|B", u"A"},
+        {"fr", u"Lab|de|De|fr|Fr", u"Fr"},
+        {"de", u"", u""},
+        {"fr", u"Yes;No|fr|Oui;Non", u"Oui;Non"},
         // A language split over several parts: read in turn.
         {"fr", u"A;B|fr|Un;|de|Ein;|fr|Deux|de|Zwei", u"Un;Deux"},
         {"de", u"A;B|fr|Un;|de|Ein;|fr|Deux|de|Zwei", u"Ein;Zwei"},
@@ -609,8 +611,12 @@ TEST_F(RefHost, BuiltinsValuesDeviceAndPlaceholders) {
 TEST_F(RefHost, StringBufferBytes) {
     auto buf = create<IDDStringBuffer>(CLSID_DDStringBuffer);
     check(buf->put_Size(3));
-    check(buf->put_Value(Bstr(u"\x05" u"AB" u"C").get()));  // kept whole, whatever the Size
-    const std::pair<LONG, HRESULT> cases[] = {{0, S_OK}, {1, S_OK}, {2, S_OK}, {3, S_OK}, {4, S_OK}, {-1, DISP_E_BADINDEX}};
+    check(buf->put_Value(Bstr(u"\x05"
+                              u"AB"
+                              u"C")
+                             .get()));  // kept whole, whatever the Size
+    const std::pair<LONG, HRESULT> cases[] = {{0, S_OK}, {1, S_OK}, {2, S_OK},
+                                              {3, S_OK}, {4, S_OK}, {-1, DISP_E_BADINDEX}};
     const BYTE bytes[] = {5, 'A', 'B', 'C', 0};
     for (auto [index, hr] : cases) {
         BYTE b = 0xEE;
@@ -704,13 +710,14 @@ TEST(RefHostSweep, ReportsBuildersThatGoOnOrLeak) {
          "clean run: 1 host objects left alive"},
     };
     for (const auto& c : cases) {
-        const auto problems = sweep([](Host&) {}, [&](Host& h) {
-            try {
-                return c.run(h);
-            } catch (const ComError& e) {
-                return e.hr;
-            }
-        });
+        const auto problems = sweep([](Host&) {},
+                                    [&](Host& h) {
+                                        try {
+                                            return c.run(h);
+                                        } catch (const ComError& e) {
+                                            return e.hr;
+                                        }
+                                    });
         ASSERT_FALSE(problems.empty()) << c.what;
         EXPECT_EQ(problems.front().rfind(c.report, 0), 0u) << c.what << ": " << joined(problems);
     }

@@ -1,9 +1,10 @@
+#include "shell/binary_shift.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
 
 #include "platform/errorinfo.h"
-#include "shell/binary_shift.h"
 #include "shell/com_util.h"
 
 namespace {
@@ -23,13 +24,26 @@ struct ShiftCase {
 void expect_same(const VARIANT& actual, const VARIANT& expected) {
     ASSERT_EQ(actual.vt, expected.vt);
     switch (expected.vt) {
-    case VT_UI1: EXPECT_EQ(actual.bVal, expected.bVal); break;
-    case VT_I2: EXPECT_EQ(actual.iVal, expected.iVal); break;
-    case VT_I4: EXPECT_EQ(actual.lVal, expected.lVal); break;
-    case VT_BOOL: EXPECT_EQ(actual.boolVal, expected.boolVal); break;
-    case VT_R8: EXPECT_EQ(actual.dblVal, expected.dblVal); break;
-    case VT_BSTR: EXPECT_EQ(Bstr::copy(actual.bstrVal).str(), Bstr::copy(expected.bstrVal).str()); break;
-    default: break;
+        case VT_UI1:
+            EXPECT_EQ(actual.bVal, expected.bVal);
+            break;
+        case VT_I2:
+            EXPECT_EQ(actual.iVal, expected.iVal);
+            break;
+        case VT_I4:
+            EXPECT_EQ(actual.lVal, expected.lVal);
+            break;
+        case VT_BOOL:
+            EXPECT_EQ(actual.boolVal, expected.boolVal);
+            break;
+        case VT_R8:
+            EXPECT_EQ(actual.dblVal, expected.dblVal);
+            break;
+        case VT_BSTR:
+            EXPECT_EQ(Bstr::copy(actual.bstrVal).str(), Bstr::copy(expected.bstrVal).str());
+            break;
+        default:
+            break;
     }
 }
 

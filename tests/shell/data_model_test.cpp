@@ -1,3 +1,5 @@
+#include "shell/data_model.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,7 +9,6 @@
 #include "catalogue/names.h"
 #include "platform/errorinfo.h"
 #include "refhost/objects.h"
-#include "shell/data_model.h"
 #include "tests/support/host_test.h"
 
 namespace {
@@ -25,17 +26,28 @@ protected:
 };
 
 // Names that no item of the member's kind has.
-const std::u16string_view kForeignNames[] = {u"no_such_item", u"", u"Root_menu", u"root_menu ", u"mass_flow_digital_units",
-                                             u"read_pv",      u"root_menu", u"pv_range", u"warning_message",
-                                             u"pv_refresh_relation", u"temp_units_relation", u"pv_range_wao",
-                                             u"pv_array",     u"mass_flow"};
+const std::u16string_view kForeignNames[] = {u"no_such_item",
+                                             u"",
+                                             u"Root_menu",
+                                             u"root_menu ",
+                                             u"mass_flow_digital_units",
+                                             u"read_pv",
+                                             u"root_menu",
+                                             u"pv_range",
+                                             u"warning_message",
+                                             u"pv_refresh_relation",
+                                             u"temp_units_relation",
+                                             u"pv_range_wao",
+                                             u"pv_array",
+                                             u"mass_flow"};
 
 template <class Item>
 using Compute = HRESULT (IDDDataModel::*)(IKernel*, IComponentModel*, BSTR*, Item**, Item**);
 
 // Obj is a new host object of class HostClass; the host's trace must show no call.
 template <class HostClass, class Item>
-void expect_untouched(Host& host, IDDDataModel* model, Compute<Item> member, std::span<const std::u16string_view> own_names) {
+void expect_untouched(Host& host, IDDDataModel* model, Compute<Item> member,
+                      std::span<const std::u16string_view> own_names) {
     IKernel* kernel = host.kernel();
     IComponentModel* components = host.component_model();
     host.clear_trace();
@@ -67,7 +79,8 @@ TEST_F(DataModel, ComputeMembersAnswerTheObjectAsItCameForANameThatTheirKindLack
     expect_untouched<Menu>(*host, m, &IDDDataModel::ComputeMenuAttrs, catalogue::kMenuNames);
     expect_untouched<EditDisplay>(*host, m, &IDDDataModel::ComputeEditDisplayAttrs, catalogue::kEditDisplayNames);
     expect_untouched<Method>(*host, m, &IDDDataModel::ComputeMethodAttrs, catalogue::kMethodNames);
-    expect_untouched<RefreshRelation>(*host, m, &IDDDataModel::ComputeRefreshSpecifier, catalogue::kRefreshRelationNames);
+    expect_untouched<RefreshRelation>(*host, m, &IDDDataModel::ComputeRefreshSpecifier,
+                                      catalogue::kRefreshRelationNames);
     expect_untouched<UnitRelation>(*host, m, &IDDDataModel::ComputeUnitSpecifier, catalogue::kUnitRelationNames);
     expect_untouched<WriteAsOneRelation>(*host, m, &IDDDataModel::ComputeWriteAsOneSpecifier,
                                          catalogue::kWriteAsOneRelationNames);

@@ -1,3 +1,5 @@
+#include "catalogue/define.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/define.h"
 #include "catalogue/names.h"
 #include "refhost/objects.h"
 #include "shell/com_util.h"
@@ -85,7 +86,6 @@ protected:
     ComPtr<IDDRefList> commands() const { return ComPtr<IDDRefList>(host->command_list()); }
     ComPtr<IDDRefList> relations() const { return ComPtr<IDDRefList>(host->relation_list()); }
     const std::vector<ComPtr<IDDItem>>& items() const { return host->items().entries; }
-
 };
 
 TEST_F(Registration, EachBodyRegistersItsKindInCatalogueOrderWithTheRecipesCalls) {
@@ -106,17 +106,17 @@ TEST_F(Registration, EachBodyRegistersItsKindInCatalogueOrderWithTheRecipesCalls
         EXPECT_EQ(host->trace(), expected);
 
         std::vector<std::string> on_lists;
-        for (const auto& [list, refs] :
-             {std::pair{"CommandList", &host->commands().entries}, std::pair{"RelationList", &host->relations().entries}})
+        for (const auto& [list, refs] : {std::pair{"CommandList", &host->commands().entries},
+                                         std::pair{"RelationList", &host->relations().entries}})
             for (const auto& ref : *refs) on_lists.push_back(std::string(list) + ":" + name_of(ref));
         EXPECT_EQ(on_lists, listed);
 
         // A listed reference is the very object set as its item's own reference.
         for (const auto* refs : {&host->commands().entries, &host->relations().entries})
             for (const auto& ref : *refs)
-                EXPECT_TRUE(std::any_of(items().begin(), items().end(),
-                                        [&](const auto& item) { return dynamic_cast<Item*>(item.get())->ref == ref; }))
-                    << name_of(ref);
+                EXPECT_TRUE(std::any_of(items().begin(), items().end(), [&](const auto& item) {
+                    return dynamic_cast<Item*>(item.get())->ref == ref;
+                })) << name_of(ref);
     }
 }
 

@@ -1,3 +1,5 @@
+#include "shell/dispatch.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -11,7 +13,6 @@
 #include "items/bindings.h"
 #include "refhost/objects.h"
 #include "shell/com_util.h"
-#include "shell/dispatch.h"
 #include "tests/support/host_test.h"
 
 namespace {
@@ -40,8 +41,7 @@ struct NameCase {
 };
 
 // Small table: prefixes, capitals, and a name with no builder bound.
-constexpr std::array<std::u16string_view, 5> kNames{u"mass_flow", u"mass_flow_sv", u"pv_range", u"Process_Code",
-                                                    u"xy"};
+constexpr std::array<std::u16string_view, 5> kNames{u"mass_flow", u"mass_flow_sv", u"pv_range", u"Process_Code", u"xy"};
 constexpr NameIndex kIndex(kNames);
 
 std::vector<int> built;
@@ -170,9 +170,17 @@ TEST_F(CatalogueIndex, FindsEveryNameAtItsCataloguePositionAndNoOtherKindsName) 
 
 TEST_F(CatalogueIndex, FindsNothingForNearMisses) {
     const std::u16string_view misses[] = {
-        u"Unique_device_type_code", u"alarm_screen_password_enablE", u"operatingmode", u" root_menu",
-        u"modbus_data ",            u"pv_range_",                    u"scaled_dac_trim_ao",
-        u"write_simulation_params_density", u"Warning_message", u"", u"d1",
+        u"Unique_device_type_code",
+        u"alarm_screen_password_enablE",
+        u"operatingmode",
+        u" root_menu",
+        u"modbus_data ",
+        u"pv_range_",
+        u"scaled_dac_trim_ao",
+        u"write_simulation_params_density",
+        u"Warning_message",
+        u"",
+        u"d1",
     };
     for (const Table& table : kTables)
         for (std::u16string_view name : misses) EXPECT_EQ(table.find(name), SIZE_MAX) << table.kind;
@@ -203,7 +211,8 @@ TEST_F(CatalogueIndex, RoutesFirstLastAndPrefixSharingNamesOfTheRealTables) {
         {u"alarm_screen_password_enable", mark_built<IDDVariable>},
         {u"xmtr_specific_status_1", mark_built<IDDVariable>},
     };
-    constexpr shell::Binding<shell::CollectionBuilder> coll_bindings[] = {{u"mass_flow", mark_built<IDDItemCollection>}};
+    constexpr shell::Binding<shell::CollectionBuilder> coll_bindings[] = {
+        {u"mass_flow", mark_built<IDDItemCollection>}};
     BoundTable<shell::VarBuilder, catalogue::kVariableNames.size()> var_table(variables);
     var_table.bind(var_bindings);
     BoundTable<shell::CollectionBuilder, catalogue::kCollectionNames.size()> coll_table(collections);
@@ -231,7 +240,8 @@ void collect_faults(std::span<const items::SubsystemBindings* const> subsystems,
     std::set<std::u16string_view> bound;
     for (const items::SubsystemBindings* subsystem : subsystems)
         for (const shell::Binding<Fn>& b : subsystem->*kind) {
-            if (find(b.name) == SIZE_MAX) faults.push_back(std::string(what) + " not in the catalogue: " + to_utf8(b.name));
+            if (find(b.name) == SIZE_MAX)
+                faults.push_back(std::string(what) + " not in the catalogue: " + to_utf8(b.name));
             if (!bound.insert(b.name).second) faults.push_back(std::string(what) + " bound twice: " + to_utf8(b.name));
             if (!b.fn) faults.push_back(std::string(what) + " bound to nothing: " + to_utf8(b.name));
         }
@@ -265,9 +275,9 @@ TEST(Bindings, TheCheckFindsUnknownNamesOtherKindsNamesAndNamesBoundTwice) {
     static constexpr shell::Binding<MenuBuilder> menus_b[] = {{u"root_menu", build<1>}, {u"mass_flow", build<1>}};
     constexpr items::SubsystemBindings a{.menus = menus_a}, b{.menus = menus_b};
     const items::SubsystemBindings* subsystems[] = {&a, &b};
-    EXPECT_EQ(binding_faults(subsystems), (std::vector<std::string>{"menu not in the catalogue: Root_menu",
-                                                                    "menu bound twice: root_menu",
-                                                                    "menu not in the catalogue: mass_flow"}));
+    EXPECT_EQ(binding_faults(subsystems),
+              (std::vector<std::string>{"menu not in the catalogue: Root_menu", "menu bound twice: root_menu",
+                                        "menu not in the catalogue: mass_flow"}));
 }
 
 }  // namespace

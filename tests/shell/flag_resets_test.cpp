@@ -1,3 +1,5 @@
+#include "shell/flag_resets.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -7,7 +9,6 @@
 
 #include "refhost/objects.h"
 #include "shell/com_util.h"
-#include "shell/flag_resets.h"
 #include "tests/support/host_test.h"
 
 namespace {
@@ -60,7 +61,8 @@ TEST_F(FlagResets, HandlingFlagsClearedWriteThenRead) {
     shell::ResetHandlingFlags(nullptr, nullptr, &obj);
 
     EXPECT_EQ(variable->handling, filled(2, F));
-    EXPECT_EQ(host->trace(), (std::vector<std::string>{"IDDVariable.Handling(0, false)", "IDDVariable.Handling(1, false)"}))
+    EXPECT_EQ(host->trace(),
+              (std::vector<std::string>{"IDDVariable.Handling(0, false)", "IDDVariable.Handling(1, false)"}))
         << host->trace_text();
 }
 

@@ -1,3 +1,5 @@
+#include "shell/kernel_information.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -6,7 +8,6 @@
 #include <string>
 
 #include "platform/module.h"
-#include "shell/kernel_information.h"
 #include "shell/package.h"
 
 namespace {
@@ -157,9 +158,8 @@ TEST_F(KernelInfo, ResourcesHoldTheStringAndTheVersionBlock) {
     const struct {
         std::u16string_view name, value;
     } strings[] = {
-        {u"CompanyName", u"Halvorne"},        {u"ProductName", u"Orvik V07.02"},
-        {u"FileVersion", u"1.04.0162"},       {u"ProductVersion", u"1.4.162.1"},
-        {u"InternalName", u"Quorvane"},       {u"OriginalFilename", u"Quorvane.dll"},
+        {u"CompanyName", u"Halvorne"},     {u"ProductName", u"Orvik V07.02"}, {u"FileVersion", u"1.04.0162"},
+        {u"ProductVersion", u"1.4.162.1"}, {u"InternalName", u"Quorvane"},    {u"OriginalFilename", u"Quorvane.dll"},
         {u"OLESelfRegister", u""},
     };
     for (const auto& s : strings) {

@@ -1,3 +1,5 @@
+#include "shell/method_dispatch.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,7 +11,6 @@
 #include "refhost/builtins.h"
 #include "refhost/objects.h"
 #include "shell/com_util.h"
-#include "shell/method_dispatch.h"
 #include "tests/support/host_test.h"
 
 namespace {
@@ -28,11 +29,10 @@ std::vector<std::pair<std::size_t, std::string>> g_said;
 void test_dispatch(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDItem** Obj, VARIANT_BOOL* InAbort);
 
 // A body as the generated ones run: builtins first, then statements around abort tests.
-void open(MethodContext& run) {
-    check(run.ComponentModel->GetBuiltins(run.Obj, run.Name, run.Builtins.put()));
-}
+void open(MethodContext& run) { check(run.ComponentModel->GetBuiltins(run.Obj, run.Name, run.Builtins.put())); }
 void say(MethodContext& run, std::string_view what) {
-    g_said.emplace_back(g_host->trace().size(), "Body(" + to_utf8(std::u16string_view(*run.Name, SysStringLen(*run.Name))) +
+    g_said.emplace_back(g_host->trace().size(), "Body(" +
+                                                    to_utf8(std::u16string_view(*run.Name, SysStringLen(*run.Name))) +
                                                     ":" + std::string(what) + (*run.InAbort ? ",in abort" : "") + ")");
 }
 
@@ -53,9 +53,12 @@ constexpr std::array<std::u16string_view, 6> kNames{u"warning_message", u"scaled
                                                     u"abort_a",         u"abort_b",         u"abort_fails"};
 constexpr shell::NameIndex kIndex(kNames);
 constexpr shell::Binding<MethodBody> kBodies[] = {
-    {u"warning_message", MethodBody_aborting},     {u"scaled_dac_trim", MethodBody_aborting},
-    {u"scaled_dac_trim_ao2", MethodBody_aborting}, {u"abort_a", MethodBody_aborting},
-    {u"abort_b", MethodBody_aborting},             {u"abort_fails", MethodBody_abort_fails},
+    {u"warning_message", MethodBody_aborting},
+    {u"scaled_dac_trim", MethodBody_aborting},
+    {u"scaled_dac_trim_ao2", MethodBody_aborting},
+    {u"abort_a", MethodBody_aborting},
+    {u"abort_b", MethodBody_aborting},
+    {u"abort_fails", MethodBody_abort_fails},
 };
 
 const auto& bodies() {
@@ -207,59 +210,58 @@ TEST_F(MethodRun, RunsOnlyTheBodyOfTheExactName) {
 TEST_F(MethodRun, GoesOnWhenNotAborted) {
     EXPECT_EQ(run(u"warning_message"), S_OK);
     EXPECT_EQ(journal(), (Lines{"IComponentModel.GetBuiltins(DDMethod#1, \"warning_message\")",
-                                    "Body(warning_message:start)", "IDDBuiltins.Aborted()",
-                                    "Body(warning_message:end)"}));
+                                "Body(warning_message:start)", "IDDBuiltins.Aborted()", "Body(warning_message:end)"}));
 }
 
 TEST_F(MethodRun, GoesOnWhenAbortedWhileRunningAsAnAbortMethod) {
     abort_with({u"abort_a"});
     EXPECT_EQ(run(u"warning_message", VARIANT_TRUE), S_OK);
     EXPECT_EQ(journal(), (Lines{"IComponentModel.GetBuiltins(DDMethod#1, \"warning_message\")",
-                                    "Body(warning_message:start,in abort)", "IDDBuiltins.Aborted()",
-                                    "Body(warning_message:end,in abort)"}));
+                                "Body(warning_message:start,in abort)", "IDDBuiltins.Aborted()",
+                                "Body(warning_message:end,in abort)"}));
 }
 
 TEST_F(MethodRun, AnAbortedRunWithoutAbortMethodsEndsTheBody) {
     abort_with({});
     EXPECT_EQ(run(u"warning_message"), S_OK);
-    EXPECT_EQ(journal(), (Lines{"IComponentModel.GetBuiltins(DDMethod#1, \"warning_message\")",
-                                    "Body(warning_message:start)", "IDDBuiltins.Aborted()", "IDDBuiltins.AbortMethods()",
-                                    "IDDBuiltins.AbortMethods()"}));
+    EXPECT_EQ(journal(),
+              (Lines{"IComponentModel.GetBuiltins(DDMethod#1, \"warning_message\")", "Body(warning_message:start)",
+                     "IDDBuiltins.Aborted()", "IDDBuiltins.AbortMethods()", "IDDBuiltins.AbortMethods()"}));
 }
 
 TEST_F(MethodRun, AnAbortedRunRunsItsAbortMethodsInOrderThenLooksThemUpAndEnds) {
     abort_with({u"abort_a", u"not_a_method", u"abort_b"});
     EXPECT_EQ(run(u"warning_message"), S_OK);
     EXPECT_EQ(journal(), (Lines{
-                                 "IComponentModel.GetBuiltins(DDMethod#1, \"warning_message\")",
-                                 "Body(warning_message:start)",
-                                 "IDDBuiltins.Aborted()",
-                                 "IDDBuiltins.AbortMethods()",
-                                 "IComponentModel.Items()",
-                                 "IDDItemList.Item(DDItemRef#2)",
-                                 "IDDItem.Method()",
-                                 "IDDItemRef.Name()",
-                                 "IComponentModel.GetBuiltins(DDMethod#1, \"abort_a\")",
-                                 "Body(abort_a:start,in abort)",
-                                 "IDDBuiltins.Aborted()",
-                                 "Body(abort_a:end,in abort)",
-                                 "IComponentModel.Items()",
-                                 "IDDItemList.Item(DDItemRef#3)",
-                                 "IDDItem.Method()",
-                                 "IDDItemRef.Name()",
-                                 "IComponentModel.Items()",
-                                 "IDDItemList.Item(DDItemRef#4)",
-                                 "IDDItem.Method()",
-                                 "IDDItemRef.Name()",
-                                 "IComponentModel.GetBuiltins(DDMethod#1, \"abort_b\")",
-                                 "Body(abort_b:start,in abort)",
-                                 "IDDBuiltins.Aborted()",
-                                 "Body(abort_b:end,in abort)",
-                                 "IDDBuiltins.AbortMethods()",
-                                 "IKernel.GetMethod(DDItemRef#2)",
-                                 "IKernel.GetMethod(DDItemRef#3)",
-                                 "IKernel.GetMethod(DDItemRef#4)",
-                             }));
+                             "IComponentModel.GetBuiltins(DDMethod#1, \"warning_message\")",
+                             "Body(warning_message:start)",
+                             "IDDBuiltins.Aborted()",
+                             "IDDBuiltins.AbortMethods()",
+                             "IComponentModel.Items()",
+                             "IDDItemList.Item(DDItemRef#2)",
+                             "IDDItem.Method()",
+                             "IDDItemRef.Name()",
+                             "IComponentModel.GetBuiltins(DDMethod#1, \"abort_a\")",
+                             "Body(abort_a:start,in abort)",
+                             "IDDBuiltins.Aborted()",
+                             "Body(abort_a:end,in abort)",
+                             "IComponentModel.Items()",
+                             "IDDItemList.Item(DDItemRef#3)",
+                             "IDDItem.Method()",
+                             "IDDItemRef.Name()",
+                             "IComponentModel.Items()",
+                             "IDDItemList.Item(DDItemRef#4)",
+                             "IDDItem.Method()",
+                             "IDDItemRef.Name()",
+                             "IComponentModel.GetBuiltins(DDMethod#1, \"abort_b\")",
+                             "Body(abort_b:start,in abort)",
+                             "IDDBuiltins.Aborted()",
+                             "Body(abort_b:end,in abort)",
+                             "IDDBuiltins.AbortMethods()",
+                             "IKernel.GetMethod(DDItemRef#2)",
+                             "IKernel.GetMethod(DDItemRef#3)",
+                             "IKernel.GetMethod(DDItemRef#4)",
+                         }));
 }
 
 TEST_F(MethodRun, AFailingAbortMethodEndsTheRunWithItsFailure) {

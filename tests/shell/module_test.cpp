@@ -1,6 +1,7 @@
 // The built module, loaded by path through the platform's loader, as a host loads it.
-#include <gtest/gtest.h>
+#include "platform/module.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -10,7 +11,6 @@
 
 #include "host/IDDDataModel.h"
 #include "host/IKernelInformation.h"
-#include "platform/module.h"
 #include "platform/regstore.h"
 
 namespace {
@@ -68,8 +68,8 @@ TEST(ModuleFile, ExportsTheFourEntryPointsAndNothingElse) {
         if (sscanf(line, "%*s %c %399s", &type, name) == 2 && type >= 'A' && type <= 'Z') exported.insert(name);
     }
     ASSERT_EQ(pclose(nm), 0);
-    EXPECT_EQ(exported,
-              (std::set<std::string>{"DllCanUnloadNow", "DllGetClassObject", "DllRegisterServer", "DllUnregisterServer"}));
+    EXPECT_EQ(exported, (std::set<std::string>{"DllCanUnloadNow", "DllGetClassObject", "DllRegisterServer",
+                                               "DllUnregisterServer"}));
     EXPECT_EQ(fs::path(QUORVANE_MODULE).filename(), "Quorvane.so");
 }
 

@@ -17,23 +17,36 @@ public:
         execute;
 
     HRESULT GetCompilerAttrs(ICollection** out) override { return CreateCollection(out); }
-    HRESULT InitVariables(IComponentModel* c, IDDRefList* a, IDDRefList* b) override { return on_init("InitVariables", c, a, b); }
-    HRESULT InitCommands(IComponentModel* c, IDDRefList* a, IDDRefList* b) override { return on_init("InitCommands", c, a, b); }
+    HRESULT InitVariables(IComponentModel* c, IDDRefList* a, IDDRefList* b) override {
+        return on_init("InitVariables", c, a, b);
+    }
+    HRESULT InitCommands(IComponentModel* c, IDDRefList* a, IDDRefList* b) override {
+        return on_init("InitCommands", c, a, b);
+    }
     HRESULT InitCollections(IComponentModel* c, IDDRefList* a, IDDRefList* b) override {
         return on_init("InitCollections", c, a, b);
     }
-    HRESULT InitMenus(IComponentModel* c, IDDRefList* a, IDDRefList* b) override { return on_init("InitMenus", c, a, b); }
+    HRESULT InitMenus(IComponentModel* c, IDDRefList* a, IDDRefList* b) override {
+        return on_init("InitMenus", c, a, b);
+    }
     HRESULT InitEditDisplays(IComponentModel* c, IDDRefList* a, IDDRefList* b) override {
         return on_init("InitEditDisplays", c, a, b);
     }
-    HRESULT InitMethods(IComponentModel* c, IDDRefList* a, IDDRefList* b) override { return on_init("InitMethods", c, a, b); }
-    HRESULT InitRelations(IComponentModel* c, IDDRefList* a, IDDRefList* b) override { return on_init("InitRelations", c, a, b); }
-    HRESULT InitArrays(IComponentModel* c, IDDRefList* a, IDDRefList* b) override { return on_init("InitArrays", c, a, b); }
+    HRESULT InitMethods(IComponentModel* c, IDDRefList* a, IDDRefList* b) override {
+        return on_init("InitMethods", c, a, b);
+    }
+    HRESULT InitRelations(IComponentModel* c, IDDRefList* a, IDDRefList* b) override {
+        return on_init("InitRelations", c, a, b);
+    }
+    HRESULT InitArrays(IComponentModel* c, IDDRefList* a, IDDRefList* b) override {
+        return on_init("InitArrays", c, a, b);
+    }
 
     HRESULT ComputeArrayAttrs(IKernel* k, IComponentModel* c, BSTR* n, IDDArray** o, IDDArray** out) override {
         return on_compute(KindArray, k, c, n, o, out);
     }
-    HRESULT ComputeCmdAttrs(IKernel* k, IComponentModel* c, BSTR* n, IDDVeduCommand** o, IDDVeduCommand** out) override {
+    HRESULT ComputeCmdAttrs(IKernel* k, IComponentModel* c, BSTR* n, IDDVeduCommand** o,
+                            IDDVeduCommand** out) override {
         return on_compute(KindCommand, k, c, n, o, out);
     }
     HRESULT ComputeCollectionAttrs(IKernel* k, IComponentModel* c, BSTR* n, IDDItemCollection** o,
@@ -109,7 +122,8 @@ public:
     HRESULT ComputeMethodAttrs(IKernel* k, IComponentModel* c, BSTR* n, IDDMethod** o, IDDMethod** out) override {
         return package_->ComputeMethodAttrs(k, c, n, o, out);
     }
-    HRESULT ComputeCmdAttrs(IKernel* k, IComponentModel* c, BSTR* n, IDDVeduCommand** o, IDDVeduCommand** out) override {
+    HRESULT ComputeCmdAttrs(IKernel* k, IComponentModel* c, BSTR* n, IDDVeduCommand** o,
+                            IDDVeduCommand** out) override {
         return package_->ComputeCmdAttrs(k, c, n, o, out);
     }
 

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
+#include "package_world.h"
 #include "refhost/builtins.h"
 #include "refhost/sweep.h"
-#include "package_world.h"
 
 namespace {
 
@@ -59,9 +59,8 @@ TEST_P(ItemSweep, FailsCleanlyAtEachHostCall) {
         sweep::script_defaults(host);
     };
     // Through the package, the item is built by the function bound to its name.
-    const refhost::Outcome direct = refhost::run_once(named_only, [&](Host& host, std::vector<std::string>&) {
-        return sweep::build_directly(host, target);
-    });
+    const refhost::Outcome direct = refhost::run_once(
+        named_only, [&](Host& host, std::vector<std::string>&) { return sweep::build_directly(host, target); });
     EXPECT_EQ(refhost::difference(clean.trace, direct.trace), "") << "built through the package";
 
     expect_clean_failures(named_only, run, clean, everything);

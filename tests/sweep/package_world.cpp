@@ -144,7 +144,8 @@ Fn bound(items::Bindings<Fn> items::SubsystemBindings::*field, std::u16string_vi
 }
 
 template <class I>
-HRESULT call_builder(Host& host, const Target& target, items::Bindings<shell::Builder<I>> items::SubsystemBindings::*field) {
+HRESULT call_builder(Host& host, const Target& target,
+                     items::Bindings<shell::Builder<I>> items::SubsystemBindings::*field) {
     Item* item = host.find(target.kind, target.name);
     const shell::Builder<I> builder = bound(field, target.name);
     if (!item || !builder) return E_INVALIDARG;
@@ -174,17 +175,28 @@ HRESULT build_directly(Host& host, const Target& target) {
     using S = items::SubsystemBindings;
     if (target.body) return call_body(host, target);
     switch (target.kind) {
-        case KindVariable: return call_builder(host, target, &S::variables);
-        case KindCommand: return call_builder(host, target, &S::commands);
-        case KindMenu: return call_builder(host, target, &S::menus);
-        case KindEditDisplay: return call_builder(host, target, &S::edit_displays);
-        case KindMethod: return call_builder(host, target, &S::methods);
-        case KindRefreshRelation: return call_builder(host, target, &S::refresh_relations);
-        case KindUnitRelation: return call_builder(host, target, &S::unit_relations);
-        case KindWriteAsOneRelation: return call_builder(host, target, &S::write_as_one_relations);
-        case KindArray: return call_builder(host, target, &S::arrays);
-        case KindCollection: return call_builder(host, target, &S::collections);
-        default: return E_INVALIDARG;
+        case KindVariable:
+            return call_builder(host, target, &S::variables);
+        case KindCommand:
+            return call_builder(host, target, &S::commands);
+        case KindMenu:
+            return call_builder(host, target, &S::menus);
+        case KindEditDisplay:
+            return call_builder(host, target, &S::edit_displays);
+        case KindMethod:
+            return call_builder(host, target, &S::methods);
+        case KindRefreshRelation:
+            return call_builder(host, target, &S::refresh_relations);
+        case KindUnitRelation:
+            return call_builder(host, target, &S::unit_relations);
+        case KindWriteAsOneRelation:
+            return call_builder(host, target, &S::write_as_one_relations);
+        case KindArray:
+            return call_builder(host, target, &S::arrays);
+        case KindCollection:
+            return call_builder(host, target, &S::collections);
+        default:
+            return E_INVALIDARG;
     }
 }
 

@@ -21,8 +21,12 @@ public:
     std::vector<std::string> problems;
 
     HRESULT GetCompilerAttrs(ICollection** out) override { return inner_->GetCompilerAttrs(out); }
-    HRESULT InitVariables(IComponentModel* c, IDDRefList* a, IDDRefList* b) override { return inner_->InitVariables(c, a, b); }
-    HRESULT InitCommands(IComponentModel* c, IDDRefList* a, IDDRefList* b) override { return inner_->InitCommands(c, a, b); }
+    HRESULT InitVariables(IComponentModel* c, IDDRefList* a, IDDRefList* b) override {
+        return inner_->InitVariables(c, a, b);
+    }
+    HRESULT InitCommands(IComponentModel* c, IDDRefList* a, IDDRefList* b) override {
+        return inner_->InitCommands(c, a, b);
+    }
     HRESULT InitCollections(IComponentModel* c, IDDRefList* a, IDDRefList* b) override {
         return inner_->InitCollections(c, a, b);
     }
@@ -30,14 +34,21 @@ public:
     HRESULT InitEditDisplays(IComponentModel* c, IDDRefList* a, IDDRefList* b) override {
         return inner_->InitEditDisplays(c, a, b);
     }
-    HRESULT InitMethods(IComponentModel* c, IDDRefList* a, IDDRefList* b) override { return inner_->InitMethods(c, a, b); }
-    HRESULT InitRelations(IComponentModel* c, IDDRefList* a, IDDRefList* b) override { return inner_->InitRelations(c, a, b); }
-    HRESULT InitArrays(IComponentModel* c, IDDRefList* a, IDDRefList* b) override { return inner_->InitArrays(c, a, b); }
+    HRESULT InitMethods(IComponentModel* c, IDDRefList* a, IDDRefList* b) override {
+        return inner_->InitMethods(c, a, b);
+    }
+    HRESULT InitRelations(IComponentModel* c, IDDRefList* a, IDDRefList* b) override {
+        return inner_->InitRelations(c, a, b);
+    }
+    HRESULT InitArrays(IComponentModel* c, IDDRefList* a, IDDRefList* b) override {
+        return inner_->InitArrays(c, a, b);
+    }
 
     HRESULT ComputeArrayAttrs(IKernel* k, IComponentModel* c, BSTR* n, IDDArray** o, IDDArray** out) override {
         return compute(&IDDDataModel::ComputeArrayAttrs, k, c, n, o, out);
     }
-    HRESULT ComputeCmdAttrs(IKernel* k, IComponentModel* c, BSTR* n, IDDVeduCommand** o, IDDVeduCommand** out) override {
+    HRESULT ComputeCmdAttrs(IKernel* k, IComponentModel* c, BSTR* n, IDDVeduCommand** o,
+                            IDDVeduCommand** out) override {
         return compute(&IDDDataModel::ComputeCmdAttrs, k, c, n, o, out);
     }
     HRESULT ComputeCollectionAttrs(IKernel* k, IComponentModel* c, BSTR* n, IDDItemCollection** o,

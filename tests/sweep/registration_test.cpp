@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "catalogue/names.h"
-#include "refhost/sweep.h"
 #include "package_world.h"
 #include "refhost/objects.h"
+#include "refhost/sweep.h"
 #include "shell/name_index.h"
 #include "tests/support/host_test.h"
 
@@ -188,7 +188,8 @@ TEST_F(Registration, AFailureInsideComputeVarTypeReachesTheHostWithNoObject) {
     ASSERT_TRUE(variable);
     for (std::size_t n : {1u, 3u, 6u}) {
         SCOPED_TRACE(n);
-        const std::vector<std::string> clean = request(*host, &IDDDataModel::ComputeVarAttrs, variable, u"device_id").calls;
+        const std::vector<std::string> clean =
+            request(*host, &IDDDataModel::ComputeVarAttrs, variable, u"device_id").calls;
         host->fail_call(n, refhost::kInjected);
         const VarRequest type = request(*host, &IDDDataModel::ComputeVarType, variable, u"device_id");
         EXPECT_EQ(type.hr, refhost::kInjected);

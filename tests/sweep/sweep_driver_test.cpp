@@ -6,10 +6,10 @@
 #include <optional>
 #include <stdexcept>
 
-#include "refhost/sweep.h"
 #include "package_world.h"
 #include "platform/errorinfo.h"
 #include "platform/registry.h"
+#include "refhost/sweep.h"
 #include "shell/com_util.h"
 #include "tests/support/fake_model.h"
 
@@ -141,8 +141,9 @@ const Careless kCareless[] = {
          auto var = create<IDDVariable>(CLSID_DDVariable);
          check(var->put_Help(Bstr(u"run " + std::u16string(1, char16_t(u'0' + ++g_runs))).get()));
      },
-     2, "call 2 (IDDVariable.Help(\"run 1\")) failing: trace line 2 is IDDVariable.Help(\"run 2\"), "
-        "expected IDDVariable.Help(\"run 1\")"},
+     2,
+     "call 2 (IDDVariable.Help(\"run 1\")) failing: trace line 2 is IDDVariable.Help(\"run 2\"), "
+     "expected IDDVariable.Help(\"run 1\")"},
 };
 
 TEST(SweepReports, WhatACarelessBuilderDoes) {

@@ -347,29 +347,29 @@ TEST_P(Errors, FailWithOneLineAndNonZeroExit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Errors,
-    ::testing::Values(ErrorCase{"unknown_command", "frobnicate", "unknown command 'frobnicate'"},
-                      ErrorCase{"no_command", "", "required"}, ErrorCase{"unknown_option", "items --bogus", "--bogus"},
-                      ErrorCase{"unknown_item", "show no_such_item", "no item named 'no_such_item'"},
-                      ErrorCase{"bad_kind", "items gizmo",
-                                "unknown kind 'gizmo'; valid kinds: variable, command, menu, edit-display, method, "
-                                "refresh-relation, unit-relation, write-as-one-relation, array, collection"},
-                      ErrorCase{"missing_module", "--module /nonexistent/Quorvane.so info", "/nonexistent/Quorvane.so"},
-                      ErrorCase{"module_without_exports", "--module " PLATFORM_LIBRARY " items",
-                                PLATFORM_LIBRARY " lacks the export DllGetClassObject"},
-                      ErrorCase{"register_on_corrupt_store", "register --store CORRUPT",
-                                "DllRegisterServer failed with 0x80040150"},
-                      ErrorCase{"registry_of_corrupt_store", "registry --store CORRUPT", "0x80040150"},
-                      ErrorCase{"register_without_the_export", "--module " PLATFORM_LIBRARY " register --store NEW/r.txt",
-                                PLATFORM_LIBRARY " lacks the export DllRegisterServer"},
-                      ErrorCase{"null_factory_info", "--module " NULL_FACTORY_MODULE " info",
-                                "DllGetClassObject succeeded but gave no class object"},
-                      ErrorCase{"null_factory_items", "--module " NULL_FACTORY_MODULE " items",
-                                "DllGetClassObject succeeded but gave no class object"},
-                      ErrorCase{"null_factory_show", "--module " NULL_FACTORY_MODULE " show read_pv",
-                                "DllGetClassObject succeeded but gave no class object"},
-                      ErrorCase{"newline_in_an_item_name", "show 'no\nitem'", "no item named 'no\\nitem'"},
-                      ErrorCase{"newline_in_a_command", "'frob\nnicate'", "unknown command 'frob\\nnicate'"},
-                      ErrorCase{"busy_below_zero", "run dencal_a --busy -1", "--busy: Value -1 not in range 0 to 100000"}),
+    ::testing::Values(
+        ErrorCase{"unknown_command", "frobnicate", "unknown command 'frobnicate'"},
+        ErrorCase{"no_command", "", "required"}, ErrorCase{"unknown_option", "items --bogus", "--bogus"},
+        ErrorCase{"unknown_item", "show no_such_item", "no item named 'no_such_item'"},
+        ErrorCase{"bad_kind", "items gizmo",
+                  "unknown kind 'gizmo'; valid kinds: variable, command, menu, edit-display, method, "
+                  "refresh-relation, unit-relation, write-as-one-relation, array, collection"},
+        ErrorCase{"missing_module", "--module /nonexistent/Quorvane.so info", "/nonexistent/Quorvane.so"},
+        ErrorCase{"module_without_exports", "--module " PLATFORM_LIBRARY " items",
+                  PLATFORM_LIBRARY " lacks the export DllGetClassObject"},
+        ErrorCase{"register_on_corrupt_store", "register --store CORRUPT", "DllRegisterServer failed with 0x80040150"},
+        ErrorCase{"registry_of_corrupt_store", "registry --store CORRUPT", "0x80040150"},
+        ErrorCase{"register_without_the_export", "--module " PLATFORM_LIBRARY " register --store NEW/r.txt",
+                  PLATFORM_LIBRARY " lacks the export DllRegisterServer"},
+        ErrorCase{"null_factory_info", "--module " NULL_FACTORY_MODULE " info",
+                  "DllGetClassObject succeeded but gave no class object"},
+        ErrorCase{"null_factory_items", "--module " NULL_FACTORY_MODULE " items",
+                  "DllGetClassObject succeeded but gave no class object"},
+        ErrorCase{"null_factory_show", "--module " NULL_FACTORY_MODULE " show read_pv",
+                  "DllGetClassObject succeeded but gave no class object"},
+        ErrorCase{"newline_in_an_item_name", "show 'no\nitem'", "no item named 'no\\nitem'"},
+        ErrorCase{"newline_in_a_command", "'frob\nnicate'", "unknown command 'frob\\nnicate'"},
+        ErrorCase{"busy_below_zero", "run dencal_a --busy -1", "--busy: Value -1 not in range 0 to 100000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A --store form, run in the test's folder.
@@ -559,7 +559,8 @@ TEST_F(DdhostRun, ClosingLinesAndExitStatuses) {
     };
     const Case cases[] = {
         {"aborted by the user", "abort\n", "warning_message", 3, "aborted"},
-        {"answers run out", "", "warning_message", 4, "failed 0x8004DD02 The script has no answer left for Acknowledge"},
+        {"answers run out", "", "warning_message", 4,
+         "failed 0x8004DD02 The script has no answer left for Acknowledge"},
         {"refused fix", "ok\n0\nok\nok\nok\n", "scaled_dac_trim --respond 40=16", 0, "completed"},
         {"totalizer started", "", "start_total", 0, "completed"},
         {"batch ticket, its command not yet defined", "7\n", "batch_ctl_meth", 0, "completed"},

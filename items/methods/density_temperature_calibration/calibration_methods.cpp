@@ -289,22 +289,16 @@ namespace density_temperature_calibration {
 namespace {
 
 constexpr shell::Binding<shell::MethodBuilder> kMethods[] = {
-    {u"dencal_a", MethodAttrs_calibration},
-    {u"dencal_b", MethodAttrs_calibration},
-    {u"dencal_c", MethodAttrs_calibration},
-    {u"dencal_d", MethodAttrs_calibration},
-    {u"dencal_fd", MethodAttrs_calibration},
-    {u"temp_offset_cal", MethodAttrs_calibration},
+    {u"dencal_a", MethodAttrs_calibration},       {u"dencal_b", MethodAttrs_calibration},
+    {u"dencal_c", MethodAttrs_calibration},       {u"dencal_d", MethodAttrs_calibration},
+    {u"dencal_fd", MethodAttrs_calibration},      {u"temp_offset_cal", MethodAttrs_calibration},
     {u"temp_slope_cal", MethodAttrs_calibration},
 };
 
 constexpr shell::Binding<shell::MethodBody> kBodies[] = {
-    {u"dencal_a", methodBody<calibrate, kDencalA>},
-    {u"dencal_b", methodBody<calibrate, kDencalB>},
-    {u"dencal_c", methodBody<calibrate, kDencalC>},
-    {u"dencal_d", methodBody<calibrate, kDencalD>},
-    {u"dencal_fd", methodBody<calibrate, kDencalFd>},
-    {u"temp_offset_cal", methodBody<calibrate, kTempOffset>},
+    {u"dencal_a", methodBody<calibrate, kDencalA>},         {u"dencal_b", methodBody<calibrate, kDencalB>},
+    {u"dencal_c", methodBody<calibrate, kDencalC>},         {u"dencal_d", methodBody<calibrate, kDencalD>},
+    {u"dencal_fd", methodBody<calibrate, kDencalFd>},       {u"temp_offset_cal", methodBody<calibrate, kTempOffset>},
     {u"temp_slope_cal", methodBody<calibrate, kTempSlope>},
 };
 

@@ -1,7 +1,6 @@
-#include "items/methods/totalizer_batch_discrete/totalizer_batch_discrete.h"
-
 #include <iterator>
 
+#include "items/methods/totalizer_batch_discrete/totalizer_batch_discrete.h"
 #include "items/recipes/method_run.h"
 
 namespace totalizer_batch_discrete {

@@ -1,5 +1,4 @@
 #include "items/methods/totalizer_batch_discrete/totalizer_batch_discrete.h"
-
 #include "items/recipes/method_run.h"
 
 namespace totalizer_batch_discrete {
@@ -30,18 +29,34 @@ const DiscreteState read_di_1_state{u"Read Discrete In|fr|Visu entrée TOR|de|Le
                                     kReadInputState,
                                     u"di1_state",
                                     kInputPrompt};
-const DiscreteState read_di_2_state{
-    u"Read DI 2|fr|Visu entrée TOR 2|de|Lesen DI 2", &kInputHelp, u"di_index", 1, kReadInputState, u"di2_state",
-    kInputPrompt};
-const DiscreteState read_do_1_state{
-    u"Read DO 1|fr|Visu sortie TOR 1|de|Lese DO 1", &kOutputHelp, u"do_index", 0, kReadOutputState, u"do1_state",
-    kOutputPrompt};
-const DiscreteState read_do_2_state{
-    u"Read DO 2|fr|Visu sortie TOR 2|de|Lese DO 2", &kOutputHelp, u"do_index", 1, kReadOutputState, u"do2_state",
-    kOutputPrompt};
-const DiscreteState read_do_3_state{
-    u"Read DO 3|fr|Visu sortie TOR 3|de|Lese DO 3", &kOutputHelp, u"do_index", 2, kReadOutputState, u"do3_state",
-    kOutputPrompt};
+const DiscreteState read_di_2_state{u"Read DI 2|fr|Visu entrée TOR 2|de|Lesen DI 2",
+                                    &kInputHelp,
+                                    u"di_index",
+                                    1,
+                                    kReadInputState,
+                                    u"di2_state",
+                                    kInputPrompt};
+const DiscreteState read_do_1_state{u"Read DO 1|fr|Visu sortie TOR 1|de|Lese DO 1",
+                                    &kOutputHelp,
+                                    u"do_index",
+                                    0,
+                                    kReadOutputState,
+                                    u"do1_state",
+                                    kOutputPrompt};
+const DiscreteState read_do_2_state{u"Read DO 2|fr|Visu sortie TOR 2|de|Lese DO 2",
+                                    &kOutputHelp,
+                                    u"do_index",
+                                    1,
+                                    kReadOutputState,
+                                    u"do2_state",
+                                    kOutputPrompt};
+const DiscreteState read_do_3_state{u"Read DO 3|fr|Visu sortie TOR 3|de|Lese DO 3",
+                                    &kOutputHelp,
+                                    u"do_index",
+                                    2,
+                                    kReadOutputState,
+                                    u"do3_state",
+                                    kOutputPrompt};
 
 void discreteStateBody(shell::MethodContext& context, const DiscreteState& state) {
     MethodRun run(context);

@@ -1,5 +1,4 @@
 #include "items/methods/totalizer_batch_discrete/totalizer_batch_discrete.h"
-
 #include "items/recipes/method_run.h"
 
 namespace totalizer_batch_discrete {
@@ -42,10 +41,10 @@ constexpr LONG kBatchActionCount = 8;
 
 const Totalizer start_total{u"Start totalizer|de|Zähler starten|fr|Activer comptage", &kStartTotalHelp, 1};
 const Totalizer stop_total{u"Stop totalizer|de|Zähler stoppen|fr|Arrêter comptage", &kStopTotalHelp, 2};
-const Totalizer reset_all_total{u"Reset all totals|de|Zurücksetzen aller Zähler|fr|RAZ tous totaux",
-                                &kResetTotalsHelp, 4};
-const Totalizer reset_mass_total{u"Reset mass total|de|Zurücksetzen Massezähler|fr|RAZ total masse",
-                                 &kResetTotalsHelp, 8};
+const Totalizer reset_all_total{u"Reset all totals|de|Zurücksetzen aller Zähler|fr|RAZ tous totaux", &kResetTotalsHelp,
+                                4};
+const Totalizer reset_mass_total{u"Reset mass total|de|Zurücksetzen Massezähler|fr|RAZ total masse", &kResetTotalsHelp,
+                                 8};
 const Totalizer reset_vol_total{u"Reset volume total|de|ZurücksetzenVolumenzähler|fr|RAZ total volume",
                                 &kResetTotalsHelp, 16};
 

@@ -84,14 +84,36 @@ extern const Collection fi_input_freq_collection;
 
 // The fault indicator rows of the analog and frequency outputs; 2 has no row.
 inline constexpr EnumRow kOutputFaultCodeRows[] = {
-    {0, u"Upscale" u"|fr|Valeur haute" u"|de|Aufwärts", u""},
-    {1, u"Downscale" u"|fr|Valeur basse" u"|de|Abwärts", u""},
-    {3, u"Intrnl zero" u"|fr|Zéro interne" u"|de|Interner Meßanf." u"|kt|naizou zero", u""},
-    {4, u"None" u"|fr|Néant" u"|de|Kein" u"|kt|nasi", u""},
+    {0,
+     u"Upscale"
+     u"|fr|Valeur haute"
+     u"|de|Aufwärts",
+     u""},
+    {1,
+     u"Downscale"
+     u"|fr|Valeur basse"
+     u"|de|Abwärts",
+     u""},
+    {3,
+     u"Intrnl zero"
+     u"|fr|Zéro interne"
+     u"|de|Interner Meßanf."
+     u"|kt|naizou zero",
+     u""},
+    {4,
+     u"None"
+     u"|fr|Néant"
+     u"|de|Kein"
+     u"|kt|nasi",
+     u""},
 };
 
 // The unit of the calibration densities.
-inline constexpr Text kGramsPerCubicCentimetre = u"g/Cucm" u"|fr|g/cm3" u"|de|g/cm3" u"|kt|.b.g/cm3.e.";
+inline constexpr Text kGramsPerCubicCentimetre =
+    u"g/Cucm"
+    u"|fr|g/cm3"
+    u"|de|g/cm3"
+    u"|kt|.b.g/cm3.e.";
 
 // A read-write float shown and edited in one fixed format. Its builder sets, in this order:
 // the validity by sensor type where it has one, the help, its class flag alone, the constant
@@ -251,8 +273,7 @@ ComPtr<IDDVariable> VarAttrs_dig_comm_fault_code(ComPtr<IKernel> Kernel, ComPtr<
                                                  IDDVariable** Obj);
 ComPtr<IDDVariable> VarAttrs_cutoff_code(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
                                          IDDVariable** Obj);
-ComPtr<IDDVariable> VarAttrs_tempcal(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                     IDDVariable** Obj);
+ComPtr<IDDVariable> VarAttrs_tempcal(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel, IDDVariable** Obj);
 ComPtr<IDDVariable> VarAttrs_temp_for_cal(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
                                           IDDVariable** Obj);
 ComPtr<IDDVariable> VarAttrs_density_for_cal(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
