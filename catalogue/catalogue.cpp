@@ -6,34 +6,34 @@
 
 namespace catalogue {
 
-std::span<const std::u16string_view> names_of(Kind kind) noexcept {
+std::span<const std::u16string_view> names_of(ItemKind kind) noexcept {
     switch (kind) {
-        case Kind::Variable:
+        case KindVariable:
             return kVariableNames;
-        case Kind::Command:
+        case KindCommand:
             return kCommandNames;
-        case Kind::Menu:
+        case KindMenu:
             return kMenuNames;
-        case Kind::EditDisplay:
+        case KindEditDisplay:
             return kEditDisplayNames;
-        case Kind::Method:
+        case KindMethod:
             return kMethodNames;
-        case Kind::RefreshRelation:
+        case KindRefreshRelation:
             return kRefreshRelationNames;
-        case Kind::UnitRelation:
+        case KindUnitRelation:
             return kUnitRelationNames;
-        case Kind::WriteAsOneRelation:
+        case KindWriteAsOneRelation:
             return kWriteAsOneRelationNames;
-        case Kind::Array:
+        case KindArray:
             return kArrayNames;
-        case Kind::Collection:
+        case KindCollection:
             return kCollectionNames;
     }
     return {};
 }
 
-std::optional<Kind> kind_of(std::u16string_view name) noexcept {
-    for (Kind kind : kAllKinds) {
+std::optional<ItemKind> kind_of(std::u16string_view name) noexcept {
+    for (ItemKind kind : kAllKinds) {
         const auto names = names_of(kind);
         if (std::find(names.begin(), names.end(), name) != names.end()) return kind;
     }

@@ -13,7 +13,6 @@
 
 namespace {
 
-using catalogue::Kind;
 using catalogue::kind_of;
 using catalogue::names_of;
 
@@ -31,13 +30,13 @@ std::u16string fold(std::u16string_view s) {
     return out;
 }
 
-std::size_t position_of(Kind kind, std::u16string_view name) {
+std::size_t position_of(ItemKind kind, std::u16string_view name) {
     const auto names = names_of(kind);
     return static_cast<std::size_t>(std::find(names.begin(), names.end(), name) - names.begin());
 }
 
 struct KindRow {
-    Kind kind;
+    ItemKind kind;
     int code;
     std::size_t count;
     std::u16string_view first;
@@ -45,16 +44,16 @@ struct KindRow {
 };
 
 constexpr KindRow kKinds[] = {
-    {Kind::Variable, 0, 946, u"unique_device_type_code", u"alarm_screen_password_enable"},
-    {Kind::Command, 1, 153, u"read_unique_identifier", u"read_meter_verification_indexed_data"},
-    {Kind::Menu, 2, 174, u"root_menu", u"modbus_data"},
-    {Kind::EditDisplay, 3, 6, u"pv_rerange", u"sv_range"},
-    {Kind::Method, 4, 74, u"warning_message", u"abort_meter_verification"},
-    {Kind::RefreshRelation, 5, 20, u"mass_flow_refresh_relation", u"sens_type_code_relation"},
-    {Kind::UnitRelation, 6, 20, u"mass_flow_units_relation", u"analog_units_relation"},
-    {Kind::WriteAsOneRelation, 7, 2, u"pv_range_wao", u"sv_range_wao"},
-    {Kind::Array, 8, 27, u"transmitter_variables", u"dataset"},
-    {Kind::Collection, 9, 124, u"mass_flow", u"mv_std_error"},
+    {KindVariable, 0, 946, u"unique_device_type_code", u"alarm_screen_password_enable"},
+    {KindCommand, 1, 153, u"read_unique_identifier", u"read_meter_verification_indexed_data"},
+    {KindMenu, 2, 174, u"root_menu", u"modbus_data"},
+    {KindEditDisplay, 3, 6, u"pv_rerange", u"sv_range"},
+    {KindMethod, 4, 74, u"warning_message", u"abort_meter_verification"},
+    {KindRefreshRelation, 5, 20, u"mass_flow_refresh_relation", u"sens_type_code_relation"},
+    {KindUnitRelation, 6, 20, u"mass_flow_units_relation", u"analog_units_relation"},
+    {KindWriteAsOneRelation, 7, 2, u"pv_range_wao", u"sv_range_wao"},
+    {KindArray, 8, 27, u"transmitter_variables", u"dataset"},
+    {KindCollection, 9, 124, u"mass_flow", u"mv_std_error"},
 };
 
 TEST(Catalogue, EachKindHasItsCodeCountAndEnds) {
@@ -69,26 +68,26 @@ TEST(Catalogue, EachKindHasItsCodeCountAndEnds) {
         total += names.size();
     }
     EXPECT_EQ(total, 1546u);
-    EXPECT_TRUE(names_of(static_cast<Kind>(10)).empty());
-    EXPECT_TRUE(names_of(static_cast<Kind>(-1)).empty());
+    EXPECT_TRUE(names_of(static_cast<ItemKind>(10)).empty());
+    EXPECT_TRUE(names_of(static_cast<ItemKind>(-1)).empty());
 }
 
 TEST(Catalogue, NamesOfServesTheTablesThemselves) {
-    EXPECT_EQ(names_of(Kind::Variable).data(), catalogue::kVariableNames.data());
-    EXPECT_EQ(names_of(Kind::Command).data(), catalogue::kCommandNames.data());
-    EXPECT_EQ(names_of(Kind::Menu).data(), catalogue::kMenuNames.data());
-    EXPECT_EQ(names_of(Kind::EditDisplay).data(), catalogue::kEditDisplayNames.data());
-    EXPECT_EQ(names_of(Kind::Method).data(), catalogue::kMethodNames.data());
-    EXPECT_EQ(names_of(Kind::RefreshRelation).data(), catalogue::kRefreshRelationNames.data());
-    EXPECT_EQ(names_of(Kind::UnitRelation).data(), catalogue::kUnitRelationNames.data());
-    EXPECT_EQ(names_of(Kind::WriteAsOneRelation).data(), catalogue::kWriteAsOneRelationNames.data());
-    EXPECT_EQ(names_of(Kind::Array).data(), catalogue::kArrayNames.data());
-    EXPECT_EQ(names_of(Kind::Collection).data(), catalogue::kCollectionNames.data());
+    EXPECT_EQ(names_of(KindVariable).data(), catalogue::kVariableNames.data());
+    EXPECT_EQ(names_of(KindCommand).data(), catalogue::kCommandNames.data());
+    EXPECT_EQ(names_of(KindMenu).data(), catalogue::kMenuNames.data());
+    EXPECT_EQ(names_of(KindEditDisplay).data(), catalogue::kEditDisplayNames.data());
+    EXPECT_EQ(names_of(KindMethod).data(), catalogue::kMethodNames.data());
+    EXPECT_EQ(names_of(KindRefreshRelation).data(), catalogue::kRefreshRelationNames.data());
+    EXPECT_EQ(names_of(KindUnitRelation).data(), catalogue::kUnitRelationNames.data());
+    EXPECT_EQ(names_of(KindWriteAsOneRelation).data(), catalogue::kWriteAsOneRelationNames.data());
+    EXPECT_EQ(names_of(KindArray).data(), catalogue::kArrayNames.data());
+    EXPECT_EQ(names_of(KindCollection).data(), catalogue::kCollectionNames.data());
 }
 
 // Every name is a DD identifier: 2 to 47 ASCII letters, digits and underscores, starting with a letter.
 TEST(Catalogue, NamesAreIdentifiers) {
-    for (Kind kind : catalogue::kAllKinds) {
+    for (ItemKind kind : catalogue::kAllKinds) {
         for (std::u16string_view name : names_of(kind)) {
             SCOPED_TRACE(narrow(name));
             EXPECT_GE(name.size(), 2u);
@@ -104,7 +103,7 @@ TEST(Catalogue, NamesAreIdentifiers) {
 
 TEST(Catalogue, NamesAreDistinctAcrossKindsEvenIgnoringCase) {
     std::map<std::u16string, std::u16string_view> seen;
-    for (Kind kind : catalogue::kAllKinds) {
+    for (ItemKind kind : catalogue::kAllKinds) {
         for (std::u16string_view name : names_of(kind)) {
             const auto [it, fresh] = seen.emplace(fold(name), name);
             EXPECT_TRUE(fresh) << narrow(name) << " clashes with " << narrow(it->second);
@@ -114,7 +113,7 @@ TEST(Catalogue, NamesAreDistinctAcrossKindsEvenIgnoringCase) {
 }
 
 TEST(Catalogue, KindOfFindsEveryNameUnderItsOwnKind) {
-    for (Kind kind : catalogue::kAllKinds) {
+    for (ItemKind kind : catalogue::kAllKinds) {
         for (std::u16string_view name : names_of(kind)) {
             EXPECT_EQ(kind_of(name), kind) << narrow(name);
         }
@@ -139,36 +138,36 @@ TEST(Catalogue, KindOfMatchesExactNamesOnly) {
 // Names whose spelling, capitals or position other code relies on.
 TEST(Catalogue, KnownNamesStandWhereExpected) {
     struct Row {
-        Kind kind;
+        ItemKind kind;
         std::size_t position;  // 1-based
         std::u16string_view name;
     };
     const Row rows[] = {
-        {Kind::Variable, 37, u"final_assembly_number"},
-        {Kind::Variable, 38, u"operatingMode"},
-        {Kind::Variable, 78, u"burst_mode_select"},
-        {Kind::Variable, 79, u"serial_number"},
-        {Kind::Command, 10, u"read_pv_output_info"},
-        {Kind::Command, 15, u"read_transmitter_variables"},
-        {Kind::Command, 16, u"write_pv_damping_value"},
-        {Kind::Command, 47, u"read_static_data_material_and_sensor"},
-        {Kind::Menu, 1, u"root_menu"},
-        {Kind::Menu, 171, u"upload_variables"},
-        {Kind::EditDisplay, 3, u"pv_hot_rerange"},
-        {Kind::Method, 1, u"warning_message"},
-        {Kind::Method, 2, u"scaled_dac_trim"},
-        {Kind::Method, 30, u"analog_2_trim"},
-        {Kind::Method, 31, u"scaled_dac_trim_ao2"},
-        {Kind::Method, 67, u"perform_varDiagnostic_Action_Code"},
-        {Kind::Method, 72, u"write_simulation_params_Density"},
-        {Kind::Array, 1, u"transmitter_variables"},
-        {Kind::Array, 2, u"transmitter_variables_1"},
-        {Kind::Array, 21, u"Process_Variable_Code_infomation"},
-        {Kind::Collection, 37, u"ed_net_mas_flow"},
-        {Kind::Collection, 62, u"tube_amplitude_L_collection"},
-        {Kind::Collection, 65, u"case_temp_collection"},
-        {Kind::Collection, 95, u"pm20_parameters"},
-        {Kind::Collection, 113, u"gas_Standard_Volume_Flow"},
+        {KindVariable, 37, u"final_assembly_number"},
+        {KindVariable, 38, u"operatingMode"},
+        {KindVariable, 78, u"burst_mode_select"},
+        {KindVariable, 79, u"serial_number"},
+        {KindCommand, 10, u"read_pv_output_info"},
+        {KindCommand, 15, u"read_transmitter_variables"},
+        {KindCommand, 16, u"write_pv_damping_value"},
+        {KindCommand, 47, u"read_static_data_material_and_sensor"},
+        {KindMenu, 1, u"root_menu"},
+        {KindMenu, 171, u"upload_variables"},
+        {KindEditDisplay, 3, u"pv_hot_rerange"},
+        {KindMethod, 1, u"warning_message"},
+        {KindMethod, 2, u"scaled_dac_trim"},
+        {KindMethod, 30, u"analog_2_trim"},
+        {KindMethod, 31, u"scaled_dac_trim_ao2"},
+        {KindMethod, 67, u"perform_varDiagnostic_Action_Code"},
+        {KindMethod, 72, u"write_simulation_params_Density"},
+        {KindArray, 1, u"transmitter_variables"},
+        {KindArray, 2, u"transmitter_variables_1"},
+        {KindArray, 21, u"Process_Variable_Code_infomation"},
+        {KindCollection, 37, u"ed_net_mas_flow"},
+        {KindCollection, 62, u"tube_amplitude_L_collection"},
+        {KindCollection, 65, u"case_temp_collection"},
+        {KindCollection, 95, u"pm20_parameters"},
+        {KindCollection, 113, u"gas_Standard_Volume_Flow"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(narrow(row.name));
@@ -177,20 +176,20 @@ TEST(Catalogue, KnownNamesStandWhereExpected) {
 }
 
 TEST(Catalogue, ItemsOfOtherKindsNamedElsewhereHaveTheirKinds) {
-    const std::pair<std::u16string_view, Kind> rows[] = {
-        {u"D1", Kind::Variable},
-        {u"varTemperature__Simulation_Mode", Kind::Variable},
-        {u"Process_Variable_Code_0", Kind::Variable},
-        {u"response_code", Kind::Variable},
-        {u"device_status", Kind::Variable},
-        {u"write_MODBUS_DATA_VALUE", Kind::Command},
-        {u"perf_varDiagnostic_Action_Code", Kind::Command},
-        {u"read_SIMULATION_MODE_PARAMETERS", Kind::Command},
-        {u"root_menu", Kind::Menu},
-        {u"upload_variables", Kind::Menu},
-        {u"VEDU_config", Kind::Menu},
-        {u"pv_range", Kind::EditDisplay},
-        {u"live_Zero_SV", Kind::Collection},
+    const std::pair<std::u16string_view, ItemKind> rows[] = {
+        {u"D1", KindVariable},
+        {u"varTemperature__Simulation_Mode", KindVariable},
+        {u"Process_Variable_Code_0", KindVariable},
+        {u"response_code", KindVariable},
+        {u"device_status", KindVariable},
+        {u"write_MODBUS_DATA_VALUE", KindCommand},
+        {u"perf_varDiagnostic_Action_Code", KindCommand},
+        {u"read_SIMULATION_MODE_PARAMETERS", KindCommand},
+        {u"root_menu", KindMenu},
+        {u"upload_variables", KindMenu},
+        {u"VEDU_config", KindMenu},
+        {u"pv_range", KindEditDisplay},
+        {u"live_Zero_SV", KindCollection},
     };
     for (const auto& [name, kind] : rows) EXPECT_EQ(kind_of(name), kind) << narrow(name);
 }
@@ -210,7 +209,7 @@ TEST(Catalogue, AbortMethodsAreMethods) {
         u"zdv_leave_analog_fixed_current_mode2",
         u"abort_meter_verification",
     };
-    for (std::u16string_view name : abort_methods) EXPECT_EQ(kind_of(name), Kind::Method) << narrow(name);
+    for (std::u16string_view name : abort_methods) EXPECT_EQ(kind_of(name), KindMethod) << narrow(name);
 }
 
 }  // namespace

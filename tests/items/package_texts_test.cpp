@@ -69,7 +69,7 @@ TEST(PackageTexts, EveryTextHandedToTheHostIsWellFormed) {
     host.load(model.get());
     ASSERT_EQ(host.init_all(), S_OK);
     std::size_t texts = 0;
-    for (catalogue::Kind kind : catalogue::kAllKinds) {
+    for (ItemKind kind : catalogue::kAllKinds) {
         for (std::u16string_view name : catalogue::names_of(kind)) {
             if (!host.find(LONG(kind), name)) continue;
             host.clear_trace();

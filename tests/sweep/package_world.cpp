@@ -58,7 +58,7 @@ constexpr auto kRegister = registrars<Variable, Command, Menu, EditDisplay, Meth
 static_assert(kRegister.size() == kItemKindCount);
 
 bool in_catalogue(LONG kind, std::u16string_view name) {
-    const auto names = catalogue::names_of(static_cast<catalogue::Kind>(kind));
+    const auto names = catalogue::names_of(static_cast<ItemKind>(kind));
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
