@@ -3,9 +3,9 @@
 #include <initializer_list>
 
 #include "items/commands/commands.h"
+#include "items/menus/menu_tree_1.h"
 #include "items/menus/menu_tree_2.h"
 #include "items/menus/menu_tree_3.h"
-#include "items/menus/menus.h"
 #include "items/methods/density_temperature_calibration/calibration_methods.h"
 #include "items/methods/totalizer_batch_discrete/totalizer_batch_discrete.h"
 #include "items/relations/relations.h"
@@ -29,7 +29,7 @@ std::span<const SubsystemBindings* const> subsystems() {
         &code_tables::kBindings,
         &universal::kBindings,
         &relations::kBindings,
-        &menus::kBindings,
+        &menu_tree_1::kBindings,
         &menu_tree_2::kBindings,
         &transmitter_arrays::kBindings,
         &device_commands::kBindings,

@@ -5,6 +5,7 @@
 #include "items/menus/menu_tree_2_display.h"
 #include "items/menus/menu_tree_2_outputs.h"
 #include "items/menus/menu_tree_2_views.h"
+#include "items/recipes/family.h"
 
 namespace menu_tree_2 {
 namespace {

@@ -4,9 +4,11 @@
 
 #include <span>
 
-#include "items/menus/menu_tree_2_family.h"
+#include "items/menus/menu_tree_2.h"
 
 namespace menu_tree_2::calibration {
+
+using namespace menu_entries;
 
 inline constexpr MenuEntry kConfigAutoZero[] = {
     method(u"zdv_auto_zero"),
@@ -128,6 +130,6 @@ inline constexpr MenuBinding kNamed[] = {
     {u"device_revs", definitionBuilder<device_revs>},
 };
 
-inline constexpr auto kMenus = joined(std::to_array(kNamed), familyBindings<kDensityPoints, DensityPointMenu>());
+inline constexpr auto kMenus = joined(kNamed, familyBindings<kDensityPoints, DensityPointMenu>());
 
 }  // namespace menu_tree_2::calibration

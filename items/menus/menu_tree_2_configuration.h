@@ -2,9 +2,11 @@
 // petroleum correction) and of the batcher with its six presets.
 #pragma once
 
-#include "items/menus/menu_tree_2_family.h"
+#include "items/menus/menu_tree_2.h"
 
 namespace menu_tree_2::configuration {
+
+using namespace menu_entries;
 
 inline constexpr MenuEntry kFlowVars[] = {
     variable(u"mass_flow_digital_units", kShowValue),
@@ -124,6 +126,6 @@ inline constexpr MenuBinding kNamed[] = {
     {u"config_spec_vol_units", definitionBuilder<config_spec_vol_units>},
 };
 
-inline constexpr auto kMenus = joined(std::to_array(kNamed), familyBindings<kPresets, PresetMenu>());
+inline constexpr auto kMenus = joined(kNamed, familyBindings<kPresets, PresetMenu>());
 
 }  // namespace menu_tree_2::configuration

@@ -2,9 +2,11 @@
 // shown on each line of its five screens, and the decimals shown for each process variable.
 #pragma once
 
-#include "items/menus/menu_tree_2_family.h"
+#include "items/menus/menu_tree_2.h"
 
 namespace menu_tree_2::display {
+
+using namespace menu_entries;
 
 inline constexpr MenuEntry kDisplaySetup[] = {
     submenu(u"enable_disable_setup"),
@@ -97,6 +99,6 @@ inline constexpr MenuBinding kNamed[] = {
     {u"display_precisions", definitionBuilder<display_precisions>},
 };
 
-inline constexpr auto kMenus = joined(std::to_array(kNamed), familyBindings<kScreenLines, ScreenLineMenu>());
+inline constexpr auto kMenus = joined(kNamed, familyBindings<kScreenLines, ScreenLineMenu>());
 
 }  // namespace menu_tree_2::display

@@ -2,9 +2,11 @@
 // and the discrete events.
 #pragma once
 
-#include "items/menus/menu_tree_2_family.h"
+#include "items/menus/menu_tree_2.h"
 
 namespace menu_tree_2::outputs {
+
+using namespace menu_entries;
 
 inline constexpr MenuEntry kAoSetup[] = {
     variable(u"primary_variable_code", kShowValue),
@@ -162,6 +164,6 @@ inline constexpr MenuBinding kNamed[] = {
 };
 
 inline constexpr auto kMenus =
-    joined(std::to_array(kNamed), familyBindings<kEvents, EventMenu>(), familyBindings<kFaultSetups, FaultSetupMenu>());
+    joined(kNamed, familyBindings<kEvents, EventMenu>(), familyBindings<kFaultSetups, FaultSetupMenu>());
 
 }  // namespace menu_tree_2::outputs

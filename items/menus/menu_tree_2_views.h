@@ -2,9 +2,11 @@
 // batcher, and the discrete events.
 #pragma once
 
-#include "items/menus/menu_tree_2_family.h"
+#include "items/menus/menu_tree_2.h"
 
 namespace menu_tree_2::views {
+
+using namespace menu_entries;
 
 inline constexpr MenuEntry kViewBasicVars[] = {
     variable(u"mass_flow_digital_value", kShowValue | kReadOnly),
@@ -176,7 +178,7 @@ inline constexpr MenuBinding kNamed[] = {
     {u"view_pc", definitionBuilder<view_pc>},
 };
 
-inline constexpr auto kMenus = joined(std::to_array(kNamed), familyBindings<kDynamicViews, DynamicViewMenu>(),
-                                      familyBindings<kEventViews, EventViewMenu>());
+inline constexpr auto kMenus =
+    joined(kNamed, familyBindings<kDynamicViews, DynamicViewMenu>(), familyBindings<kEventViews, EventViewMenu>());
 
 }  // namespace menu_tree_2::views

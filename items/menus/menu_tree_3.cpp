@@ -1,20 +1,14 @@
 #include "items/menus/menu_tree_3.h"
 
-#include "items/menus/menu_tree_3_menus.h"
+#include "items/menus/menu_tree_3_hot_key.h"
+#include "items/menus/menu_tree_3_review.h"
+#include "items/menus/menu_tree_3_upload.h"
+#include "items/recipes/family.h"
 
 namespace menu_tree_3 {
 namespace {
 
-constexpr shell::Binding<shell::MenuBuilder> kMenus[] = {
-    {u"review_device_info", definitionBuilder<review_device_info>},
-    {u"review_calibration_info", definitionBuilder<review_calibration_info>},
-    {u"review_xmtr_info", definitionBuilder<review_xmtr_info>},
-    {u"review_output_info", definitionBuilder<review_output_info>},
-    {u"upload_variables", definitionBuilder<upload_variables>},
-    {u"hot_key", definitionBuilder<hot_key>},
-    {u"setup_simulation_mode", definitionBuilder<setup_simulation_mode>},
-    {u"modbus_data", definitionBuilder<modbus_data>},
-};
+constexpr auto kMenus = joined(review::kMenus, upload::kMenus, hot_key::kMenus);
 
 }  // namespace
 

@@ -5,14 +5,18 @@
 // place, with its qualifiers.
 #pragma once
 
+#include <cstddef>
+#include <iterator>
 #include <span>
 #include <string_view>
 
 #include "host/IDDMenu.h"
 #include "host/kinds.h"
+#include "items/recipes/family.h"
 #include "items/recipes/reference.h"
 #include "items/recipes/relation.h"
 #include "items/recipes/text.h"
+#include "shell/dispatch.h"
 
 // The DD file of the device's menus and edit displays, and a position in it whose kind check
 // accepts what a menu can show.
@@ -70,3 +74,13 @@ constexpr MenuEntry resolved(const Reference& reference, unsigned flags = kNoFla
 // Label; a new entry list; for each entry a new menu item with its reference (made from its
 // name, or resolved) and its qualifiers, appended to the list read afresh.
 ComPtr<IDDMenu> build(ComPtr<IKernel> kernel, ComPtr<IComponentModel> componentModel, IDDMenu** obj, const Menu& menu);
+
+using MenuBinding = shell::Binding<shell::MenuBuilder>;
+
+// One binding per row of `rows`: the row's name, bound to Family<I>::menu, the menu of row I.
+template <const auto& rows, template <std::size_t> class Family>
+constexpr auto familyBindings() {
+    return family<std::size(rows)>([]<std::size_t I> {
+        return MenuBinding{rows[I].name, definitionBuilder<Family<I>::menu>};
+    });
+}

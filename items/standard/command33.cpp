@@ -3,10 +3,10 @@
 // `transmitter_variables` with that code.
 #include "items/standard/command33.h"
 
-#include <array>
-#include <utility>
+#include <cstddef>
 
 #include "items/recipes/command.h"
+#include "items/recipes/family.h"
 #include "items/standard/device_variable_codes.h"
 #include "items/standard/universal_response_codes.h"
 
@@ -52,11 +52,7 @@ constexpr DataItem kReply[] = {
     member<t, 2, true>(),  constant(code(t, 3)),  member<t, 3, false>(), member<t, 3, true>(),
 };
 
-template <std::size_t... t>
-constexpr std::array<Transaction, sizeof...(t)> transactions(std::index_sequence<t...>) {
-    return {Transaction{kRequest<t>, kReply<t>}...};
-}
-constexpr auto kTransactions = transactions(std::make_index_sequence<12>());
+constexpr auto kTransactions = family<12>([]<std::size_t t> { return Transaction{kRequest<t>, kReply<t>}; });
 
 constexpr ResponseCode kResponseCodes[] = {
     universal::kNoSpecificError, {2, ResponseMiscError, universal::kInvalidSelection.description},

@@ -1,5 +1,3 @@
-#include "items/menus/menus.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "items/menus/menu_tree_1.h"
 #include "items/recipes/menu.h"
 #include "menu_support.h"
 #include "reference_world.h"

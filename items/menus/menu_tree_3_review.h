@@ -1,19 +1,22 @@
-#include "items/menus/menu_tree_3_menus.h"
+// The review menus: the device, its sensor characterization, its process variables and its
+// outputs, each value shown read only.
+#pragma once
 
-namespace menu_tree_3 {
-namespace {
+#include "items/menus/menu_tree_3.h"
+
+namespace menu_tree_3::review {
 
 using namespace menu_entries;
 
 // Review lists show every value, read only.
-constexpr unsigned kReviewed = kShowValue | kReadOnly;
+inline constexpr unsigned kReviewed = kShowValue | kReadOnly;
 
-constexpr MenuEntry reviewed(std::u16string_view name) { return variable(name, kReviewed); }
+inline constexpr MenuEntry reviewed(std::u16string_view name) { return variable(name, kReviewed); }
 
 // The device's identity, its sensor characterization and settings, its process variable
 // settings, and its outputs and inputs: plain variables and members of the dynamic variables.
 
-constexpr MenuEntry kReviewDeviceInfo[] = {
+inline constexpr MenuEntry kReviewDeviceInfo[] = {
     reviewed(u"private_label_distributor"),
     reviewed(u"device_type"),
     reviewed(u"tag"),
@@ -38,7 +41,7 @@ constexpr MenuEntry kReviewDeviceInfo[] = {
     reviewed(u"device_type_core_processor"),
     reviewed(u"VEDU_dev_ID_core_processor"),
 };
-constexpr MenuEntry kReviewCalibrationInfo[] = {
+inline constexpr MenuEntry kReviewCalibrationInfo[] = {
     reviewed(u"flocal"),
     reviewed(u"fcf"),
     reviewed(u"flow_tgco"),
@@ -81,7 +84,7 @@ constexpr MenuEntry kReviewCalibrationInfo[] = {
     reviewed(u"batch_en_ignore_alarms"),
     reviewed(u"batch_alarm_to"),
 };
-constexpr MenuEntry kReviewXmtrInfo[] = {
+inline constexpr MenuEntry kReviewXmtrInfo[] = {
     reviewed(u"mass_flow_digital_units"),
     reviewed(u"mass_flow_digital_cutoff"),
     reviewed(u"mass_flow_digital_damping"),
@@ -105,7 +108,7 @@ constexpr MenuEntry kReviewXmtrInfo[] = {
     reviewed(u"sp_mass_time"),
     reviewed(u"sp_mass_rate_text"),
 };
-constexpr MenuEntry kReviewOutputInfo[] = {
+inline constexpr MenuEntry kReviewOutputInfo[] = {
     // First analog output.
     reviewed(u"primary_variable_code"),
     resolved(elementMember(u"dynamic_variables", {.constant = 1}, u"LOWER_RANGE_VALUE", kMenuSite<1861, 29>),
@@ -192,12 +195,18 @@ constexpr MenuEntry kReviewOutputInfo[] = {
     reviewed(u"burst_variable_code_4"),
 };
 
-}  // namespace
+inline constexpr Menu review_device_info{u"Device info|de|Geräte Info|fr|Info transmetteur", kReviewDeviceInfo, kRules};
+inline constexpr Menu review_calibration_info{u"Charize sensor|de|Anpassung Sensor|fr|Caract du capteur",
+                                              kReviewCalibrationInfo, kRules};
+inline constexpr Menu review_xmtr_info{u"Fld dev vars|de|Geräte Variablen|fr|Variables transmetteur", kReviewXmtrInfo,
+                                       kRules};
+inline constexpr Menu review_output_info{u"Outputs|de|Ausgänge|fr|Sorties", kReviewOutputInfo, kRules};
 
-constexpr Menu review_device_info{u"Device info|de|Geräte Info|fr|Info transmetteur", kReviewDeviceInfo, kRules};
-constexpr Menu review_calibration_info{u"Charize sensor|de|Anpassung Sensor|fr|Caract du capteur",
-                                       kReviewCalibrationInfo, kRules};
-constexpr Menu review_xmtr_info{u"Fld dev vars|de|Geräte Variablen|fr|Variables transmetteur", kReviewXmtrInfo, kRules};
-constexpr Menu review_output_info{u"Outputs|de|Ausgänge|fr|Sorties", kReviewOutputInfo, kRules};
+inline constexpr MenuBinding kMenus[] = {
+    {u"review_device_info", definitionBuilder<review_device_info>},
+    {u"review_calibration_info", definitionBuilder<review_calibration_info>},
+    {u"review_xmtr_info", definitionBuilder<review_xmtr_info>},
+    {u"review_output_info", definitionBuilder<review_output_info>},
+};
 
-}  // namespace menu_tree_3
+}  // namespace menu_tree_3::review

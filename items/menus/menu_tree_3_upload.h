@@ -1,15 +1,15 @@
-#include "items/menus/menu_tree_3_menus.h"
+// The upload list: the settings the host writes to the device, in the order it writes them;
+// ten of them are members of the dynamic variables. No menu lists it: the host finds it
+// through its standard menu entries.
+#pragma once
 
-namespace menu_tree_3 {
-namespace {
+#include "items/menus/menu_tree_3.h"
+
+namespace menu_tree_3::upload {
 
 using namespace menu_entries;
 
-// The settings the host writes to the device, in the order it writes them; ten of them are
-// members of the dynamic variables. No menu lists it: the host finds it through its standard
-// menu entries.
-
-constexpr MenuEntry kUploadVariables[] = {
+inline constexpr MenuEntry kUploadVariables[] = {
     // Units.
     variable(u"mass_flow_digital_units"),
     variable(u"temp_digital_units"),
@@ -213,9 +213,11 @@ constexpr MenuEntry kUploadVariables[] = {
     variable(u"burst_variable_code_4"),
 };
 
-}  // namespace
+inline constexpr Menu upload_variables{u"Write variables|de|Alle Variablen|fr|Envoyer les variables", kUploadVariables,
+                                       kRules};
 
-constexpr Menu upload_variables{u"Write variables|de|Alle Variablen|fr|Envoyer les variables", kUploadVariables,
-                                kRules};
+inline constexpr MenuBinding kMenus[] = {
+    {u"upload_variables", definitionBuilder<upload_variables>},
+};
 
-}  // namespace menu_tree_3
+}  // namespace menu_tree_3::upload
