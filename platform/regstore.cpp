@@ -610,12 +610,17 @@ HRESULT load(const std::string& path, RegTree& tree, std::string& text, bool& ex
     return S_OK;
 }
 
-// The temporary files of writers killed before their rename: "<file>.XXXXXX" as mkstemp makes
-// them, regular files only. Called under the folder lock, so no live writer owns one.
+// The writer's temporaries: ".<file>.tmp-XXXXXX", hidden, made by mkstemp beside the file. A
+// file named like the store with a suffix ("<file>.backup", "<file>.261217") is the user's.
+std::string temporary_prefix(const std::filesystem::path& file) { return "." + file.filename().string() + ".tmp-"; }
+
+// Removes the temporaries of writers killed before their rename: regular files of the writer's
+// own form only, nothing that merely looks like one. Called under the folder lock, so no live
+// writer owns one.
 void remove_stale_temporaries(const std::string& path) {
     namespace fs = std::filesystem;
     const fs::path file = path;
-    const std::string prefix = file.filename().string() + ".";
+    const std::string prefix = temporary_prefix(file);
     std::error_code ec;
     for (fs::directory_iterator it(file.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
@@ -634,7 +639,8 @@ HRESULT write_file(const std::string& path, const std::string& text, int dirfd) 
         return store_error(REGDB_E_WRITEREGDB, path, "cannot be written: its folder is not writable");
     if (::access(path.c_str(), F_OK) == 0 && !permitted(path, W_OK))
         return store_error(REGDB_E_WRITEREGDB, path, "cannot be written: the file is not writable");
-    std::string tmpl = path + ".XXXXXX";
+    const std::filesystem::path file = path;
+    std::string tmpl = (file.parent_path() / temporary_prefix(file)).string() + "XXXXXX";
     std::vector<char> name(tmpl.begin(), tmpl.end());
     name.push_back('\0');
     int fd = ::mkstemp(name.data());
@@ -644,8 +650,17 @@ HRESULT write_file(const std::string& path, const std::string& text, int dirfd) 
         ::unlink(name.data());
         return store_error(REGDB_E_WRITEREGDB, path, std::string("cannot be written: ") + std::strerror(e));
     };
+    // The new file keeps the mode, and where this process may give them, the owner and group of
+    // the one it replaces.
     struct stat st {};
-    ::fchmod(fd, ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);
+    if (::stat(path.c_str(), &st) == 0) {
+        if (::fchown(fd, st.st_uid, st.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), st.st_gid) != 0) {
+            // neither is this process's to give: the new file has its own
+        }
+        ::fchmod(fd, st.st_mode & 07777);
+    } else {
+        ::fchmod(fd, 0644);
+    }
     std::size_t done = 0;
     while (done < text.size()) {
         ssize_t n = ::write(fd, text.data() + done, text.size() - done);
@@ -667,7 +682,6 @@ HRESULT write_file(const std::string& path, const std::string& text, int dirfd) 
         return store_error(REGDB_E_WRITEREGDB, path, std::string("cannot be replaced: ") + std::strerror(e));
     }
     ::fsync(dirfd);
-    remove_stale_temporaries(path);
     return S_OK;
 }
 
@@ -757,6 +771,7 @@ HRESULT RegStoreUpdate(const std::function<HRESULT(RegTree&)>& edit) {
         }
         FolderLock folderLock;
         if (FAILED(hr = folderLock.take(folder.string(), path))) return hr;
+        remove_stale_temporaries(path);
         RegTree stored;
         std::string oldText;
         bool exists;

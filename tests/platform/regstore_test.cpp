@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <ostream>
 #include <sstream>
 #include <thread>
@@ -244,19 +245,6 @@ TEST(RegTreeDepth, IsHandledInLinearTimeAndStack) {
     EXPECT_TRUE(copy.empty());
 }
 
-TEST_F(RegStore, AWriteRemovesTheTemporariesOfKilledWriters) {
-    namespace fs = std::filesystem;
-    const std::string stale[] = {"store.reg.Ab12Z9", "store.reg.000000"};
-    const std::string kept[] = {"store.reg.tmp", "store.reg.Ab12Z!", "store.reg.Ab12Z99", "other.reg.Ab12Z9"};
-    for (const auto& n : stale) std::ofstream(dir_.file(n)) << "half";
-    for (const auto& n : kept) std::ofstream(dir_.file(n)) << "keep";
-    fs::create_directory(dir_.file("store.reg.Folder"));
-    ASSERT_EQ(RegStoreSetValue(u"A", u"", u"x"), S_OK);
-    for (const auto& n : stale) EXPECT_FALSE(fs::exists(dir_.file(n))) << n;
-    for (const auto& n : kept) EXPECT_EQ(read_file(dir_.file(n)), "keep") << n;
-    EXPECT_TRUE(fs::is_directory(dir_.file("store.reg.Folder")));
-}
-
 TEST_F(RegStore, ANoOpLeavesNoFolderAndAFailedEditNone) {
     namespace fs = std::filesystem;
     RegStoreSetPath(dir_.file("a/b/store.reg").c_str());
@@ -433,6 +421,91 @@ TEST_F(RegStore, InterfaceOfAnotherLibraryIsNotRemoved) {
     EXPECT_EQ(RegStoreKeyExists(u"TypeLib"), S_FALSE);
 }
 
+// ---------------------------------------------------------------------------
+// A folder as a user keeps it: the store, copies of it and other files whose names only look like
+// the writer's temporaries, a stale temporary of the writer's own form, and a link to the store.
+enum class Step { Register, Unregister, KilledWriter };
+
+struct NeighbourCase {
+    const char* name;
+    const char* store;  // the path the host sets, in the folder: the store or the link to it
+    std::vector<Step> steps;
+};
+inline void PrintTo(const NeighbourCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr const char* kUserText = "QUORVANE REGSTORE 1\n\n[Other]\n@=\"kept\"\n";
+// Kept whatever the writer does: none is the writer's own.
+const std::string kUserFiles[] = {"registry.txt.backup",       "registry.txt.261217",       "registry.txt.AbCdEf",
+                                  "registry.txt.bak",          "registry.txt.tmp-Ab12Z9",   ".registry.txt.tmp-Ab12Z!",
+                                  ".registry.txt.tmp-Ab12Z99", ".registry.txt.tmp-Ab12Z9~", ".other.txt.tmp-Ab12Z9"};
+constexpr const char* kOwnStale = ".registry.txt.tmp-Xq7Zp2";  // left by a writer killed before its rename
+
+class RegStoreNeighbours : public RegStore, public ::testing::WithParamInterface<NeighbourCase> {
+protected:
+    // The folder's entries but the store and its link, with their contents ("<folder>" for one).
+    std::map<std::string, std::string> others() const {
+        std::map<std::string, std::string> out;
+        for (const auto& e : std::filesystem::directory_iterator(dir_.path())) {
+            const std::string name = e.path().filename().string();
+            if (name != "registry.txt" && name != "link.txt")
+                out[name] = e.is_directory() ? "<folder>" : read_file(e.path().string());
+        }
+        return out;
+    }
+};
+
+TEST_P(RegStoreNeighbours, KeepEveryUserFileAndLoseTheWritersOwnStaleTemporaries) {
+    namespace fs = std::filesystem;
+    const NeighbourCase& c = GetParam();
+    const std::string store = dir_.file("registry.txt");
+    std::ofstream(store) << kUserText;
+    for (const auto& n : kUserFiles) std::ofstream(dir_.file(n)) << kUserText;
+    fs::create_directory(dir_.file(".registry.txt.tmp-Folder"));
+    fs::create_symlink("registry.txt.backup", dir_.file(".registry.txt.tmp-Linked"));
+    fs::create_symlink("registry.txt", dir_.file("link.txt"));
+    const std::map<std::string, std::string> users = others();
+    std::ofstream(dir_.file(kOwnStale)) << "QUORVANE REGSTORE 1\n\n[Half";
+    RegStoreSetPath(dir_.file(c.store).c_str());
+
+    for (Step step : c.steps) {
+        if (step == Step::Register) {
+            ASSERT_EQ(RegisterTypeLib(kLib, u"/opt/dd/Quorvane.dll", u"/opt/dd"), S_OK);
+        } else if (step == Step::Unregister) {
+            ASSERT_EQ(UnRegisterTypeLib(kLib), S_OK);
+        } else {
+            const std::string before = read_file(store);
+            EXPECT_NE(probe(dir_.file(c.store) + " set-killed Killed '' half").first, 0);
+            EXPECT_EQ(read_file(store), before);
+            auto left = others();
+            for (const auto& user : users) left.erase(user.first);
+            ASSERT_EQ(left.size(), 1u) << "the temporary of the killed writer, and nothing else";
+            EXPECT_TRUE(left.begin()->first.starts_with(".registry.txt.tmp-")) << left.begin()->first;
+            EXPECT_NE(left.begin()->second.find("[Killed]"), std::string::npos);
+        }
+    }
+    EXPECT_EQ(others(), users);  // byte for byte; the writer's own stale temporaries are gone
+    EXPECT_TRUE(fs::is_symlink(dir_.file("link.txt")));
+    EXPECT_EQ(fs::read_symlink(dir_.file("link.txt")), "registry.txt");
+    const bool registered = c.steps.back() == Step::Register;
+    EXPECT_EQ(read_file(store).find("[TypeLib\\{0311DF2C") != std::string::npos, registered) << read_file(store);
+    if (!registered) {
+        EXPECT_EQ(read_file(store), kUserText);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RegStoreNeighbours,
+                         ::testing::Values(NeighbourCase{"register", "registry.txt", {Step::Register}},
+                                           NeighbourCase{"register_through_a_link", "link.txt", {Step::Register}},
+                                           NeighbourCase{"unregister", "link.txt", {Step::Register, Step::Unregister}},
+                                           NeighbourCase{
+                                               "killed_writer_then_register",
+                                               "link.txt",
+                                               {Step::Register, Step::Unregister, Step::KilledWriter, Step::Register}},
+                                           NeighbourCase{"killed_writer_then_unregister",
+                                                         "registry.txt",
+                                                         {Step::Register, Step::KilledWriter, Step::Unregister}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 
 namespace {
@@ -451,6 +524,27 @@ TEST_F(RegStore, PathIsFixedWhenSetAndLinksAreKept) {
     ASSERT_EQ(RegStoreSetValue(u"B", u"", u"y"), S_OK);
     EXPECT_TRUE(std::filesystem::is_symlink(dir_.file("link.reg")));
     EXPECT_NE(read_file(dir_.file("relative.reg")).find("[B]"), std::string::npos);
+}
+
+// Replacing the store keeps its mode, and its owner and group where the writer may give them: a
+// user's store written by root stays the user's.
+TEST_F(RegStore, AReplacedStoreKeepsItsModeOwnerAndGroup) {
+    ASSERT_EQ(RegStoreSetValue(u"A", u"", u"x"), S_OK);
+    const bool root = ::geteuid() == 0;
+    constexpr uid_t kNobody = 65534;
+    if (root) {
+        ASSERT_EQ(::chown(path_.c_str(), kNobody, kNobody), 0);
+    }
+    ASSERT_EQ(::chmod(path_.c_str(), 0640), 0);
+    ASSERT_EQ(RegStoreSetValue(u"B", u"", u"y"), S_OK);
+    EXPECT_NE(read_file(path_).find("[B]"), std::string::npos);
+    struct stat st {};
+    ASSERT_EQ(::stat(path_.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    if (root) {
+        EXPECT_EQ(st.st_uid, kNobody);
+        EXPECT_EQ(st.st_gid, kNobody);
+    }
 }
 
 }  // namespace

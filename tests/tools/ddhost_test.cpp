@@ -461,6 +461,23 @@ std::string read_only_file(const fs::path& dir) {
     return (dir / "r.txt").string();
 }
 
+// The store reached through a link, beside the user's copies of it and the temporary of a writer
+// killed before its rename.
+const std::string kUserCopies[] = {"registry.txt.backup", "registry.txt.261217", "registry.txt.AbCdEf"};
+std::string store_among_users_files(const fs::path& dir) {
+    std::ofstream(dir / "registry.txt") << kStoreText;
+    for (const auto& name : kUserCopies) std::ofstream(dir / name) << kStoreText;
+    std::ofstream(dir / ".registry.txt.tmp-Xq7Zp2") << "QUORVANE REGSTORE 1\n\n[Half";
+    fs::create_symlink("registry.txt", dir / "link.txt");
+    return (dir / "link.txt").string();
+}
+void keeps_the_users_files(const fs::path& dir, const Result&) {
+    for (const auto& name : kUserCopies) EXPECT_EQ(read_file(dir / name), kStoreText) << name;
+    EXPECT_FALSE(fs::exists(dir / ".registry.txt.tmp-Xq7Zp2"));
+    EXPECT_EQ(fs::read_symlink(dir / "link.txt"), "registry.txt");
+    EXPECT_NE(read_file(dir / "registry.txt").find("InprocServer32"), std::string::npos);
+}
+
 class HostileStores : public Ddhost, public ::testing::WithParamInterface<HostileCase> {};
 
 TEST_P(HostileStores, AreAnsweredAtOnceAndLeftAsTheyAre) {
@@ -498,6 +515,7 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"dangling_link", dangling_link, "register", 0, "", writes_the_target_keeps_the_link},
         HostileCase{"unreadable_folder", unreadable_folder, "register", 1, "cannot be locked", nullptr},
         HostileCase{"read_only_file", read_only_file, "register", 1, "0x80040151", nullptr},
+        HostileCase{"users_files_beside_the_store", store_among_users_files, "register", 0, "", keeps_the_users_files},
         HostileCase{"read_only_file_unregister_of_nothing", read_only_file, "unregister", 0, "",
                     [](const fs::path& dir, const Result&) { EXPECT_EQ(read_file(dir / "r.txt"), kStoreText); }}),
     [](const auto& info) { return std::string(info.param.name); });
