@@ -1,11 +1,15 @@
 // ddhost run as a user runs it: a subprocess on the built module, judged by its output and exit code.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -795,6 +799,61 @@ INSTANTIATE_TEST_SUITE_P(
                 "ddhost: standard input:1: a line longer than 64 KiB\n",
                 true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ddhost at a terminal: a pseudo-terminal is its standard input and output. Each line is typed
+// once the output shows its cue; the run is given a few seconds at most.
+struct Typed {
+    std::string cue, line;
+};
+Result at_terminal(const std::string& args, const std::vector<Typed>& typed) {
+    int master = -1;
+    const pid_t child = ::forkpty(&master, nullptr, nullptr, nullptr);
+    if (child == 0) {
+        const std::string cmd = std::string(DDHOST) + " --module " QUORVANE_MODULE " " + args;
+        ::execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    std::string out;
+    std::size_t next = 0, seen = 0;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < until) {
+        if (next < typed.size())
+            if (auto at = out.find(typed[next].cue, seen); at != std::string::npos) {
+                seen = at + typed[next].cue.size();
+                const std::string line = typed[next++].line + "\n";
+                EXPECT_EQ(::write(master, line.data(), line.size()), ssize_t(line.size()));
+            }
+        pollfd p{master, POLLIN, 0};
+        if (::poll(&p, 1, 100) <= 0) continue;
+        char buf[4096];
+        const ssize_t got = ::read(master, buf, sizeof buf);
+        if (got <= 0) break;  // the terminal closed: ddhost ended
+        out.append(buf, std::size_t(got));
+    }
+    int status = 0;
+    if (::waitpid(child, &status, WNOHANG) == 0) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+    }
+    ::close(master);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, ""};
+}
+
+TEST(DdhostAtATerminal, AbortTypedDuringADelayAbortsTheRun) {
+    const Result r = at_terminal("run leave_fixed_current_mode --set primary_variable_code=0 --respond 40=16",
+                                 {{"Returning fld dev to original output", "abort"}});
+    EXPECT_EQ(r.code, 3) << r.out;
+    EXPECT_NE(r.out.find("abort methods run: none\r\naborted\r\n"), std::string::npos) << r.out;
+}
+
+TEST(DdhostAtATerminal, NotAnAnswerAsksAgain) {
+    const Result r = at_terminal("run warning_message", {{"after sending.", "abc"}, {"a value)", "ok"}});
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("not an answer: 'abc' (empty or ok, abort, an option's number, or a value)"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("completed\r\n"), std::string::npos) << r.out;
+}
 
 TEST_F(DdhostRun, TraceAddsTheHostCalls) {
     const Result r = run_with("ok\n", "return_to_normal --trace");
