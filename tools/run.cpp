@@ -1,5 +1,6 @@
 #include "tools/run.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -114,6 +115,7 @@ class Dialogue {
 public:
     Dialogue(Answers& answers, std::optional<Clock::time_point> deadline) : answers_(answers), deadline_(deadline) {}
 
+private:
     // Runs the work; what it throws is kept, and thrown on.
     template <class Work>
     auto noting(Work&& work) {
@@ -129,6 +131,7 @@ public:
         }
     }
 
+public:
     std::optional<refhost::Answer> ask(const refhost::Shown& shown) {
         return noting([&] { return answer(shown); });
     }
