@@ -12,6 +12,27 @@ namespace refhost {
 
 namespace {
 
+// A number as an integer of type T: its whole part when T holds it; nullopt for a NaN, an
+// infinity or a value out of T's range, so that no conversion is undefined.
+template <class T>
+std::optional<T> integer(double v) {
+    const double whole = std::trunc(v);
+    if (!(whole >= double(std::numeric_limits<T>::min()) && whole <= double(std::numeric_limits<T>::max())))
+        return std::nullopt;
+    return static_cast<T>(whole);
+}
+
+// A number as a single-precision float: beyond the largest float an infinity of its sign, a
+// NaN stays a NaN.
+FLOAT single(double v) {
+    if (std::isnan(v)) return std::numeric_limits<FLOAT>::quiet_NaN();
+    if (std::fabs(v) > double(std::numeric_limits<FLOAT>::max()))
+        return std::copysign(std::numeric_limits<FLOAT>::infinity(), FLOAT(v > 0 ? 1 : -1));
+    return static_cast<FLOAT>(v);
+}
+
+HRESULT overflow(std::u16string_view what) { return raise_error(DISP_E_OVERFLOW, u"RefHost", what); }
+
 std::u16string_view view(BSTR s) { return s ? std::u16string_view(s, SysStringLen(s)) : std::u16string_view(); }
 
 template <class T>
@@ -161,9 +182,30 @@ HRESULT Builtins::get_Aborted(VARIANT_BOOL* out) {
     return get<IDDBuiltins>("Aborted", aborted ? VARIANT_TRUE : VARIANT_FALSE, out);
 }
 
+HRESULT Builtins::past_deadline() const {
+    const auto& deadline = script().deadline;
+    if (!deadline || std::chrono::steady_clock::now() < *deadline) return S_OK;
+    return raise_error(kRunTimedOut, u"RefHost", u"The run took longer than its time limit");
+}
+
+void Builtins::abort_by(AbortCause cause) {
+    if (script().run_end.cause == AbortCause::None) script().run_end.cause = cause;
+    aborted = true;
+}
+
 HRESULT Builtins::get_AbortMethods(ICollection** out) {
     if (HRESULT hr = enter<IDDBuiltins>("AbortMethods"); FAILED(hr)) return hr;
     if (!out) return E_POINTER;
+    // The run takes its abort exit: the first read names the abort methods it runs.
+    if (HRESULT hr = guarded([&] {
+            RunEnd& end = script().run_end;
+            if (end.abort_exit) return;
+            if (!aborted && end.cause == AbortCause::None) end.cause = AbortCause::Choice;
+            end.abort_exit.emplace();
+            for (const auto& ref : abort_methods) end.abort_exit->push_back(ref->name.str());
+        });
+        FAILED(hr))
+        return hr;
     ComPtr<ICollection> list;
     if (HRESULT hr = CreateCollection(list.put()); FAILED(hr)) return hr;
     for (const auto& ref : abort_methods) {
@@ -217,7 +259,7 @@ HRESULT Builtins::RemoveAbortMethod(BSTR MethodName, VARIANT_BOOL* out) {
 
 HRESULT Builtins::ProcessAbort() {
     if (HRESULT hr = step("ProcessAbort"); FAILED(hr)) return hr;
-    aborted = true;
+    abort_by(last_code_ != 0 ? AbortCause::Refusal : AbortCause::Body);
     return S_OK;
 }
 
@@ -276,19 +318,32 @@ std::u16string Builtins::fill(std::u16string_view text, const VARIANT* ids) cons
     return out;
 }
 
-void Builtins::show(Shown shown) {
-    Script& s = script();
-    s.shown.push_back(std::move(shown));
-    if (s.on_show) s.on_show(s.shown.back());
+HRESULT Builtins::show(Shown shown) {
+    return guarded([&] {
+        Script& s = script();
+        if (!s.keep_record) s.shown.clear();
+        s.shown.push_back(std::move(shown));
+        if (s.on_show) s.on_show(s.shown.back());
+    });
 }
 
-HRESULT Builtins::prompt(const char* member, BSTR text, VARIANT* ids, BSTR options, Answer& answer) {
+HRESULT Builtins::prompt(const char* member, BSTR text, VARIANT* ids, BSTR options, Answer& answer, LONG seconds) {
     Script& s = script();
-    show({member, fill(s.localized(view(text)), ids), s.localized(view(options)), locals_now()});
+    Shown shown;
+    if (HRESULT hr = guarded([&] {
+            shown = {member, fill(s.localized(view(text)), ids), s.localized(view(options)), seconds, locals_now()};
+        });
+        FAILED(hr))
+        return hr;
+    if (HRESULT hr = show(std::move(shown)); FAILED(hr)) return hr;
+    std::optional<Answer> asked;
     if (!s.answers.empty()) {
-        answer = std::move(s.answers.front());
+        asked = std::move(s.answers.front());
         s.answers.pop_front();
-    } else if (auto asked = s.ask ? s.ask(s.shown.back()) : std::nullopt) {
+    } else if (s.ask) {
+        if (HRESULT hr = guarded([&] { asked = s.ask(s.shown.back()); }); FAILED(hr)) return hr;
+    }
+    if (asked) {
         answer = std::move(*asked);
     } else if (s.default_answers) {
         answer = Answer::ok();
@@ -296,7 +351,7 @@ HRESULT Builtins::prompt(const char* member, BSTR text, VARIANT* ids, BSTR optio
         s.exhausted = true;
         return raise_error(kScriptExhausted, u"RefHost", u"The script has no answer left for " + from_utf8(member));
     }
-    if (answer.kind == Answer::Abort) aborted = true;
+    if (answer.kind == Answer::Abort) abort_by(AbortCause::User);
     return S_OK;
 }
 
@@ -312,7 +367,7 @@ HRESULT Builtins::Acknowledge(BSTR Prompt, VARIANT* VarIds, LONG* out) {
 HRESULT Builtins::Delay(LONG Seconds, BSTR Prompt, VARIANT* VarIds) {
     if (HRESULT hr = step("Delay", Seconds, Prompt, VarIds); FAILED(hr)) return hr;
     Answer a;
-    return prompt("Delay", Prompt, VarIds, nullptr, a);
+    return prompt("Delay", Prompt, VarIds, nullptr, a, Seconds);
 }
 
 HRESULT Builtins::PutMessage(BSTR Message, VARIANT* VarIds) {
@@ -326,8 +381,14 @@ HRESULT Builtins::SelectFromList(BSTR Prompt, VARIANT* VarIds, BSTR Options, LON
     if (!out) return E_POINTER;
     Answer a;
     if (HRESULT hr = prompt("SelectFromList", Prompt, VarIds, Options, a); FAILED(hr)) return hr;
-    const auto index = numeric(a.value);
-    *out = a.kind == Answer::Abort ? -1 : index ? static_cast<LONG>(*index) : 0;
+    if (a.kind != Answer::Value) {
+        *out = a.kind == Answer::Abort ? -1 : 0;
+        return S_OK;
+    }
+    const auto number = numeric(a.value);
+    const auto index = number && *number == std::trunc(*number) ? integer<LONG>(*number) : std::nullopt;
+    if (!index) return overflow(u"The answer is no option's number");
+    *out = *index;
     return S_OK;
 }
 
@@ -339,12 +400,15 @@ HRESULT Builtins::GetLocalVarValue(BSTR Prompt, VARIANT* VarIds, VARIANT* Value,
     *out = 0;
     const auto entered = numeric(a.value);
     if (a.kind != Answer::Value || !entered) return S_OK;
-    if (Value->vt == (VT_BYREF | VT_R4))
-        *Value->pfltVal = static_cast<FLOAT>(*entered);
-    else if (Value->vt == (VT_BYREF | VT_I4))
-        *Value->plVal = static_cast<LONG>(*entered);
-    else
+    if (Value->vt == (VT_BYREF | VT_R4)) {
+        *Value->pfltVal = single(*entered);
+    } else if (Value->vt == (VT_BYREF | VT_I4)) {
+        const auto whole = integer<LONG>(*entered);
+        if (!whole) return overflow(u"The value entered does not fit a 32-bit integer");
+        *Value->plVal = *whole;
+    } else {
         return DISP_E_TYPEMISMATCH;
+    }
     return S_OK;
 }
 
@@ -354,8 +418,8 @@ HRESULT Builtins::GetDevVarValue(BSTR Prompt, VARIANT* VarIds, BSTR Name, LONG* 
     Answer a;
     if (HRESULT hr = prompt("GetDevVarValue", Prompt, VarIds, nullptr, a); FAILED(hr)) return hr;
     *out = 0;
-    if (a.kind == Answer::Value && host().find(KindVariable, view(Name))) host().set_value(view(Name), a.value);
-    return S_OK;
+    if (a.kind != Answer::Value || !host().find(KindVariable, view(Name))) return S_OK;
+    return guarded([&] { host().set_value(view(Name), a.value); });
 }
 
 // ---------------------------------------------------------------------------------------
@@ -364,8 +428,10 @@ HRESULT Builtins::GetDevVarValue(BSTR Prompt, VARIANT* VarIds, BSTR Name, LONG* 
 HRESULT Builtins::assign(BSTR name, const Variant& value, VARIANT_BOOL* out) {
     if (!out) return E_POINTER;
     const bool known = host().find(KindVariable, view(name)) != nullptr;
-    if (known) host().set_value(view(name), value);
-    *out = known ? VARIANT_TRUE : VARIANT_FALSE;
+    *out = VARIANT_FALSE;
+    if (!known) return S_OK;
+    if (HRESULT hr = guarded([&] { host().set_value(view(name), value); }); FAILED(hr)) return hr;
+    *out = VARIANT_TRUE;
     return S_OK;
 }
 
@@ -400,18 +466,19 @@ HRESULT Builtins::AssignVar(BSTR Destination, BSTR Source, VARIANT_BOOL* out) {
 
 HRESULT Builtins::IVarValue(BSTR Name, SHORT* out) {
     if (HRESULT hr = step("IVarValue", Name); FAILED(hr)) return hr;
-    if (!out) return E_POINTER;
-    Variant v;
-    read(Name, v);
-    *out = static_cast<SHORT>(numeric(v).value_or(0));
-    return S_OK;
+    return read_short(Name, out);
 }
 HRESULT Builtins::IntValue(BSTR Name, SHORT* out) {
     if (HRESULT hr = step("IntValue", Name); FAILED(hr)) return hr;
+    return read_short(Name, out);
+}
+HRESULT Builtins::read_short(BSTR name, SHORT* out) {
     if (!out) return E_POINTER;
     Variant v;
-    read(Name, v);
-    *out = static_cast<SHORT>(numeric(v).value_or(0));
+    read(name, v);
+    const auto value = integer<SHORT>(numeric(v).value_or(0));
+    if (!value) return overflow(u"The value does not fit a 16-bit integer");
+    *out = *value;
     return S_OK;
 }
 HRESULT Builtins::FVarValue(BSTR Name, DOUBLE* out) {
@@ -476,20 +543,23 @@ HRESULT Builtins::GetMoreStatus(IDDStringBuffer** Status, IDDStringBuffer** More
     if (HRESULT hr = step("GetMoreStatus", Status, MoreData); FAILED(hr)) return hr;
     if (!out || !Status || !MoreData) return E_POINTER;
     if (HRESULT hr = exchange(48, *Status, *MoreData); FAILED(hr)) return hr;
-    *out = script().sent.back().response.code;
+    *out = last_code_;
     return S_OK;
 }
 
 HRESULT Builtins::DisplayResponseStatus(LONG Command, SHORT Code) {
     if (HRESULT hr = step("DisplayResponseStatus", Command, Code); FAILED(hr)) return hr;
-    show({"DisplayResponseStatus", response_text(host(), Command, Code), {}, {}});
-    return S_OK;
+    std::u16string text;
+    if (HRESULT hr = guarded([&] { text = response_text(host(), Command, Code); }); FAILED(hr)) return hr;
+    return show({"DisplayResponseStatus", std::move(text), {}, 0, {}});
 }
 
 HRESULT Builtins::DisplayXmtrStatus(BSTR Name, SHORT Bit) {
     if (HRESULT hr = step("DisplayXmtrStatus", Name, Bit); FAILED(hr)) return hr;
-    show({"DisplayXmtrStatus", std::u16string(view(Name)) + u" " + from_utf8(number(Bit)), {}, {}});
-    return S_OK;
+    std::u16string text;
+    if (HRESULT hr = guarded([&] { text = std::u16string(view(Name)) + u" " + from_utf8(number(Bit)); }); FAILED(hr))
+        return hr;
+    return show({"DisplayXmtrStatus", std::move(text), {}, 0, {}});
 }
 
 }  // namespace refhost

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <map>
@@ -54,6 +55,7 @@ struct Shown {
     std::string member;               // "Acknowledge", "DisplayResponseStatus" ...
     std::u16string text;              // in the run's language (a multilingual prompt too), placeholders filled
     std::u16string options;           // SelectFromList only
+    LONG seconds = 0;                 // Delay only
     std::vector<std::string> locals;  // key=value of the locals handed over last, in their order
 };
 
@@ -68,6 +70,24 @@ struct Sent {
 
 // The code a prompt fails with when the script has no answer left.
 inline constexpr HRESULT kScriptExhausted = static_cast<HRESULT>(0x8004DD02);
+// The code every builtin fails with once the run is past the script's deadline.
+inline constexpr HRESULT kRunTimedOut = static_cast<HRESULT>(0x8004DD04);
+
+// Why a run was aborted, as its builtins saw it.
+enum class AbortCause {
+    None,
+    User,     // an answer abort, or the script's abort_after / abort_on
+    Refusal,  // ProcessAbort right after the device answered a non-zero response code
+    Body,     // ProcessAbort with no refusal before it: the body ends itself that way
+    Choice,   // the body took its abort exit with no abort: a list choice outside the options
+};
+
+// How the last run ended: what caused its abort, and the abort methods that its abort exit
+// read (IDDBuiltins.AbortMethods), once it took it.
+struct RunEnd {
+    AbortCause cause = AbortCause::None;
+    std::optional<std::vector<std::u16string>> abort_exit;
+};
 
 // What the user answers and the device replies, and the record of what the runs showed.
 class Script {
@@ -93,12 +113,18 @@ public:
     std::map<LONG, std::u16string> commands;  // number -> command name
     std::vector<std::u16string> var_names;    // variable identifier n is var_names[n - 1]
 
-    // The record.
+    // Builtins called past the deadline fail with kRunTimedOut.
+    std::optional<std::chrono::steady_clock::time_point> deadline;
+
+    // The record. With keep_record off, shown and sent keep only their last entry, so that a
+    // long run does not grow them. What the callbacks throw fails the builtin that called them.
     std::vector<Shown> shown;
     std::vector<Sent> sent;
+    bool keep_record = true;
     bool exhausted = false;
     std::function<void(const Shown&)> on_show;
     std::function<void(const Sent&)> on_send;
+    RunEnd run_end;  // of the last run; Host::run_method starts it afresh
 
     // The part of a multilingual text in the script's language (the English part where it
     // has none).
@@ -162,21 +188,27 @@ private:
     template <class... A>
     HRESULT step(const char* member, const A&... args) {
         if (HRESULT hr = enter<IDDBuiltins>(member, args...); FAILED(hr)) return hr;
-        if (++steps == abort_after) aborted = true;
-        if (member == abort_on.first && --abort_on.second == 0) aborted = true;
+        if (HRESULT hr = past_deadline(); FAILED(hr)) return hr;
+        if (++steps == abort_after) abort_by(AbortCause::User);
+        if (member == abort_on.first && --abort_on.second == 0) abort_by(AbortCause::User);
         return S_OK;
     }
+    HRESULT past_deadline() const;
+    void abort_by(AbortCause cause);
     // A prompt shown to the user and the user's answer; a failure when none is left.
-    HRESULT prompt(const char* member, BSTR text, VARIANT* ids, BSTR options, Answer& answer);
+    HRESULT prompt(const char* member, BSTR text, VARIANT* ids, BSTR options, Answer& answer, LONG seconds = 0);
     // The exchange of one command with the device; the status bytes into the buffers.
     HRESULT exchange(LONG command, IDDStringBuffer* status, IDDStringBuffer* more);
     // Stores a value for a variable the host knows; false for any other name.
     HRESULT assign(BSTR name, const Variant& value, VARIANT_BOOL* out);
     HRESULT read(BSTR name, Variant& value);
+    // The value as a 16-bit integer; an overflow when it holds none.
+    HRESULT read_short(BSTR name, SHORT* out);
     std::u16string fill(std::u16string_view text, const VARIANT* ids) const;
     std::vector<std::string> locals_now() const;
-    void show(Shown shown);
+    HRESULT show(Shown shown);
     Script& script() const { return host().script(); }
+    BYTE last_code_ = 0;  // the response code of the last command exchanged
 };
 
 }  // namespace refhost

@@ -89,36 +89,40 @@ std::u16string response_text(Host& host, LONG number, LONG code) {
 
 HRESULT Builtins::exchange(LONG number, IDDStringBuffer* status, IDDStringBuffer* more) {
     Script& s = script();
-    Sent sent{number, {}, {}, {}, {}};
     Command* command = command_numbered(host(), number);
-    if (command) {
+    if (command)
         if (HRESULT hr = host().compute(*command, true); FAILED(hr)) return hr;
-        sent.name = command->name();
-        sent.request = request_of(host(), *command);
-    }
-    if (auto q = s.queued.find(number); q != s.queued.end() && !q->second.empty()) {
-        sent.response = q->second.front();
-        q->second.pop_front();
-    } else if (auto st = s.standing.find(number); st != s.standing.end()) {
-        sent.response = st->second;
-    } else if (s.every) {
-        sent.response = *s.every;
-    } else {
-        sent.response = {BYTE(command ? 0 : 64), 0};
-    }
-    if (status) write_bytes(status, {char16_t(sent.response.code), char16_t(sent.response.status)});
-    if (more) {
-        std::array<BYTE, 25> bytes = s.more_status;
-        if (!s.more_status_queued.empty()) {
-            bytes = s.more_status_queued.front();
-            s.more_status_queued.pop_front();
+    return guarded([&] {
+        Sent sent{number, {}, {}, {}, {}};
+        if (command) {
+            sent.name = command->name();
+            sent.request = request_of(host(), *command);
         }
-        sent.more_status.assign(bytes.begin(), bytes.end());
-        write_bytes(more, std::u16string(bytes.begin(), bytes.end()));
-    }
-    s.sent.push_back(std::move(sent));
-    if (s.on_send) s.on_send(s.sent.back());
-    return S_OK;
+        if (auto q = s.queued.find(number); q != s.queued.end() && !q->second.empty()) {
+            sent.response = q->second.front();
+            q->second.pop_front();
+        } else if (auto st = s.standing.find(number); st != s.standing.end()) {
+            sent.response = st->second;
+        } else if (s.every) {
+            sent.response = *s.every;
+        } else {
+            sent.response = {BYTE(command ? 0 : 64), 0};
+        }
+        if (status) write_bytes(status, {char16_t(sent.response.code), char16_t(sent.response.status)});
+        if (more) {
+            std::array<BYTE, 25> bytes = s.more_status;
+            if (!s.more_status_queued.empty()) {
+                bytes = s.more_status_queued.front();
+                s.more_status_queued.pop_front();
+            }
+            sent.more_status.assign(bytes.begin(), bytes.end());
+            write_bytes(more, std::u16string(bytes.begin(), bytes.end()));
+        }
+        last_code_ = sent.response.code;
+        if (!s.keep_record) s.sent.clear();
+        s.sent.push_back(std::move(sent));
+        if (s.on_send) s.on_send(s.sent.back());
+    });
 }
 
 }  // namespace refhost

@@ -167,7 +167,7 @@ HRESULT Host::create(std::string_view cls, Maker make, REFIID riid, void** ppv) 
         std::string s = line();
         s.append("Create(").append(cls).append(")#");
         number(s, n);
-        record(std::move(s), true);
+        if (HRESULT hr = record(std::move(s), true); FAILED(hr)) return hr;
     }
     if (HRESULT hr = count({}, "Create"); FAILED(hr)) return hr;
     std::uint64_t serial = 0;
@@ -223,7 +223,7 @@ HRESULT Host::compute(Item& item, bool nested) {
             s.append(kComputeMember[item.kind()]).append("(");
             text(s, name.get());
             s += ")";
-            record(std::move(s), false);
+            (void)record(std::move(s), false);  // a failing sink fails the calls that follow
         }
     }
     item.before_compute();
@@ -243,6 +243,7 @@ HRESULT Host::run_method(std::u16string_view name, bool in_abort) {
     Bstr n(name);
     VARIANT_BOOL abort = in_abort ? VARIANT_TRUE : VARIANT_FALSE;
     builtins();
+    script().run_end = {};
     HRESULT hr = model_->ExecuteMethodBody(kernel_.get(), cm_.get(), n.ref(), obj.ref(), &abort);
     builtins_ = nullptr;
     return hr;
@@ -312,9 +313,11 @@ std::string Host::line() const {
     return s;
 }
 
-void Host::record(std::string line, bool call) {
+HRESULT Host::record(std::string line, bool call) {
+    if (sink_) return guarded([&] { sink_(line); });
     if (call) call_lines_.push_back(lines_.size());
     lines_.push_back(std::move(line));
+    return S_OK;
 }
 
 void Host::arg(std::string& s, LONG v) { number(s, v); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -108,6 +109,9 @@ public:
     // "Create(Class)#n" per creation; lines of a computation that a package call started are
     // prefixed with "> " per level, after a line naming the Compute member and the item.
     void set_tracing(bool on) { tracing_ = on; }
+    // With a sink, each line goes to it as it is made and the host keeps none: trace() stays
+    // empty. A sink that throws fails the call it traces.
+    void set_trace_sink(std::function<void(const std::string&)> sink) { sink_ = std::move(sink); }
     const std::vector<std::string>& trace() const { return lines_; }
     std::string trace_text() const;  // the lines, each ended by '\n'
     // Positions in trace() of the lines of calls, in call order (the other lines name nested
@@ -142,9 +146,9 @@ private:
     HRESULT armed(std::string_view iface, const char* member);
     // A new trace line: "> " per level of nesting.
     std::string line() const;
-    void record(std::string line, bool call);
+    HRESULT record(std::string line, bool call);
     template <class... A>
-    void trace_call(std::string_view iface, const char* member, const A&... args);
+    HRESULT trace_call(std::string_view iface, const char* member, const A&... args);
 
     void arg(std::string& s, LONG v);
     void arg(std::string& s, SHORT v);
@@ -184,6 +188,7 @@ private:
     std::uint64_t serials_ = 0;
 
     bool tracing_ = true;
+    std::function<void(const std::string&)> sink_;
     std::vector<std::string> lines_;
     std::vector<std::size_t> call_lines_;
     std::unordered_map<std::uint64_t, int> numbers_;  // object serial -> number in the trace
@@ -203,18 +208,18 @@ private:
 template <class... A>
 HRESULT Host::enter(std::string_view iface, const char* member, const A&... args) {
     if (tracing_) [[unlikely]]
-        trace_call(iface, member, args...);
+        if (HRESULT hr = trace_call(iface, member, args...); FAILED(hr)) return hr;
     return count(iface, member);
 }
 
 template <class... A>
-void Host::trace_call(std::string_view iface, const char* member, const A&... args) {
+HRESULT Host::trace_call(std::string_view iface, const char* member, const A&... args) {
     std::string s = line();
     s.append(iface).append(".").append(member).append("(");
     [[maybe_unused]] const char* sep = "";
     ((s += sep, arg(s, args), sep = ", "), ...);
     s += ")";
-    record(std::move(s), true);
+    return record(std::move(s), true);
 }
 
 }  // namespace refhost

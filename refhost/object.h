@@ -4,14 +4,42 @@
 #pragma once
 
 #include <array>
+#include <exception>
 #include <map>
+#include <new>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
+#include "platform/errorinfo.h"
 #include "refhost/host.h"
 
 namespace refhost {
+
+// The code a member fails with when a callback of the host's user throws.
+inline constexpr HRESULT kCallbackFailed = static_cast<HRESULT>(0x8004DD03);
+
+// Runs code of the host's own (a callback of its user among it) inside a member that the
+// package called: whatever it throws fails the member with the host's error info and never
+// unwinds into the package.
+template <class Work>
+HRESULT guarded(Work&& work) noexcept {
+    try {
+        std::forward<Work>(work)();
+        return S_OK;
+    } catch (const ComError& e) {
+        return e.hr;
+    } catch (const std::bad_alloc&) {
+        return raise_error(E_OUTOFMEMORY, u"RefHost", u"Out of memory");
+    } catch (const std::exception& e) {
+        try {
+            return raise_error(kCallbackFailed, u"RefHost", from_utf8(e.what()));
+        } catch (...) {
+        }
+    } catch (...) {
+    }
+    return raise_error(kCallbackFailed, u"RefHost", u"A callback of the host failed");
+}
 
 // The name of a type, "IDDVariable" for IDDVariable.
 template <class T>

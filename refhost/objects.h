@@ -3,6 +3,8 @@
 // object.h.
 #pragma once
 
+#include <functional>
+
 #include "refhost/object.h"
 
 namespace refhost {
@@ -43,12 +45,18 @@ class ErrorLog final : public Simple<IDDErrorLog> {
 public:
     using Simple::Simple;
     std::vector<std::u16string> messages;
+    // When set, takes each message in place of `messages`; what it throws fails LogError.
+    std::function<void(std::u16string_view)> on_log;
 
     HRESULT LogError(BSTR* Message) override {
         if (HRESULT hr = enter<IDDErrorLog>("LogError", Message); FAILED(hr)) return hr;
         if (!Message) return E_POINTER;
-        messages.push_back(Bstr::copy(*Message).str());
-        return S_OK;
+        return guarded([&] {
+            if (on_log)
+                on_log(Bstr::copy(*Message).view());
+            else
+                messages.push_back(Bstr::copy(*Message).str());
+        });
     }
 };
 

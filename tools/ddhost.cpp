@@ -39,24 +39,6 @@ fs::path default_store() {
     return base / "quorvane" / "registry.txt";
 }
 
-// The message on one line: line breaks and other control characters escaped.
-std::string one_line(std::string_view message) {
-    std::string out;
-    for (char c : message) {
-        if (c == '\n')
-            out += "\\n";
-        else if (c == '\r')
-            out += "\\r";
-        else if (static_cast<unsigned char>(c) < 0x20 && c != '\t') {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\x%02X", static_cast<unsigned>(c));
-            out += buf;
-        } else
-            out += c;
-    }
-    return out;
-}
-
 // A store path names a file: not empty, not ending in '/'.
 std::string store_form(const std::string& path) {
     if (path.empty()) return "needs a file path, not an empty one";
@@ -110,6 +92,7 @@ void info(const Package& package) {
     }
     out.push_back({"std_menu_entry", {std::move(std_menu)}});
     std::cout << to_text({std::move(out)});
+    check_output();
 }
 
 // The values given with --set, in the order given.
@@ -117,16 +100,43 @@ std::vector<Setting> g_settings;
 
 // The reference host with the package's data model loaded, every item registered and the
 // values of --set in its value store.
+// A name that is no registered variable is stored all the same, with a warning.
 struct LoadedHost {
     explicit LoadedHost(const Package& package) {
         check(host.register_classes(), "registering the host classes");
         host.load(package.create<IDDDataModel>(kDDDataModel).get());
         host.set_tracing(false);
         check(host.init_all(), "Init");
-        for (const Setting& s : g_settings) host.set_value(s.name, s.value);
+        for (const Setting& s : g_settings) {
+            if (!host.find(KindVariable, s.name))
+                std::cerr << "ddhost: warning: --set " << escaped(to_utf8(s.name))
+                          << ": no variable of that name; the value is stored all the same\n";
+            host.set_value(s.name, s.value);
+        }
+        host.error_log().messages.clear();
     }
     refhost::Host host;
 };
+
+// The messages the package logged since the host was loaded: as JSON in "error_log" (always
+// there), as text in an "error log:" block, one message a line, when it logged any.
+void print(const Tree& tree, refhost::Host& host, bool json) {
+    Tree::List log;
+    for (const std::u16string& m : host.error_log().messages) {
+        if (json)
+            log.push_back({to_utf8(m)});
+        else
+            log.push_back({refhost::Word{escaped(to_utf8(m))}});
+    }
+    if (json) {
+        auto out = to_json(tree);
+        out["error_log"] = to_json({std::move(log)});
+        std::cout << out.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
+    } else if (!log.empty()) {
+        std::cout << to_text({Tree::Fields{{"error log", {std::move(log)}}}});
+    }
+    check_output();
+}
 
 std::optional<LONG> kind_named(std::string_view word) {
     for (LONG k = 0; k < kItemKindCount; ++k)
@@ -134,20 +144,23 @@ std::optional<LONG> kind_named(std::string_view word) {
     return std::nullopt;
 }
 
+std::string kind_form(const std::string& word) {
+    if (kind_named(word)) return {};
+    std::string valid;
+    for (std::string_view w : refhost::kKindWords) valid += (valid.empty() ? "" : ", ") + std::string(w);
+    return "unknown kind '" + escaped(word) + "'; valid kinds: " + valid;
+}
+
 void items(const Package& package, const std::string& kind_word) {
-    std::optional<LONG> kind;
-    if (!kind_word.empty() && !(kind = kind_named(kind_word))) {
-        std::string valid;
-        for (std::string_view w : refhost::kKindWords) valid += (valid.empty() ? "" : ", ") + std::string(w);
-        throw Failure("unknown kind '" + kind_word + "'; valid kinds: " + valid);
-    }
+    const std::optional<LONG> kind = kind_word.empty() ? std::nullopt : kind_named(kind_word);
     LoadedHost loaded(package);
     for (const auto& entry : loaded.host.items().entries) {
         auto* item = dynamic_cast<refhost::Item*>(entry.get());
         if (!item || (kind && item->kind() != *kind)) continue;
         std::string word(refhost::kKindWords[item->kind()]);
         word.resize(22, ' ');
-        std::cout << word << to_utf8(item->name()) << "\n";
+        std::cout << word << escaped(to_utf8(item->name())) << "\n";
+        check_output();
     }
 }
 
@@ -163,28 +176,25 @@ void show(const Package& package, const std::string& name, bool json, bool trace
     Tree tree = refhost::describe(*item);
     if (trace) {
         Tree::List lines;
-        for (const std::string& line : host.trace()) lines.push_back({refhost::Word{line}});
+        for (const std::string& line : host.trace()) lines.push_back({refhost::Word{escaped(line)}});
         std::get<Tree::Fields>(tree.value).push_back({"trace", {std::move(lines)}});
     }
-    if (json)
-        std::cout << to_json(tree).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
-    else
-        std::cout << to_text(tree);
+    if (!json) std::cout << to_text(tree);
+    print(tree, host, json);
 }
 
 void menu(const Package& package, const std::string& name, const std::string& language, bool json) {
     LoadedHost loaded(package);
     Tree tree = menu_tree(loaded.host, from_utf8(name), language);
-    if (json)
-        std::cout << to_json(tree).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
-    else
-        std::cout << menu_text(tree);
+    if (!json) std::cout << menu_text(tree);
+    print(tree, loaded.host, json);
 }
 
 void registry() {
     std::string text;
     check(RegStoreExport(&text), "reading the registration store");
     std::cout << text;
+    check_output();
 }
 
 int run(int argc, char** argv) {
@@ -193,13 +203,20 @@ int run(int argc, char** argv) {
     app.fallthrough();
     app.failure_message([](const CLI::App* app, const CLI::Error& e) {
         const auto rest = app->remaining();
-        std::string what =
-            app->get_subcommands().empty() && !rest.empty() ? "unknown command '" + rest[0] + "'" : e.what();
-        return "ddhost: " + one_line(what) + " (see ddhost --help)\n";
+        std::string what = e.what();
+        if (!rest.empty() && rest[0].starts_with("-"))
+            what = "unknown option '" + rest[0] + "'";
+        else if (app->get_subcommands().empty() && !rest.empty())
+            what = "unknown command '" + rest[0] + "'";
+        return "ddhost: " + escaped(what) + " (see ddhost --help)\n";
     });
     std::string module = default_module();
     app.add_option("--module", module, "The package module to load (default: Quorvane.so beside ddhost)")
         ->capture_default_str();
+    app.set_version_flag(
+        "--version", [&] { return "ddhost " DDHOST_VERSION "\n" + Package(module).version(); },
+        "Print the versions of ddhost and of the package module, then exit");
+    const auto languages = CLI::IsMember({"en", "fr", "de", "kt"});
 
     std::vector<std::string> sets;
     app.add_option("--set", sets,
@@ -223,9 +240,11 @@ int run(int argc, char** argv) {
     auto* registry_cmd = with_store(app.add_subcommand("registry", "Print the registration store"));
     auto* items_cmd = app.add_subcommand("items", "List the registered items, kind and name, in registration order");
     std::string kind;
-    items_cmd->add_option("kind", kind,
-                          "Only items of this kind: variable, command, menu, edit-display, method, refresh-relation, "
-                          "unit-relation, write-as-one-relation, array, collection (plurals too)");
+    items_cmd
+        ->add_option("kind", kind,
+                     "Only items of this kind: variable, command, menu, edit-display, method, refresh-relation, "
+                     "unit-relation, write-as-one-relation, array, collection (plurals too)")
+        ->check(CLI::Validator(kind_form, "KIND"));
     auto* show_cmd = app.add_subcommand("show", "Compute one item and print its attributes");
     std::string name;
     bool json = false, trace = false;
@@ -236,10 +255,22 @@ int run(int argc, char** argv) {
     auto* run_cmd = app.add_subcommand("run", "Run a method as a host does, with the user at the terminal");
     RunOptions run_options;
     run_cmd->add_option("method", run_options.method, "The method's name")->required();
-    run_cmd->add_option("--lang", run_options.language, "The user's language: en, fr, de or kt")->capture_default_str();
+    run_cmd->add_option("--lang", run_options.language, "The user's language: en, fr, de or kt")
+        ->capture_default_str()
+        ->check(languages);
     run_cmd->add_option("--answers", run_options.answers,
-                        "A file of answers, one a line: empty or ok, abort, an option's number or a value");
-    run_cmd->add_option("--respond", run_options.responds, "The device's response code to a command: CMD=CODE");
+                        "A file (or pipe) of answers, one a line: empty or ok, abort, an option's number or a value");
+    run_cmd
+        ->add_option("--respond", run_options.responds,
+                     "The device's response codes to a command: CMD=CODE, or CMD=CODE,CODE,... for its successive "
+                     "sends (the last one repeats)")
+        ->type_name("CMD=CODE[,CODE...]")
+        ->check(CLI::Validator(respond_form, "CMD=CODE"));
+    run_cmd
+        ->add_option("--timeout", run_options.timeout,
+                     "End a run that takes longer, in seconds (0: never; default: never at a terminal, else 60)")
+        ->type_name("SECONDS")
+        ->check(CLI::Validator(timeout_form, "SECONDS"));
     run_cmd
         ->add_option("--busy", run_options.busy,
                      "The device reports a calibration in progress in its first N replies to command 48")
@@ -250,7 +281,9 @@ int run(int argc, char** argv) {
     std::string menu_name = "root_menu", language = "en";
     bool menu_json = false;
     menu_cmd->add_option("name", menu_name, "The menu to start from")->capture_default_str();
-    menu_cmd->add_option("--lang", language, "Labels in this language: en, fr, de or kt")->capture_default_str();
+    menu_cmd->add_option("--lang", language, "Labels in this language: en, fr, de or kt")
+        ->capture_default_str()
+        ->check(languages);
     menu_cmd->add_flag("--json", menu_json, "Print as JSON");
 
     try {
@@ -262,7 +295,7 @@ int run(int argc, char** argv) {
     try {
         for (const std::string& set : sets) g_settings.push_back(parse_setting(set));
     } catch (const Failure& e) {
-        std::cerr << "ddhost: " << e.what() << " (see ddhost --help)\n";
+        std::cerr << "ddhost: " << escaped(e.what()) << " (see ddhost --help)\n";
         return 2;
     }
 
@@ -295,11 +328,18 @@ int run(int argc, char** argv) {
 
 }  // namespace
 
+// Exit statuses: a command's own (a run's), 2 for a usage error, 1 for any other failure, a
+// failed write to standard output among them.
 int main(int argc, char** argv) {
     try {
-        return run(argc, argv);
+        const int status = run(argc, argv);
+        check_output(true);
+        return status;
+    } catch (const UsageError& e) {
+        std::cerr << "ddhost: " << escaped(e.what()) << "\n";
+        return 2;
     } catch (const std::exception& e) {
-        std::cerr << "ddhost: " << one_line(e.what()) << "\n";
+        std::cerr << "ddhost: " << escaped(e.what()) << "\n";
         return 1;
     }
 }

@@ -27,4 +27,15 @@ Package::~Package() { FreeModule(module_); }
 
 void Package::call(const char* name) const { check(entry<HRESULT()>(name)(), name); }
 
+std::string Package::version() const {
+    const VersionInfo* info = nullptr;
+    check(GetModuleVersionInfo(module_, &info), "reading the version block");
+    const auto text = [&](std::u16string_view name, std::u16string fallback) {
+        const char16_t* value = info->find(name);
+        return to_utf8(value ? std::u16string_view(value) : fallback);
+    };
+    return text(u"InternalName", from_utf8(path_)) + " " + text(u"ProductVersion", version_text(info->productVersion)) +
+           " (file version " + text(u"FileVersion", version_text(info->fileVersion)) + ")";
+}
+
 }  // namespace ddhost

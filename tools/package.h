@@ -14,6 +14,11 @@ struct Failure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A failure of what the user gave: an argument, an option's value, the answers.
+struct UsageError : Failure {
+    using Failure::Failure;
+};
+
 // Throws a Failure naming the call, its code in hex and the error info, when `hr` failed.
 void check(HRESULT hr, std::string_view call);
 
@@ -37,6 +42,9 @@ public:
 
     // Calls DllRegisterServer or DllUnregisterServer.
     void call(const char* name) const;
+
+    // The module's version block as "NAME VERSION (file version FILEVERSION)".
+    std::string version() const;
 
     // A new instance of one of the package's classes, through its class object.
     template <class I>

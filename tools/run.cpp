@@ -1,52 +1,201 @@
 #include "tools/run.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <exception>
 #include <iostream>
 
 #include "platform/errorinfo.h"
 #include "refhost/builtins.h"
+#include "refhost/objects.h"
+#include "tools/answers.h"
 #include "tools/package.h"
+#include "tools/render.h"
 
 namespace ddhost {
 
 namespace {
 
-// An answer as a line gives it: empty or "ok", "abort", or a number.
-refhost::Answer parse(const std::string& line) {
-    if (line.empty() || line == "ok") return refhost::Answer::ok();
-    if (line == "abort") return refhost::Answer::abort();
-    try {
-        std::size_t used = 0;
-        const double value = std::stod(line, &used);
-        if (used == line.size()) {
-            if (line.find_first_of(".eE") == std::string::npos)
-                return refhost::Answer::choose(static_cast<LONG>(value));
-            return refhost::Answer::enter(Variant::r4(static_cast<FLOAT>(value)));
-        }
-    } catch (const std::exception&) {
-    }
-    throw Failure("an answer must be empty, ok, abort or a number: '" + line + "'");
+constexpr const char* kAnswerForms = "(empty or ok, abort, an option's number, or a value)";
+
+std::string_view trimmed(std::string_view s) {
+    const auto first = s.find_first_not_of(" \t");
+    if (first == s.npos) return {};
+    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
 }
 
-std::pair<LONG, BYTE> command_code(const std::string& text) {
+// The whole text as a number of type T: digits with an optional sign, in T's range.
+template <class T>
+std::optional<T> whole(std::string_view s) {
+    if (s.size() > 1 && s[0] == '+' && s[1] != '-') s.remove_prefix(1);
+    T value{};
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (ec != std::errc{} || end != s.data() + s.size() || s.empty()) return std::nullopt;
+    return value;
+}
+
+// The whole text as a double, as typed: a NaN and the infinities too; none for a number that
+// a double does not hold.
+std::optional<double> real(std::string_view s) {
+    if (s.size() > 1 && s[0] == '+' && s[1] != '-') s.remove_prefix(1);
+    double value = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (ec != std::errc{} || end != s.data() + s.size() || s.empty()) return std::nullopt;
+    return value;
+}
+
+bool value_prompt(const refhost::Shown& shown) {
+    return shown.member == "GetLocalVarValue" || shown.member == "GetDevVarValue";
+}
+
+// An answer as a line gives it for that prompt: empty or ok, abort; at a list an option's
+// number (a whole 32-bit number: one outside the options reaches the body, which leaves through
+// its abort exit); at an entry a value. None when the line is no answer there.
+std::optional<refhost::Answer> parse(std::string_view line, const refhost::Shown& shown) {
+    const std::string_view word = trimmed(line);
+    if (word.empty() || word == "ok") return refhost::Answer::ok();
+    if (word == "abort") return refhost::Answer::abort();
+    if (shown.member == "SelectFromList")
+        if (auto n = whole<LONG>(word)) return refhost::Answer::choose(*n);
+    if (value_prompt(shown))
+        if (auto v = real(word)) return refhost::Answer::enter(Variant::r8(*v));
+    return std::nullopt;
+}
+
+struct Respond {
+    LONG command = 0;
+    std::vector<BYTE> codes;
+};
+
+// CMD=CODE or CMD=CODE,CODE,...: a command number, then response codes 0 to 255.
+std::optional<Respond> read_respond(std::string_view text) {
     const auto eq = text.find('=');
-    try {
-        if (eq != std::string::npos)
-            return {std::stol(text.substr(0, eq)), static_cast<BYTE>(std::stoi(text.substr(eq + 1)))};
-    } catch (const std::exception&) {
+    if (eq == text.npos) return std::nullopt;
+    const auto command = whole<std::uint16_t>(text.substr(0, eq));
+    if (!command) return std::nullopt;
+    Respond out{*command, {}};
+    std::string_view codes = text.substr(eq + 1);
+    for (;;) {
+        const auto comma = codes.find(',');
+        const auto code = whole<BYTE>(codes.substr(0, comma));
+        if (!code) return std::nullopt;
+        out.codes.push_back(*code);
+        if (comma == codes.npos) return out;
+        codes.remove_prefix(comma + 1);
     }
-    throw Failure("--respond takes CMD=CODE, not '" + text + "'");
 }
 
-void print(const refhost::Shown& shown) {
-    std::cout << to_utf8(shown.text) << "\n";
+// A text shown to the user: its line breaks (CR LF or LF) as lines, other control characters
+// escaped.
+std::string shown_text(std::u16string_view text) {
+    std::string out;
+    for (;;) {
+        const auto lf = text.find(u'\n');
+        std::u16string_view line = text.substr(0, lf);
+        if (lf != text.npos && !line.empty() && line.back() == u'\r') line.remove_suffix(1);
+        out += escaped(to_utf8(line));
+        if (lf == text.npos) return out;
+        out += "\n";
+        text.remove_prefix(lf + 1);
+    }
+}
+
+std::string seconds_text(double seconds) {
+    char buf[32];
+    return std::string(buf, std::to_chars(buf, buf + sizeof buf, seconds).ptr) + " s";
+}
+
+// The user's side of a run: shows what the builtins show, answers their prompts from the
+// answers. What stops the run (unreadable answers, the deadline, a failed output) is kept to
+// be reported after the run, and thrown on to the reference host, which fails the builtin.
+class Dialogue {
+public:
+    Dialogue(Answers& answers, std::optional<Clock::time_point> deadline) : answers_(answers), deadline_(deadline) {}
+
+private:
+    // Runs the work; what it throws is kept, and thrown on.
+    template <class Work>
+    auto noting(Work&& work) {
+        try {
+            return work();
+        } catch (const TimedOut&) {
+            timed_out_ = true;
+            if (!stopped_) stopped_ = std::current_exception();
+            throw;
+        } catch (...) {
+            if (!stopped_) stopped_ = std::current_exception();
+            throw;
+        }
+    }
+
+public:
+    std::optional<refhost::Answer> ask(const refhost::Shown& shown) {
+        return noting([&] { return answer(shown); });
+    }
+    template <class Print>
+    void print(Print&& print) {
+        noting([&] {
+            print(std::cout);
+            check_output();
+        });
+    }
+
+    bool timed_out() const { return timed_out_; }
+    // Rethrows what stopped the run, unless it was the deadline.
+    void rethrow() const {
+        if (stopped_ && !timed_out_) std::rethrow_exception(stopped_);
+    }
+
+private:
+    refhost::Answer answer(const refhost::Shown& shown) {
+        if (!answers_.regular()) check_output(true);  // the prompt is seen before the answer is awaited
+        if (shown.member == "Delay" || shown.member == "PutMessage") {
+            // Only an abort that stands next is taken here; at a terminal the user has the
+            // Delay's seconds to type it.
+            std::optional<Clock::duration> wait;
+            if (answers_.terminal())
+                wait = std::chrono::seconds(shown.member == "Delay" ? std::clamp<LONG>(shown.seconds, 0, 3600) : 0);
+            const std::string* next = answers_.peek(wait, deadline_);
+            if (next && trimmed(*next) == "abort") {
+                answers_.take(deadline_);
+                return refhost::Answer::abort();
+            }
+            return !next && answers_.ended() ? closed(shown) : refhost::Answer::ok();
+        }
+        for (;;) {
+            const auto line = answers_.take(deadline_);
+            if (!line) return closed(shown);
+            if (auto a = parse(*line, shown)) return *a;
+            const std::string message = "not an answer: '" + escaped(*line) + "' " + kAnswerForms;
+            if (!answers_.terminal()) throw UsageError(answers_.place() + ": " + message);
+            std::cerr << message << "\n";
+        }
+    }
+
+    // The answers have ended: the user closed the dialog, which aborts the run.
+    refhost::Answer closed(const refhost::Shown& shown) {
+        if (!ended_) std::cerr << "ddhost: the answers ended at " << shown.member << "\n";
+        ended_ = true;
+        return refhost::Answer::abort();
+    }
+
+    Answers& answers_;
+    std::optional<Clock::time_point> deadline_;
+    bool ended_ = false;
+    bool timed_out_ = false;
+    std::exception_ptr stopped_;
+};
+
+void print_shown(std::ostream& out, const refhost::Shown& shown) {
+    out << shown_text(shown.text) << "\n";
     if (shown.member != "SelectFromList") return;
     std::u16string_view options = shown.options;
     for (int n = 0;; ++n) {
         const auto semi = options.find(u';');
-        std::cout << "  " << n << ": " << to_utf8(options.substr(0, semi)) << "\n";
+        out << "  " << n << ": " << escaped(to_utf8(options.substr(0, semi))) << "\n";
         if (semi == std::u16string_view::npos) break;
         options.remove_prefix(semi + 1);
     }
@@ -54,65 +203,103 @@ void print(const refhost::Shown& shown) {
 
 }  // namespace
 
+std::string respond_form(const std::string& text) {
+    if (read_respond(text)) return {};
+    return "takes CMD=CODE or CMD=CODE,CODE,... (a command number, codes 0 to 255), not '" + escaped(text) + "'";
+}
+
+std::string timeout_form(const std::string& text) {
+    const auto v = real(text);
+    if (v && *v >= 0 && *v <= 1e7) return {};
+    return "takes a number of seconds (0 for none), not '" + escaped(text) + "'";
+}
+
 int run_method(refhost::Host& host, const RunOptions& options) {
     if (!host.find(KindMethod, from_utf8(options.method))) throw Failure("no method named '" + options.method + "'");
+    Answers answers(options.answers);
     refhost::Script& script = host.script();
-    if (options.language != "en" && options.language != "fr" && options.language != "de" && options.language != "kt")
-        throw Failure("--lang takes en, fr, de or kt, not '" + options.language + "'");
     script.language = options.language;
-    for (const std::string& r : options.responds) {
-        const auto [command, code] = command_code(r);
-        script.standing[command] = refhost::Response{code, 0};
+    for (const std::string& text : options.responds) {
+        const Respond r = read_respond(text).value();
+        auto& queued = script.queued[r.command];
+        queued.clear();
+        for (std::size_t i = 0; i + 1 < r.codes.size(); ++i) queued.push_back({r.codes[i], 0});
+        script.standing[r.command] = refhost::Response{r.codes.back(), 0};
     }
     std::array<BYTE, 25> busy{};
     busy[5] = 0x10;  // A104: Calibration-In-Progress
     script.more_status_queued.assign(std::size_t(options.busy), busy);
     check(script.learn_commands(host), "learning the commands");
 
-    std::ifstream file;
-    if (!options.answers.empty()) {
-        file.open(options.answers);
-        if (!file) throw Failure("cannot read the answers file " + options.answers);
-    }
-    std::istream& in = options.answers.empty() ? std::cin : file;
-    bool aborted = false;
-    script.on_show = print;
-    script.ask = [&](const refhost::Shown& shown) -> std::optional<refhost::Answer> {
-        if (shown.member == "Delay" || shown.member == "PutMessage") return refhost::Answer::ok();
-        std::string line;
-        if (!std::getline(in, line)) return std::nullopt;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        refhost::Answer answer = parse(line);
-        aborted = aborted || answer.kind == refhost::Answer::Abort;
-        return answer;
+    const double limit = options.timeout >= 0 ? options.timeout : answers.terminal() ? 0 : kDefaultTimeout;
+    if (limit > 0)
+        script.deadline =
+            Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(limit));
+    script.keep_record = false;  // a long run keeps nothing but its last prompt and command
+
+    Dialogue dialogue(answers, script.deadline);
+    script.on_show = [&](const refhost::Shown& shown) {
+        dialogue.print([&](std::ostream& out) { print_shown(out, shown); });
     };
+    script.ask = [&](const refhost::Shown& shown) { return dialogue.ask(shown); };
     script.on_send = [&](const refhost::Sent& sent) {
-        std::cout << "sent " << sent.number;
-        if (!sent.name.empty()) std::cout << " " << to_utf8(sent.name);
-        for (const std::string& item : sent.request) std::cout << " " << item;
-        std::cout << ": " << int(sent.response.code) << " "
-                  << to_utf8(refhost::response_text(host, sent.number, sent.response.code)) << "\n";
+        dialogue.print([&](std::ostream& out) {
+            std::string line = "sent " + std::to_string(sent.number);
+            if (!sent.name.empty()) line += " " + to_utf8(sent.name);
+            for (const std::string& item : sent.request) line += " " + item;
+            line += ": " + std::to_string(sent.response.code) + " " +
+                    to_utf8(refhost::response_text(host, sent.number, sent.response.code));
+            out << escaped(line) << "\n";
+        });
     };
+    host.error_log().on_log = [&](std::u16string_view message) {
+        dialogue.print([&](std::ostream& out) { out << "error log: " << escaped(to_utf8(message)) << "\n"; });
+    };
+    if (options.trace)
+        host.set_trace_sink([&](const std::string& line) {
+            dialogue.print([&](std::ostream& out) { out << "trace: " << escaped(line) << "\n"; });
+        });
 
     host.clear_trace();
     host.set_tracing(options.trace);
     const HRESULT hr = host.run_method(from_utf8(options.method));
     host.set_tracing(false);
-    if (options.trace)
-        for (const std::string& line : host.trace()) std::cout << "trace: " << line << "\n";
+    host.set_trace_sink(nullptr);
+    host.error_log().on_log = nullptr;
+    script.on_show = nullptr;
+    script.ask = nullptr;
+    script.on_send = nullptr;
+    dialogue.rethrow();
 
+    if (dialogue.timed_out() || hr == refhost::kRunTimedOut) {
+        std::cout << "timed out after " << seconds_text(limit) << "\n";
+        return kRunFailed;
+    }
     if (FAILED(hr)) {
         Bstr source, description;
         GetErrorInfoText(source.put(), description.put());
         char code[16];
         std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(hr));
         std::cout << "failed " << code;
-        if (!description.view().empty()) std::cout << " " << to_utf8(description.view());
+        if (!description.view().empty()) std::cout << " " << escaped(to_utf8(description.view()));
         std::cout << "\n";
         return kRunFailed;
     }
-    std::cout << (aborted ? "aborted" : "completed") << "\n";
-    return aborted ? kRunAborted : kRunCompleted;
+    // The abort exit ran the abort methods it read: named before the closing line.
+    const refhost::RunEnd& end = script.run_end;
+    if (!end.abort_exit) {
+        std::cout << "completed\n";
+        return kRunCompleted;
+    }
+    std::string methods;
+    for (const std::u16string& name : *end.abort_exit) methods += (methods.empty() ? "" : ", ") + to_utf8(name);
+    if (methods.empty()) methods = "none";
+    if (end.cause == refhost::AbortCause::Body) {
+        std::cout << "ended through ProcessAbort; abort methods run: " << methods << "\ncompleted\n";
+        return kRunCompleted;
+    }
+    std::cout << "abort methods run: " << methods << "\naborted\n";
+    return kRunAborted;
 }
 
 }  // namespace ddhost

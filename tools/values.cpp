@@ -19,27 +19,34 @@ bool decimal(std::string_view s) {
     return s.find_first_of(".eE") != s.npos && s.find_first_not_of("0123456789+-.eE") == s.npos;
 }
 
+// Reads the whole text as a T: ok, not of that form, or of that form but beyond T's range.
+enum class Read { Ok, NotANumber, OutOfRange };
 template <class T>
-bool read_fully(std::string_view s, T& out) {
+Read read_fully(std::string_view s, T& out) {
     if (!s.empty() && s[0] == '+') s.remove_prefix(1);
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc{} && end == s.data() + s.size();
+    if (end != s.data() + s.size()) return Read::NotANumber;
+    if (ec == std::errc::result_out_of_range) return Read::OutOfRange;
+    return ec == std::errc{} ? Read::Ok : Read::NotANumber;
 }
 
 }  // namespace
 
 Setting parse_setting(std::string_view arg) {
     const auto eq = arg.find('=');
-    if (eq == arg.npos || eq == 0) throw Failure("--set '" + std::string(arg) + "': expected NAME=VALUE");
+    if (eq == arg.npos || eq == 0) throw UsageError("--set '" + std::string(arg) + "': expected NAME=VALUE");
     const std::string_view name = arg.substr(0, eq), text = arg.substr(eq + 1);
     Setting s{from_utf8(name), {}};
     if (whole(text)) {
-        std::int64_t n = 0;
-        if (!read_fully(text, n) || n < std::numeric_limits<LONG>::min() || n > std::numeric_limits<LONG>::max())
-            throw Failure("--set '" + std::string(arg) + "': " + std::string(text) + " does not fit a 32-bit integer");
-        s.value = Variant::i4(static_cast<LONG>(n));
-    } else if (double d = 0; decimal(text) && read_fully(text, d)) {
+        LONG n = 0;
+        if (read_fully(text, n) != Read::Ok)
+            throw UsageError("--set '" + std::string(arg) + "': " + std::string(text) +
+                             " does not fit a 32-bit integer");
+        s.value = Variant::i4(n);
+    } else if (double d = 0; decimal(text) && read_fully(text, d) == Read::Ok) {
         s.value = Variant::r8(d);
+    } else if (decimal(text) && read_fully(text, d) == Read::OutOfRange) {
+        throw UsageError("--set '" + std::string(arg) + "': " + std::string(text) + " does not fit a double");
     } else {
         s.value = Variant::str(from_utf8(text));
     }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -606,6 +609,134 @@ TEST_F(RefHost, BuiltinsValuesDeviceAndPlaceholders) {
     EXPECT_TRUE(host->script().exhausted);
     b->locals = nullptr;
     SafeArrayDestroy(ids);
+}
+
+// What the host's own callbacks throw fails the builtin (or the traced call) with the host's
+// error info and never unwinds into the package.
+TEST_F(RefHost, CallbacksThatThrowFailTheirBuiltin) {
+    auto b = make_com<Builtins>(*host);
+    Script& s = host->script();
+    Variant vars = Variant::i2(0);
+    LONG result = 0;
+    const auto failed_with = [](HRESULT hr, const char16_t* description) {
+        Bstr source, text;
+        GetErrorInfoText(source.put(), text.put());
+        EXPECT_EQ(hr, kCallbackFailed);
+        EXPECT_EQ(source.view(), u"RefHost");
+        EXPECT_EQ(text.view(), description);
+    };
+    s.ask = [](const Shown&) -> std::optional<Answer> { throw std::runtime_error("not an answer: 'abc'"); };
+    failed_with(b->Acknowledge(Bstr(u"a").get(), &vars, &result), u"not an answer: 'abc'");
+    s.on_show = [](const Shown&) { throw std::runtime_error("cannot show"); };
+    failed_with(b->PutMessage(Bstr(u"m").get(), &vars), u"cannot show");
+    s.on_send = [](const Sent&) { throw 7; };
+    failed_with(b->SendCommand(3, &result), u"A callback of the host failed");
+    host->error_log().on_log = [](std::u16string_view) { throw std::runtime_error("log full"); };
+    Bstr message(u"m");
+    failed_with(host->error_log().LogError(message.ref()), u"log full");
+    host->set_trace_sink([](const std::string&) { throw std::runtime_error("trace closed"); });
+    host->set_tracing(true);
+    failed_with(b->SetLocals(nullptr), u"trace closed");
+    host->set_tracing(false);
+}
+
+// A long run keeps only its last prompt and command; past its deadline every builtin fails.
+TEST_F(RefHost, ARunKeepsNoRecordWhenAskedAndEndsAtItsDeadline) {
+    auto b = make_com<Builtins>(*host);
+    Script& s = host->script();
+    s.keep_record = false;
+    s.default_answers = true;
+    Variant vars = Variant::i2(0);
+    LONG result = 0;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(b->Delay(1, Bstr(u"wait").get(), &vars), S_OK);
+        ASSERT_EQ(b->SendCommand(3, &result), S_OK);
+    }
+    EXPECT_EQ(s.shown.size(), 1u);
+    EXPECT_EQ(s.shown.back().seconds, 1);
+    EXPECT_EQ(s.sent.size(), 1u);
+    s.deadline = std::chrono::steady_clock::now();
+    EXPECT_EQ(b->SendCommand(3, &result), kRunTimedOut);
+    EXPECT_EQ(b->Delay(1, Bstr(u"wait").get(), &vars), kRunTimedOut);
+}
+
+// Numbers from the user or the value store reach no undefined conversion: an index or an
+// integer that does not fit fails with an overflow; a float takes a NaN or an infinity as it is.
+TEST_F(RefHost, AnswersAndValuesConvertWithoutUndefinedCasts) {
+    register_item<IDDVariable>(*host, CLSID_DDVariable, u"x", KindVariable);
+    auto b = make_com<Builtins>(*host);
+    Script& s = host->script();
+    Variant vars = Variant::i2(0);
+    LONG index = 0;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    s.answers = {Answer::enter(Variant::r8(nan)), Answer::enter(Variant::r8(1e39)), Answer::choose(1)};
+    EXPECT_EQ(b->SelectFromList(Bstr(u"p").get(), &vars, Bstr(u"a;b").get(), &index), DISP_E_OVERFLOW);
+    EXPECT_EQ(b->SelectFromList(Bstr(u"p").get(), &vars, Bstr(u"a;b").get(), &index), DISP_E_OVERFLOW);
+    ASSERT_EQ(b->SelectFromList(Bstr(u"p").get(), &vars, Bstr(u"a;b").get(), &index), S_OK);
+    EXPECT_EQ(index, 1);
+
+    FLOAT f = 0;
+    LONG l = 0;
+    Variant single, whole;
+    single.vt = VT_BYREF | VT_R4;
+    single.pfltVal = &f;
+    whole.vt = VT_BYREF | VT_I4;
+    whole.plVal = &l;
+    LONG result = 0;
+    s.answers = {Answer::enter(Variant::r8(nan)), Answer::enter(Variant::r8(-1e39)), Answer::enter(Variant::r8(2.5)),
+                 Answer::enter(Variant::r8(2147483648.0))};
+    ASSERT_EQ(b->GetLocalVarValue(Bstr(u"v").get(), &vars, &single, &result), S_OK);
+    EXPECT_TRUE(std::isnan(f));
+    ASSERT_EQ(b->GetLocalVarValue(Bstr(u"v").get(), &vars, &single, &result), S_OK);
+    EXPECT_EQ(f, -std::numeric_limits<FLOAT>::infinity());
+    ASSERT_EQ(b->GetLocalVarValue(Bstr(u"v").get(), &vars, &whole, &result), S_OK);
+    EXPECT_EQ(l, 2);
+    EXPECT_EQ(b->GetLocalVarValue(Bstr(u"v").get(), &vars, &whole, &result), DISP_E_OVERFLOW);
+
+    SHORT i = 0;
+    host->set_value(u"x", Variant::r8(-3.7));
+    ASSERT_EQ(b->IVarValue(Bstr(u"x").get(), &i), S_OK);
+    EXPECT_EQ(i, -3);
+    for (const Variant& v : {Variant::r8(1e10), Variant::r8(nan), Variant::i4(40000)}) {
+        host->set_value(u"x", v);
+        EXPECT_EQ(b->IntValue(Bstr(u"x").get(), &i), DISP_E_OVERFLOW);
+    }
+}
+
+// What ended a run, as its builtins saw it: ProcessAbort after a refused command, or after a
+// command the device took (the body's own end); an abort exit with no abort (a choice outside
+// the list); the abort methods the exit read, once.
+TEST_F(RefHost, BuiltinsTellWhatCausedTheAbortExit) {
+    struct Case {
+        const char* what;
+        BYTE code;     // the device's answer to the command sent first
+        bool process;  // ProcessAbort after it
+        AbortCause cause;
+    };
+    const Case cases[] = {
+        {"refused command", 16, true, AbortCause::Refusal},
+        {"body's own end", 0, true, AbortCause::Body},
+        {"choice outside the list", 0, false, AbortCause::Choice},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host->script() = Script{};
+        host->script().standing[3] = Response{c.code, 0};
+        auto b = make_com<Builtins>(*host);
+        LONG result = 0;
+        VARIANT_BOOL done = 0;
+        ASSERT_EQ(b->AddAbortMethod(Bstr(u"return_to_normal").get(), &done), S_OK);
+        ASSERT_EQ(b->SendCommand(3, &result), S_OK);
+        if (c.process) {
+            ASSERT_EQ(b->ProcessAbort(), S_OK);
+        }
+        ComPtr<ICollection> list;
+        ASSERT_EQ(b->get_AbortMethods(list.put()), S_OK);
+        ASSERT_EQ(b->RemoveAbortMethod(Bstr(u"return_to_normal").get(), &done), S_OK);
+        ASSERT_EQ(b->get_AbortMethods(list.put()), S_OK);
+        EXPECT_EQ(host->script().run_end.cause, c.cause);
+        EXPECT_EQ(host->script().run_end.abort_exit, std::vector<std::u16string>{u"return_to_normal"});
+    }
 }
 
 TEST_F(RefHost, StringBufferBytes) {

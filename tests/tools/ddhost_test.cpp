@@ -1,11 +1,15 @@
 // ddhost run as a user runs it: a subprocess on the built module, judged by its output and exit code.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -219,6 +223,7 @@ TEST_F(Ddhost, ShowTraceAddsTheHostCallsOfTheComputation) {
     std::string text = ok("show read_pv --trace").out;
     EXPECT_NE(text.find("trace:\n  - IDDVeduCommand.Number(1)\n  - IDDVeduCommand.Operation(0)\n"), std::string::npos)
         << text;
+    text.erase(text.find("error log:\n"));
     auto json = nlohmann::json::parse(ok("show --json --trace read_pv").out);
     ASSERT_TRUE(json["trace"].is_array());
     EXPECT_EQ(json["trace"][0], "IDDVeduCommand.Number(1)");
@@ -290,7 +295,7 @@ TEST_F(Ddhost, SetPutsTypedValuesIntoTheValueStore) {
 }
 
 TEST_F(Ddhost, MalformedSetIsAUsageErrorOfOneLine) {
-    for (const std::string arg : {"novalue", "=5", "big=2147483648"}) {
+    for (const std::string arg : {"novalue", "=5", "big=2147483648", "big=1e309", "small=-1e-400"}) {
         Result r = run("show mass_flow_digital_value --set " + arg);
         EXPECT_EQ(r.code, 2) << arg;
         EXPECT_EQ(r.out, "");
@@ -307,7 +312,8 @@ TEST_F(Ddhost, MenuPrintsTheTreeFromTheRootMenuDown) {
     EXPECT_EQ(text[0], "Online  [menu root_menu]");
     EXPECT_EQ(text[1], "  Process variables  [menu zdv_process_variables]");
     EXPECT_EQ(lines(ok("menu --lang fr").out)[0], "Exploitation  [menu root_menu]");
-    const auto record = lines(ok("menu alarm_log_7 --set history_7=3").out);
+    auto record = lines(ok("menu alarm_log_7 --set history_7=3").out);
+    record.resize(std::find(record.begin(), record.end(), "error log:") - record.begin());
     ASSERT_EQ(record.size(), 5u);
     EXPECT_EQ(record[0], "Alarm Log 7  [menu alarm_log_7]");
     EXPECT_NE(record[1].find("[variable history_7] = 3 [display-value]"), std::string::npos) << record[1];
@@ -319,10 +325,58 @@ TEST_F(Ddhost, MenuPrintsTheTreeFromTheRootMenuDown) {
     expect_failure(run("menu no_such_menu"), 1, "no menu named 'no_such_menu'");
 }
 
+// What the package logged comes with what it computed: an "error log:" block, "error_log" in JSON.
+TEST_F(Ddhost, ShowAndMenuPrintTheErrorLog) {
+    const std::string missing = "C:/dd/orvik/orvikvar_r7.dd:5285, 32: reference evaluates to Nothing";
+    const std::string text = ok("show read_pv --set primary_variable_code=99").out;
+    EXPECT_NE(text.find("error log:\n  - " + missing + "\n"), std::string::npos) << text;
+    const auto json = nlohmann::json::parse(ok("show read_pv --json --set primary_variable_code=99").out);
+    ASSERT_TRUE(json["error_log"].is_array());
+    EXPECT_EQ(json["error_log"][0], missing);
+    EXPECT_EQ(nlohmann::json::parse(ok("show read_pv --json --set primary_variable_code=0 --set "
+                                       "secondary_variable_code=0 --set tertiary_variable_code=0 --set "
+                                       "fourth_variable_code=0")
+                                        .out)["error_log"],
+              nlohmann::json::array());
+    EXPECT_NE(ok("menu zdv_basic_setup").out.find("error log:\n  - "), std::string::npos);
+    EXPECT_TRUE(nlohmann::json::parse(ok("menu zdv_basic_setup --json").out)["error_log"].is_array());
+}
+
+// A name that is no variable is stored with a warning; a control character in a value stays
+// escaped on its entry's line.
+TEST_F(Ddhost, SetWarnsOfUnknownNamesAndMenuEscapesControlCharacters) {
+    Result r = run("show read_pv --set primary_varable_code=0");
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.err,
+              "ddhost: warning: --set primary_varable_code: no variable of that name; the value is stored all the "
+              "same\n");
+    const auto record = lines(ok("menu alarm_log_7 --set \"history_7=$(printf 'a\\nb\\tc')\"").out);
+    ASSERT_GE(record.size(), 2u);
+    EXPECT_EQ(record[1], "  [variable history_7] = a\\nb\\tc [display-value]");
+}
+
+// A failed write to standard output fails the command with one line.
+TEST_F(Ddhost, FailedWritesToStandardOutputExit1) {
+    for (const std::string& command : {std::string("items"), std::string("show read_pv"), std::string("menu"),
+                                       std::string("--version"), std::string("run warning_message < /dev/null")}) {
+        const std::string cmd = std::string(DDHOST) + " --module " QUORVANE_MODULE " " + command + " >/dev/full 2>" +
+                                (dir_ / "err").string();
+        const int status = std::system(cmd.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << command;
+        EXPECT_EQ(read_file(dir_ / "err"), "ddhost: cannot write to standard output: No space left on device\n")
+            << command;
+    }
+}
+
+TEST_F(Ddhost, VersionNamesTheToolAndThePackage) {
+    EXPECT_EQ(ok("--version").out, "ddhost 1.4.162\nQuorvane 1.4.162.1 (file version 1.04.0162)\n");
+}
+
 struct ErrorCase {
     const char* name;
     std::string args;
     std::string message;  // a part of the one line on standard error
+    int code = 0;         // the exit status, where the case names it (2: a usage error)
 };
 void PrintTo(const ErrorCase& c, std::ostream* os) { *os << "ddhost " << c.args; }
 
@@ -340,7 +394,7 @@ TEST_P(Errors, FailWithOneLineAndNonZeroExit) {
 
     Result r = run(args, false);
     EXPECT_NE(r.code, 0);
-    expect_failure(r, r.code, GetParam().message);
+    expect_failure(r, GetParam().code ? GetParam().code : r.code, GetParam().message);
     EXPECT_EQ(read_file(corrupt), garbage);
     EXPECT_EQ(folders(), std::vector<fs::path>{});
 }
@@ -348,12 +402,15 @@ TEST_P(Errors, FailWithOneLineAndNonZeroExit) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Errors,
     ::testing::Values(
-        ErrorCase{"unknown_command", "frobnicate", "unknown command 'frobnicate'"},
-        ErrorCase{"no_command", "", "required"}, ErrorCase{"unknown_option", "items --bogus", "--bogus"},
+        ErrorCase{"unknown_command", "frobnicate", "unknown command 'frobnicate'", 2},
+        ErrorCase{"no_command", "", "required"},
+        ErrorCase{"unknown_option", "items --bogus", "unknown option '--bogus'", 2},
+        ErrorCase{"unknown_option_before_the_command", "--bogus items", "unknown option '--bogus'", 2},
         ErrorCase{"unknown_item", "show no_such_item", "no item named 'no_such_item'"},
         ErrorCase{"bad_kind", "items gizmo",
                   "unknown kind 'gizmo'; valid kinds: variable, command, menu, edit-display, method, "
-                  "refresh-relation, unit-relation, write-as-one-relation, array, collection"},
+                  "refresh-relation, unit-relation, write-as-one-relation, array, collection",
+                  2},
         ErrorCase{"missing_module", "--module /nonexistent/Quorvane.so info", "/nonexistent/Quorvane.so"},
         ErrorCase{"module_without_exports", "--module " PLATFORM_LIBRARY " items",
                   PLATFORM_LIBRARY " lacks the export DllGetClassObject"},
@@ -369,7 +426,25 @@ INSTANTIATE_TEST_SUITE_P(
                   "DllGetClassObject succeeded but gave no class object"},
         ErrorCase{"newline_in_an_item_name", "show 'no\nitem'", "no item named 'no\\nitem'"},
         ErrorCase{"newline_in_a_command", "'frob\nnicate'", "unknown command 'frob\\nnicate'"},
-        ErrorCase{"busy_below_zero", "run dencal_a --busy -1", "--busy: Value -1 not in range 0 to 100000"}),
+        ErrorCase{"busy_below_zero", "run dencal_a --busy -1", "--busy: Value -1 not in range 0 to 100000", 2},
+        // Usage errors of runs and menus, all exit 2.
+        ErrorCase{"items_of_a_bogus_kind", "items bogus", "unknown kind 'bogus'", 2},
+        ErrorCase{"run_in_an_unknown_language", "run warning_message --lang xx", "--lang: xx not in {en,fr,de,kt}", 2},
+        ErrorCase{"menu_in_an_unknown_language", "menu --lang xx", "--lang: xx not in {en,fr,de,kt}", 2},
+        ErrorCase{"respond_without_a_code", "run warning_message --respond 185", "--respond: takes CMD=CODE", 2},
+        ErrorCase{"respond_without_numbers", "run warning_message --respond abc", "not 'abc'", 2},
+        ErrorCase{"respond_code_above_255", "run warning_message --respond 185=300", "not '185=300'", 2},
+        ErrorCase{"respond_code_below_0", "run warning_message --respond 185=-1", "not '185=-1'", 2},
+        ErrorCase{"respond_code_in_hex", "run warning_message --respond 185=0x10", "not '185=0x10'", 2},
+        ErrorCase{"respond_code_with_a_tail", "run warning_message --respond 185=1x", "not '185=1x'", 2},
+        ErrorCase{"respond_sequence_with_a_gap", "run warning_message --respond 40=16,,0", "not '40=16,,0'", 2},
+        ErrorCase{"timeout_below_zero", "run warning_message --timeout -1", "--timeout: takes a number of seconds", 2},
+        ErrorCase{"answers_in_a_folder", "run warning_message --answers /tmp",
+                  "the answers file /tmp is not a regular file or a pipe", 2},
+        ErrorCase{"answers_from_a_device", "run warning_message --answers /dev/zero",
+                  "the answers file /dev/zero is not a regular file or a pipe", 2},
+        ErrorCase{"answers_not_there", "run warning_message --answers /nonexistent",
+                  "cannot read the answers file /nonexistent: No such file or directory", 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A --store form, run in the test's folder.
@@ -549,8 +624,11 @@ TEST_F(DdhostRun, ScaledDacTrimRunsToItsEnd) {
     EXPECT_NE(std::find(out.begin(), out.end(), "Abgleich skaliert von 0 bis 100"), out.end());
     EXPECT_NE(std::find(out.begin(), out.end(), "  1: Aendern"), out.end());
     EXPECT_EQ(std::count_if(out.begin(), out.end(), [](const std::string& l) { return l.starts_with("sent 4"); }), 5);
-    EXPECT_EQ(out[out.size() - 2], "HINWEIS- Autom. Steuerg ev. wieder einschalten");
-    EXPECT_EQ(out.back(), "completed");
+    // The body ends itself through ProcessAbort: the host runs its abort list, and says so.
+    EXPECT_EQ(std::vector<std::string>(out.end() - 3, out.end()),
+              (std::vector<std::string>{"HINWEIS- Autom. Steuerg ev. wieder einschalten",
+                                        "ended through ProcessAbort; abort methods run: leave_fixed_current_mode",
+                                        "completed"}));
 }
 
 TEST_F(DdhostRun, DensityCalibrationRunsToItsCompletion) {
@@ -568,30 +646,231 @@ TEST_F(DdhostRun, DensityCalibrationRunsToItsCompletion) {
     EXPECT_TRUE(sent[4].starts_with("sent 198"));
 }
 
-TEST_F(DdhostRun, ClosingLinesAndExitStatuses) {
-    struct Case {
-        const char* what;
-        std::string answers, args;
-        int code;
-        std::string last;
-    };
-    const Case cases[] = {
-        {"aborted by the user", "abort\n", "warning_message", 3, "aborted"},
-        {"answers run out", "", "warning_message", 4,
-         "failed 0x8004DD02 The script has no answer left for Acknowledge"},
-        {"refused fix", "ok\n0\nok\nok\nok\n", "scaled_dac_trim --respond 40=16", 0, "completed"},
-        {"totalizer started", "", "start_total", 0, "completed"},
-        {"batch ticket, its command not yet defined", "7\n", "batch_ctl_meth", 0, "completed"},
-        {"batch action aborted", "abort\n", "batch_ctl_meth", 3, "aborted"},
-        {"calibration command not implemented, then abort", "ok\nok\nok\n0\nok\n", "temp_slope_cal", 0, "completed"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const Result r = run_with(c.answers, c.args);
-        EXPECT_EQ(r.code, c.code) << r.err;
-        ASSERT_FALSE(lines(r.out).empty());
-        EXPECT_EQ(lines(r.out).back(), c.last);
+// One run: its answers (a file, or standard input), its last lines, exit status and standard
+// error. ANSWERS in `err` stands for the answers file's path.
+struct RunCase {
+    const char* name;
+    std::string answers, args;
+    int code;
+    std::vector<std::string> last;  // the closing lines of standard output
+    std::string err;                // the whole of standard error
+    bool stdin = false;             // the answers on standard input, not as --answers
+};
+void PrintTo(const RunCase& c, std::ostream* os) { *os << "ddhost run " << c.args; }
+
+class RunEndings : public DdhostRun, public ::testing::WithParamInterface<RunCase> {};
+
+TEST_P(RunEndings, SayHowTheRunEndedInItsLastLines) {
+    const RunCase& c = GetParam();
+    const fs::path file = dir_ / "answers.txt";
+    std::ofstream(file) << c.answers;
+    const Result r = c.stdin ? run("run " + c.args + " < " + file.string()) : run_with(c.answers, c.args);
+    EXPECT_EQ(r.code, c.code) << r.err;
+    std::string err = c.err;
+    if (auto at = err.find("ANSWERS"); at != std::string::npos) err.replace(at, 7, file.string());
+    EXPECT_EQ(r.err, err);
+    const auto out = lines(r.out);
+    ASSERT_GE(out.size(), c.last.size()) << r.out;
+    EXPECT_EQ(std::vector<std::string>(out.end() - std::ptrdiff_t(c.last.size()), out.end()), c.last) << r.out;
+}
+
+const std::string kNotAnAnswer = "' (empty or ok, abort, an option's number, or a value)\n";
+const std::string kFixedCurrentLoop = "leave_fixed_current_mode --set primary_variable_code=0 ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RunEndings,
+    ::testing::Values(
+        // The closing line says how the body ended, the abort methods that ran before it.
+        RunCase{"aborted_by_the_user", "abort\n", "warning_message", 3, {"abort methods run: none", "aborted"}, ""},
+        RunCase{"aborted_through_a_refused_command",
+                "ok\n",
+                "read_di_2_state --respond 149=9",
+                3,
+                {"Aborting due to field device error", "abort methods run: none", "aborted"},
+                ""},
+        RunCase{"refused_fix_runs_the_abort_method",
+                "ok\n0\nok\nok\nok\n",
+                "scaled_dac_trim --respond 40=7",
+                3,
+                {"NOTE-Loop may be returned to automatic control", "abort methods run: return_to_normal", "aborted"},
+                ""},
+        RunCase{"list_choice_outside_the_options",
+                "ok\n5\nok\n",
+                "scaled_dac_trim",
+                3,
+                {"NOTE-Loop may be returned to automatic control", "abort methods run: return_to_normal", "aborted"},
+                ""},
+        RunCase{"totalizer_started", "", "start_total", 0, {"completed"}, ""},
+        RunCase{"batch_ticket_its_command_not_yet_defined", "7\n", "batch_ctl_meth", 0, {"completed"}, ""},
+        RunCase{"batch_action_aborted", "abort\n", "batch_ctl_meth", 3, {"aborted"}, ""},
+        RunCase{"calibration_not_implemented_then_the_body_s_own_abort_choice",
+                "ok\nok\nok\n0\nok\n",
+                "temp_slope_cal",
+                0,
+                {"completed"},
+                ""},
+        // Nothing hangs: an abort standing next at a Delay is taken there; answers that end
+        // abort at the next prompt or abort test; a run past its time ends.
+        RunCase{"abort_taken_at_a_delay",
+                "abort\n",
+                kFixedCurrentLoop + "--respond 40=16",
+                3,
+                {"Returning fld dev to original output", "abort methods run: none", "aborted"},
+                ""},
+        RunCase{"answers_end_at_a_delay",
+                "",
+                kFixedCurrentLoop + "--respond 40=16",
+                3,
+                {"abort methods run: none", "aborted"},
+                "ddhost: the answers ended at Delay\n"},
+        RunCase{"answers_end_at_a_prompt",
+                "",
+                "warning_message",
+                3,
+                {"abort methods run: none", "aborted"},
+                "ddhost: the answers ended at Acknowledge\n"},
+        RunCase{"stopped_by_its_timeout",
+                "ok\n",
+                kFixedCurrentLoop + "--respond 40=16 --timeout 0.2",
+                4,
+                {"timed out after 0.2 s"},
+                ""},
+        RunCase{"response_codes_in_sequence_end_a_retry_loop",
+                "ok\n",
+                kFixedCurrentLoop + "--respond 40=16,16,0",
+                0,
+                {"Returning fld dev to original output",
+                 "sent 40 enter_exit_fixed_pv_current_mode mass_flow_analog_value=0: 0 No specific error",
+                 "NOTE-Loop may be returned to automatic control", "completed"},
+                ""},
+        // Unreadable answers stop a scripted run with the file's line; a value prompt passes
+        // the number as typed (a NaN reaches the body, whose arithmetic fails).
+        RunCase{"not_an_answer_in_a_file",
+                "ok\nabc\n",
+                "dencal_a",
+                2,
+                {"Enter Density"},
+                "ddhost: ANSWERS:2: not an answer: 'abc" + kNotAnAnswer},
+        RunCase{"not_an_answer_on_standard_input",
+                "ok\nabc\n",
+                "dencal_a",
+                2,
+                {"Enter Density"},
+                "ddhost: standard input:2: not an answer: 'abc" + kNotAnAnswer,
+                true},
+        RunCase{"option_number_nan",
+                "ok\nNaN\n",
+                "scaled_dac_trim",
+                2,
+                {"  1: Change"},
+                "ddhost: ANSWERS:2: not an answer: 'NaN" + kNotAnAnswer},
+        RunCase{"option_number_infinite",
+                "ok\ninf\n",
+                "scaled_dac_trim",
+                2,
+                {"  1: Change"},
+                "ddhost: ANSWERS:2: not an answer: 'inf" + kNotAnAnswer},
+        RunCase{"option_number_above_32_bits",
+                "ok\n2147483648\n",
+                "scaled_dac_trim",
+                2,
+                {"  1: Change"},
+                "ddhost: ANSWERS:2: not an answer: '2147483648" + kNotAnAnswer},
+        RunCase{"option_number_below_32_bits",
+                "ok\n-2147483649\n",
+                "scaled_dac_trim",
+                2,
+                {"  1: Change"},
+                "ddhost: ANSWERS:2: not an answer: '-2147483649" + kNotAnAnswer},
+        RunCase{"option_number_1e39",
+                "ok\n1e39\n",
+                "scaled_dac_trim",
+                2,
+                {"  1: Change"},
+                "ddhost: ANSWERS:2: not an answer: '1e39" + kNotAnAnswer},
+        RunCase{"value_at_an_acknowledge",
+                "7\n",
+                "warning_message",
+                2,
+                {},
+                "ddhost: ANSWERS:1: not an answer: '7" + kNotAnAnswer},
+        RunCase{
+            "nan_reaches_the_body", "ok\n0\nok\nok\nnan\n", "scaled_dac_trim", 4, {"failed 0x800A0006 Overflow"}, ""},
+        RunCase{"value_beyond_a_float_reaches_the_body_as_infinity",
+                "ok\n1\n0\n1e39\n",
+                "scaled_dac_trim",
+                4,
+                {"failed 0x800A0006 Overflow"},
+                ""},
+        // The answers are read with limits.
+        RunCase{"answers_line_longer_than_64_KiB",
+                std::string(70000, 'x') + "\n",
+                "warning_message",
+                2,
+                {},
+                "ddhost: ANSWERS:1: a line longer than 64 KiB\n"},
+        RunCase{"endless_line_on_standard_input",
+                std::string(70000, '\0'),
+                "warning_message",
+                2,
+                {},
+                "ddhost: standard input:1: a line longer than 64 KiB\n",
+                true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ddhost at a terminal: a pseudo-terminal is its standard input and output. Each line is typed
+// once the output shows its cue; the run is given a few seconds at most.
+struct Typed {
+    std::string cue, line;
+};
+Result at_terminal(const std::string& args, const std::vector<Typed>& typed) {
+    int master = -1;
+    const pid_t child = ::forkpty(&master, nullptr, nullptr, nullptr);
+    if (child == 0) {
+        const std::string cmd = std::string(DDHOST) + " --module " QUORVANE_MODULE " " + args;
+        ::execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
     }
+    std::string out;
+    std::size_t next = 0, seen = 0;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < until) {
+        if (next < typed.size())
+            if (auto at = out.find(typed[next].cue, seen); at != std::string::npos) {
+                seen = at + typed[next].cue.size();
+                const std::string line = typed[next++].line + "\n";
+                EXPECT_EQ(::write(master, line.data(), line.size()), ssize_t(line.size()));
+            }
+        pollfd p{master, POLLIN, 0};
+        if (::poll(&p, 1, 100) <= 0) continue;
+        char buf[4096];
+        const ssize_t got = ::read(master, buf, sizeof buf);
+        if (got <= 0) break;  // the terminal closed: ddhost ended
+        out.append(buf, std::size_t(got));
+    }
+    int status = 0;
+    if (::waitpid(child, &status, WNOHANG) == 0) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+    }
+    ::close(master);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, ""};
+}
+
+TEST(DdhostAtATerminal, AbortTypedDuringADelayAbortsTheRun) {
+    const Result r = at_terminal("run leave_fixed_current_mode --set primary_variable_code=0 --respond 40=16",
+                                 {{"Returning fld dev to original output", "abort"}});
+    EXPECT_EQ(r.code, 3) << r.out;
+    EXPECT_NE(r.out.find("abort methods run: none\r\naborted\r\n"), std::string::npos) << r.out;
+}
+
+TEST(DdhostAtATerminal, NotAnAnswerAsksAgain) {
+    const Result r = at_terminal("run warning_message", {{"after sending.", "abc"}, {"a value)", "ok"}});
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("not an answer: 'abc' (empty or ok, abort, an option's number, or a value)"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("completed\r\n"), std::string::npos) << r.out;
 }
 
 TEST_F(DdhostRun, TraceAddsTheHostCalls) {
