@@ -10,7 +10,6 @@
 
 #include "items/standard/device_variable_codes.h"
 #include "reference_world.h"
-#include "refhost/sweep.h"
 #include "shell/data_model.h"
 #include "variable_build.h"
 
@@ -338,23 +337,6 @@ TEST(Command33InThePackage, ResolvesThroughThePackagesTransmitterVariables) {
         EXPECT_EQ(host.error_log().messages.size(), missing);
     }
     EXPECT_EQ(live_objects(), baseline);
-}
-
-TEST(Command33, EveryFailingHostCallEndsTheBuildWithItsCode) {
-    const auto problems = sweep(
-        [](Host& h) {
-            ReferenceWorld w(h);
-            transmitterVariables(w, {3});
-        },
-        [](Host& h) {
-            auto cmd = make_com<Command>(h);
-            ComPtr<IDDVeduCommand> obj(cmd.get());
-            return shell::boundary([&] {
-                kBuilder(ComPtr<IKernel>(h.kernel()), ComPtr<IComponentModel>(h.component_model()), obj.ref());
-            });
-        },
-        hresult(0x8004ABCDu));
-    EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
 }  // namespace

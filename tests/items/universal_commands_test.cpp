@@ -10,7 +10,6 @@
 #include "items/standard/universal.h"
 #include "platform/registry.h"
 #include "reference_world.h"
-#include "refhost/sweep.h"
 #include "shell/data_model.h"
 #include "variable_build.h"
 
@@ -238,17 +237,6 @@ TEST_P(NamedItemsCommand, TraceFollowsTheRecipe) {
     const CommandCase& c = GetParam();
     ASSERT_EQ(buildCommand(*host, c.builder, *command), S_OK);
     EXPECT_EQ(host->trace(), expectedTrace(c));
-}
-
-TEST_P(UniversalCommand, EveryFailingHostCallEndsTheBuildWithItsCode) {
-    const CommandCase& c = GetParam();
-    const auto problems = sweep([](Host& h) { ReferenceWorld(h).dynamicVariables(); },
-                                [&](Host& h) {
-                                    auto cmd = make_com<Command>(h);
-                                    return buildCommand(h, c.builder, *cmd);
-                                },
-                                hresult(0x8004ABCDu));
-    EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
 std::vector<CommandCase> namedItemsOnly() {

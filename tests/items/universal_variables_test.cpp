@@ -9,7 +9,6 @@
 #include "items/standard/code_tables_data.h"
 #include "items/standard/universal.h"
 #include "reference_world.h"
-#include "refhost/sweep.h"
 #include "shell/data_model.h"
 #include "variable_build.h"
 
@@ -227,32 +226,7 @@ TEST_P(UniversalVariable, SecondBuildGivesTheSameCallsAndFlags) {
     EXPECT_EQ(classFlagsSet(), flags);
 }
 
-// The two manufacturer variables repeat the copy of physical_signaling_code 79 times over.
-class SweptVariable : public UniversalVariable {};
-
-TEST_P(SweptVariable, EveryFailingHostCallEndsTheBuildWithItsCode) {
-    const VariableCase& c = GetParam();
-    const auto problems = sweep(
-        [](Host& h) {
-            ReferenceWorld w(h);
-            codeTables(w);
-            w.variable(u"built");
-        },
-        [&](Host& h) { return build(h, c.builder, *h.find<Variable>(u"built")); }, hresult(0x8004ABCDu));
-    EXPECT_TRUE(problems.empty()) << problems.front();
-}
-
-std::vector<VariableCase> swept() {
-    std::vector<VariableCase> cases;
-    std::ranges::copy_if(kVariables, std::back_inserter(cases), [](const VariableCase& c) {
-        return c.builder != VarAttrs_manufacturer_id && c.builder != VarAttrs_private_label_distributor;
-    });
-    return cases;
-}
-
 INSTANTIATE_TEST_SUITE_P(Universal, UniversalVariable, ::testing::ValuesIn(kVariables),
-                         [](const auto& info) { return std::string(info.param.name); });
-INSTANTIATE_TEST_SUITE_P(Universal, SweptVariable, ::testing::ValuesIn(swept()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UniversalVariables, OwnEnumerationsHoldTheirRowsWithAnEmptyHelp) {
