@@ -1107,6 +1107,8 @@ TEST_F(CommonPracticeCommands, AnIndexVariableTheKernelDoesNotKnowEndsTheBuild) 
 }
 
 // In the package, each command answers under its name, also before the arrays it reads exist.
-TEST_F(CommonPracticeCommands, ThePackageComputesEachCommandByName) { expectBoundToTheirNames(*host, kCommands); }
+class CommonPracticeCommandsInThePackage : public PackageTest {};
+
+TEST_F(CommonPracticeCommandsInThePackage, ComputesEachCommandByName) { expectBoundToTheirNames(*host, kCommands); }
 
 }  // namespace

@@ -263,13 +263,11 @@ TEST_F(UniversalCommands, AFailureBeforeTheHandOverReleasesTheTransactionWithIts
     EXPECT_EQ(live_objects(), before);
 }
 
-class UniversalCommandsInThePackage : public CommandTest {};
+class UniversalCommandsInThePackage : public PackageTest {};
 
 TEST_F(UniversalCommandsInThePackage, EachBuilderIsBoundToItsName) { expectBoundToTheirNames(*host, kCommands); }
 
 TEST_F(UniversalCommandsInThePackage, TheHostsOwnComputeGivesACleanCommand) {
-    host->load(make_com<shell::DDDataModel>().get());
-    ASSERT_EQ(host->init_all(), S_OK);
     for (const CommandCase& c : namedItemsOnly()) {
         auto* cmd = host->find<Command>(from_utf8(c.name));
         ASSERT_NE(cmd, nullptr) << c.name;
@@ -286,8 +284,6 @@ TEST_F(UniversalCommandsInThePackage, TheHostsOwnComputeGivesACleanCommand) {
 // member that the collection lacks is reported as the command reports it, and nothing else is.
 TEST_F(UniversalCommandsInThePackage, ReadPvResolvesThroughThePackagesArrays) {
     Host& host = *this->host;
-    host.load(make_com<shell::DDDataModel>().get());
-    ASSERT_EQ(host.init_all(), S_OK);
     host.set_tracing(false);
     for (auto code :
          {u"primary_variable_code", u"secondary_variable_code", u"tertiary_variable_code", u"fourth_variable_code"})
@@ -308,7 +304,7 @@ TEST_F(UniversalCommandsInThePackage, ReadPvResolvesThroughThePackagesArrays) {
     ASSERT_EQ(host.compute(KindCommand, u"read_pv"), S_OK);
     const auto* cmd = host.find<Command>(u"read_pv");
     EXPECT_EQ(itemsOf(transactionsOf(*cmd).at(0)->reply), reply);
-    EXPECT_EQ(messages(), missing);
+    EXPECT_EQ(loggedMessages(host), missing);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "items/standard/code_tables_data.h"
 #include "items/standard/universal.h"
 #include "reference_world.h"
-#include "shell/data_model.h"
+#include "tests/support/package_test.h"
 #include "variable_build.h"
 
 using namespace refhost;
@@ -329,19 +329,8 @@ const CopyCase kCopies[] = {
     {"private_label_distributor", "company_identification_code", manufacturerSubset(), 253, false},
 };
 
-class CopiedEnumeration : public ::testing::TestWithParam<CopyCase> {
+class CopiedEnumeration : public PackageTest, public ::testing::WithParamInterface<CopyCase> {
 protected:
-    void SetUp() override {
-        baseline_ = live_objects();
-        host = std::make_unique<Host>();
-        ASSERT_EQ(host->register_classes(), S_OK);
-        host->load(make_com<shell::DDDataModel>().get());
-        ASSERT_EQ(host->init_all(), S_OK);
-    }
-    void TearDown() override {
-        host.reset();
-        EXPECT_EQ(live_objects(), baseline_) << "host objects left alive";
-    }
     // The rows of the package's own code table.
     static std::span<const EnumRow> source(const CopyCase& c) {
         const std::string table = c.table;
@@ -358,11 +347,6 @@ protected:
                 order.push_back(std::stol(line.substr(prefix.size())));
         return order;
     }
-
-    std::unique_ptr<Host> host;
-
-private:
-    std::size_t baseline_ = 0;
 };
 
 TEST_P(CopiedEnumeration, EntriesEqualTheirSourceRowsAlsoWhenTheTableWasNeverComputed) {
