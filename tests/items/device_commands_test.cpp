@@ -600,6 +600,7 @@ const CommandCase kCommands[] = {
       {16, 4, "Access restricted"}}},
 };
 
+// The host's command object, not the recipe's definition.
 using refhost::Command;
 
 class DeviceCommands : public CommandTest {
