@@ -160,6 +160,16 @@ void expectResolved(const refhost::Host& host, const refhost::Command& command, 
                     const Keep& keep = {}) {
     expectResolved(host, command, c.request, c.reply, c.messages, keep);
 }
+// The index value that a site's index variable holds, as the trace shows it ("VT_I2 7").
+using IndexShown = std::function<std::string(const Site&)>;
+// The host calls of a build whose references are all found, object numbers written "#", without
+// the getters inside a resolution that the resolver's own tests follow: a site whose element is
+// a number reads no variable; a site without a member name is the element itself, not
+// kind-tested.
+std::vector<std::string> expectedTrace(const CommandCase& c, const Descriptions& descriptions,
+                                       const IndexShown& index = {});
+// A trace as expectedTrace writes it.
+std::vector<std::string> withoutNumbersAndInnerGetters(const std::vector<std::string>& trace);
 
 // The row of the table with that name (a test failure if none).
 const CommandCase& named(std::span<const CommandCase> cases, std::string_view name);

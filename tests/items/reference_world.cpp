@@ -37,6 +37,8 @@ Menu& ReferenceWorld::menu(std::u16string_view name) { return registered<Menu>(n
 
 Method& ReferenceWorld::method(std::u16string_view name) { return registered<Method>(name); }
 
+Command& ReferenceWorld::command(std::u16string_view name) { return registered<Command>(name); }
+
 Variable& ReferenceWorld::builtVariable(std::u16string_view name, shell::VarBuilder builder) {
     auto& v = variable(name);
     ComPtr<IDDVariable> obj(&v);
@@ -79,13 +81,14 @@ Array& ReferenceWorld::array(std::u16string_view name,
     return array(name, owned);
 }
 
-Array& ReferenceWorld::array(std::u16string_view name, std::span<const std::pair<SHORT, std::u16string>> elements) {
+Array& ReferenceWorld::array(std::u16string_view name, std::span<const std::pair<SHORT, std::u16string>> elements,
+                             LONG kind) {
     auto& a = registered<Array>(name);
     auto list = make_com<ArrayElementList>(host_);
     for (const auto& [index, target] : elements) {
         auto element = make_com<ArrayElement>(host_);
         element->index = index;
-        element->reference = ref(target, KindCollection);
+        element->reference = ref(target, kind);
         list->entries.emplace_back(element.get());
     }
     a.elements = ComPtr<IDDArrayElementList>(list.get());

@@ -22,6 +22,7 @@ public:
     refhost::Variable& variable(std::u16string_view name);
     refhost::Menu& menu(std::u16string_view name);
     refhost::Method& method(std::u16string_view name);
+    refhost::Command& command(std::u16string_view name);
     // A variable holding what the builder builds now.
     refhost::Variable& builtVariable(std::u16string_view name, shell::VarBuilder builder);
 
@@ -36,7 +37,9 @@ public:
     // An array whose elements refer to the collections named, by index.
     refhost::Array& array(std::u16string_view name,
                           std::initializer_list<std::pair<SHORT, std::u16string_view>> elements);
-    refhost::Array& array(std::u16string_view name, std::span<const std::pair<SHORT, std::u16string>> elements);
+    // Or to the items of another kind.
+    refhost::Array& array(std::u16string_view name, std::span<const std::pair<SHORT, std::u16string>> elements,
+                          LONG kind = KindCollection);
 
     // `dynamic_variables` with elements 1 to 4 referring to the collections "pv", "sv", "tv"
     // and "qv", each with every member the universal commands read.
