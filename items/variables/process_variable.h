@@ -201,6 +201,23 @@ inline void readOnlyUnits(IKernel* kernel, VarBuild& b, Text help, Text label, s
 // A digital damping: help, class flag 2, seconds, label, "4.2f" to display and edit, read and write.
 inline void damping(VarBuild& b, Text help, Text label) { settableFloat(b, help, 2, kSeconds, label, u"4.2f"); }
 
+// An analog output's added damping, as a digital damping.
+inline void addedDamping(VarBuild& b) {
+    damping(b,
+            u"Analog Output Added Damping Value- Damping time constant applied the Analog Output. The units of this "
+            u"variable are always in seconds."
+            u"|fr|Amortissement ajouté à la sortie analogique- Constante de temps d'amortissement appliquée à la "
+            u"sortie analogique. Cette variable est toujours exprimée en secondes."
+            u"|de|Analogausgang Wert Zusatzdämpfung- Eine Dämpfungszeit, die auf den analogen Ausgang wirkt. Die "
+            u"Angabe dieser Variablen erfolgt immer in Sekunden."
+            u"|kt|anarogusyuturyoku tuika dannpinngu - dannpinngu taimuha anarogusyuturyokuni sayousimasu. "
+            u"tannihatuneni byoude arawasimasu.",
+            u"Added damp"
+            u"|fr|Amort ajouté"
+            u"|de|Zusatzdämpfung"
+            u"|kt|tuika dannpinngu");
+}
+
 // A digital value: class flags 9 and 0, label, float type, display format, read.
 inline void digitalValue(VarBuild& b, Text label, const Format& display) {
     b.classes({9, 0});
@@ -218,6 +235,10 @@ inline void analogValue(VarBuild& b, Text label, Text display = u"4.2f") {
     b.displayFormat(display);
     b.handling({HandlingRead, HandlingWrite});
 }
+
+// The analog output endpoints: help, class flag 4, label, float type, "4.2f", read.
+inline void analogUpperLimit(VarBuild& b) { readOnlyFloat(b, kUpperEndpointHelp, 4, kUpperEndpointLabel, u"4.2f"); }
+inline void analogLowerLimit(VarBuild& b) { readOnlyFloat(b, kLowerEndpointHelp, 4, kLowerEndpointLabel, u"4.2f"); }
 
 // Where a percent of range sets its constant unit: before or after its class flags.
 enum class UnitAt { BeforeClass, AfterClass };
@@ -242,6 +263,10 @@ inline void percentRange(VarBuild& b, Text label, UnitAt unitAt, Text display = 
 extern const ValidityCondition kNotWhilePulsesOrUnits;
 void frequencyFactor(VarBuild& b);
 void rateFactor(VarBuild& b, const FormatLadder& ladder);
+// The pulses per unit and the units per pulse, each valid only while its scaling method is
+// selected.
+void pulsesPerUnit(VarBuild& b);
+void unitsPerPulse(VarBuild& b);
 
 // The standard members of the process variable collections, in the order every collection
 // that has them gives them, with the descriptions that the first analog output's

@@ -15,32 +15,27 @@ constexpr EnumRow kDensityOwnRows[] = {{kDensityOwnUnitCode,
 
 }  // namespace
 
-ComPtr<IDDVariable> VarAttrs_dens_digital_units(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    digitalUnits(Kernel.get(), b, kDigitalUnitsHelp,
+namespace density_mass_total {
+namespace {
+
+void dens_digital_units(VarBuild& b) {
+    digitalUnits(b.kernel(), b, kDigitalUnitsHelp,
                  u"Dens unit"
                  u"|fr|Unité m vol"
                  u"|de|Einheit Dichte"
                  u"|kt|mitudo tanni",
                  kDensityUnitCodes, kDensityOwnRows);
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_dens_digital_value(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void dens_digital_value(VarBuild& b) {
     digitalValue(b,
                  u"Dens"
                  u"|fr|Masse volumique"
                  u"|de|Dichte",
                  kDensityFormats);
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_dens_digital_cutoff(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                 IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void dens_digital_cutoff(VarBuild& b) {
     settableFloat(b,
                   u"The density below which the density indicates zero."
                   u"|fr|Masse volumique en dessous de laquelle le transmetteur indique une masse volumique de 0."
@@ -51,99 +46,102 @@ ComPtr<IDDVariable> VarAttrs_dens_digital_cutoff(ComPtr<IKernel> Kernel, ComPtr<
                   u"|fr|Seuil coup. Mvol"
                   u"|de|Dichteabbruch",
                   kDensityFormats);
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_dens_upper_sensor_limit(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                     IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void dens_upper_sensor_limit(VarBuild& b) {
     readOnlyFloat(b, kUpperSensorLimitHelp, 0,
                   u"Dens URL"
                   u"|fr|LHE masse vol"
                   u"|de|Max.Meßsp.Dichte"
                   u"|kt|mitudo .b.URL.e.",
                   u"8.2f");
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_dens_digital_damping(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                  IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void dens_digital_damping(VarBuild& b) {
     damping(b, kDigitalDampingHelp,
             u"Dens damp"
             u"|fr|Amort masse vol"
             u"|de|Dämpfgsw.Dichte"
             u"|kt|mitudo dannpinngu");
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_dens_lower_sensor_limit(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                     IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void dens_lower_sensor_limit(VarBuild& b) {
     readOnlyFloat(b, kLowerSensorLimitHelp, 0,
                   u"Dens LRL"
                   u"|fr|LBE masse vol"
                   u"|de|Min.Meßsp.Dichte"
                   u"|kt|mitudo .b.LRL.e.",
                   u"8.2f");
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_dens_minimum_span(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                               IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void dens_minimum_span(VarBuild& b) {
     readOnlyFloat(b, kMinimumSpanHelp, 0,
                   u"Dens min span"
                   u"|fr|EMR mini masse vol"
                   u"|de|Min.Meßsp.Dichte"
                   u"|kt|mitudo saisyou supann",
                   u"8.2f");
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_dens_analog_value(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                               IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void dens_analog_value(VarBuild& b) {
     analogValue(b,
                 u"Dens anlog valu"
                 u"|fr|Val ana m vol"
                 u"|de|An.wert Dichte"
                 u"|kt|mitudo anarogusyuturyokuti");
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_dens_percent_range(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void dens_percent_range(VarBuild& b) {
     percentRange(b,
                  u"Dens % rnge"
                  u"|fr|% éch m vol"
                  u"|de|Dichte % Meßsp."
                  u"|kt|mitudo % rennzi",
                  UnitAt::BeforeClass);
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_dens_upper_range_value(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                    IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void dens_upper_range_value(VarBuild& b) {
     settableFloat(b, kUpperRangeHelp, 2, {},
                   u"Dens URV"
                   u"|fr|VHE masse vol"
                   u"|de|Meßende Dichte"
                   u"|kt|mitudo .b.URV.e.",
                   kDensityFormats);
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_dens_lower_range_value(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                    IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void dens_lower_range_value(VarBuild& b) {
     settableFloat(b, kLowerRangeHelp, 2, {},
                   u"Dens LRV"
                   u"|fr|VBE masse vol"
                   u"|de|Meßanfang Dichte"
                   u"|kt|mitudo .b.LRV.e.",
                   kDensityFormats);
-    return b.result();
 }
+
+constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
+    {u"dens_digital_units", variableBuilder<dens_digital_units>},
+    {u"dens_digital_value", variableBuilder<dens_digital_value>},
+    {u"dens_digital_cutoff", variableBuilder<dens_digital_cutoff>},
+    {u"dens_upper_sensor_limit", variableBuilder<dens_upper_sensor_limit>},
+    {u"dens_digital_damping", variableBuilder<dens_digital_damping>},
+    {u"dens_lower_sensor_limit", variableBuilder<dens_lower_sensor_limit>},
+    {u"dens_minimum_span", variableBuilder<dens_minimum_span>},
+    {u"dens_analog_value", variableBuilder<dens_analog_value>},
+    {u"dens_percent_range", variableBuilder<dens_percent_range>},
+    {u"dens_upper_range_value", variableBuilder<dens_upper_range_value>},
+    {u"dens_lower_range_value", variableBuilder<dens_lower_range_value>},
+    {u"dens_analog_value_1", variableBuilder<dens_analog_value>},
+    {u"dens_percent_range_1", variableBuilder<dens_percent_range>},
+    {u"dens_upper_range_value_1", variableBuilder<dens_upper_range_value>},
+    {u"dens_lower_range_value_1", variableBuilder<dens_lower_range_value>},
+    {u"dens_analog_upper_limit", variableBuilder<analogUpperLimit>},
+    {u"dens_analog_lower_limit", variableBuilder<analogLowerLimit>},
+    {u"dens_additional_analog_damping", variableBuilder<addedDamping>},
+    {u"dens_additional_analog_damping_1", variableBuilder<addedDamping>},
+};
+
+}  // namespace
+
+constinit const items::SubsystemBindings kDensityPart{.variables = kVariables};
+
+}  // namespace density_mass_total

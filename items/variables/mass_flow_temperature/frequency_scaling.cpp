@@ -57,25 +57,7 @@ void rateFactor(VarBuild& b, const FormatLadder& ladder) {
                   ladder);
 }
 
-}  // namespace process_variable
-
-ComPtr<IDDVariable> VarAttrs_mass_flow_hzfreq(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                              IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    frequencyFactor(b);
-    return b.result();
-}
-
-ComPtr<IDDVariable> VarAttrs_mass_flow_hzrate(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                              IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    rateFactor(b, kMassFlowFormats);
-    return b.result();
-}
-
-ComPtr<IDDVariable> VarAttrs_mass_flow_p_u(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                           IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void pulsesPerUnit(VarBuild& b) {
     b.validity(invalidWhenAny(kFlowOrUnits));
     settableFloat(
         b,
@@ -88,12 +70,9 @@ ComPtr<IDDVariable> VarAttrs_mass_flow_p_u(ComPtr<IKernel> Kernel, ComPtr<ICompo
         u"|de|Impulse/Einheit"
         u"|fr|Nb impuls/unité",
         u"8.3f");
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_mass_flow_u_p(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                           IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void unitsPerPulse(VarBuild& b) {
     b.validity(invalidWhenAny(kFlowOrPulses));
     settableFloat(b,
                   u"This parameter allows you to scale the frequency output in terms of the number of units of flow "
@@ -105,5 +84,22 @@ ComPtr<IDDVariable> VarAttrs_mass_flow_u_p(ComPtr<IKernel> Kernel, ComPtr<ICompo
                   u"|de|Einheiten/Puls"
                   u"|fr|Poids d'impulsion",
                   u"8.6f");
-    return b.result();
 }
+
+}  // namespace process_variable
+
+namespace mass_flow_temperature {
+namespace {
+
+constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
+    {u"mass_flow_hzfreq", variableBuilder<frequencyFactor>},
+    {u"mass_flow_hzrate", variableBuilder<rateFactor, kMassFlowFormats>},
+    {u"mass_flow_p_u", variableBuilder<pulsesPerUnit>},
+    {u"mass_flow_u_p", variableBuilder<unitsPerPulse>},
+};
+
+}  // namespace
+
+constinit const items::SubsystemBindings kFrequencyScalingPart{.variables = kVariables};
+
+}  // namespace mass_flow_temperature

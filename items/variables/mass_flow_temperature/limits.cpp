@@ -5,123 +5,80 @@
 using namespace mass_flow_temperature;
 using namespace process_variable;
 
-ComPtr<IDDVariable> VarAttrs_mass_flow_upper_sensor_limit(ComPtr<IKernel> Kernel,
-                                                          ComPtr<IComponentModel> ComponentModel, IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+namespace mass_flow_temperature {
+namespace {
+
+void mass_flow_upper_sensor_limit(VarBuild& b) {
     readOnlyFloat(b, kUpperSensorLimitHelp, 0,
                   u"Mass flo URL"
                   u"|fr|LHE déb masse"
                   u"|de|Max.Meßsp. Masse"
                   u"|kt|situryou ryuuryou .b.URL.e.",
                   u"8.2f");
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_mass_flow_lower_sensor_limit(ComPtr<IKernel> Kernel,
-                                                          ComPtr<IComponentModel> ComponentModel, IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void mass_flow_lower_sensor_limit(VarBuild& b) {
     readOnlyFloat(b, kLowerSensorLimitHelp, 0,
                   u"Mass flo LRL"
                   u"|fr|LBE déb masse"
                   u"|de|Min.Meßsp. Masse"
                   u"|kt|situryou ryuuryou .b.LRL.e.",
                   u"8.2f");
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_mass_flow_minimum_span(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                    IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void mass_flow_minimum_span(VarBuild& b) {
     readOnlyFloat(b, kMinimumSpanHelp, 0,
                   u"Mass flo min span"
                   u"|fr|EMR mini déb masse"
                   u"|de|Min. Meßsp. Masse"
                   u"|kt|situryou ryuuryou saisyou supann",
                   u"8.2f");
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_temp_upper_sensor_limit(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                     IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void temp_upper_sensor_limit(VarBuild& b) {
     readOnlyFloat(b, kUpperSensorLimitHelp, 0,
                   u"Temp URL"
                   u"|fr|LHE temp"
                   u"|de|Max.Meßsp.Temp."
                   u"|kt|onndo .b.URL.e.",
                   u"8.2f");
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_temp_lower_sensor_limit(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                     IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void temp_lower_sensor_limit(VarBuild& b) {
     readOnlyFloat(b, kLowerSensorLimitHelp, 0,
                   u"Temp LRL"
                   u"|fr|LBE temp"
                   u"|de|Min.Meßsp.Temp."
                   u"|kt|onndo .b.LRL.e.",
                   u"8.2f");
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_temp_minimum_span(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                               IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void temp_minimum_span(VarBuild& b) {
     readOnlyFloat(b, kMinimumSpanHelp, 0,
                   u"Temp min span"
                   u"|fr|EMR mini temp"
                   u"|de|Temp.min.Meßsp."
                   u"|kt|onndo saisyou supann",
                   u"8.2f");
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_mass_flow_digital_damping(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                       IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void mass_flow_digital_damping(VarBuild& b) {
     damping(b, kDigitalDampingHelp,
             u"Flo damp"
             u"|fr|Amort déb"
             u"|de|Dämfgsw.Durchfl"
             u"|kt|ryuuryou dannpinngu");
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_temp_digital_damping(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                  IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void temp_digital_damping(VarBuild& b) {
     damping(b, kDigitalDampingHelp,
             u"Temp damp"
             u"|fr|Amort temp"
             u"|de|Dämpfgswert Temp"
             u"|kt|onndo dannpinngu");
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_mass_flow_additional_analog_damping(ComPtr<IKernel> Kernel,
-                                                                 ComPtr<IComponentModel> ComponentModel,
-                                                                 IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    damping(b,
-            u"Analog Output Added Damping Value- Damping time constant applied the Analog Output. The units of this "
-            u"variable are always in seconds."
-            u"|fr|Amortissement ajouté à la sortie analogique- Constante de temps d'amortissement appliquée à la "
-            u"sortie analogique. Cette variable est toujours exprimée en secondes."
-            u"|de|Analogausgang Wert Zusatzdämpfung- Eine Dämpfungszeit, die auf den analogen Ausgang wirkt. Die "
-            u"Angabe dieser Variablen erfolgt immer in Sekunden."
-            u"|kt|anarogusyuturyoku tuika dannpinngu - dannpinngu taimuha anarogusyuturyokuni sayousimasu. "
-            u"tannihatuneni byoude arawasimasu.",
-            u"Added damp"
-            u"|fr|Amort ajouté"
-            u"|de|Zusatzdämpfung"
-            u"|kt|tuika dannpinngu");
-    return b.result();
-}
-
-ComPtr<IDDVariable> VarAttrs_mass_flow_digital_cutoff(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                      IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void mass_flow_digital_cutoff(VarBuild& b) {
     settableFloat(
         b,
         u"The mass flow rate below which the frequency/pulse output indicates zero flow, and below which totalizers "
@@ -141,5 +98,26 @@ ComPtr<IDDVariable> VarAttrs_mass_flow_digital_cutoff(ComPtr<IKernel> Kernel, Co
         u"|de|Schleichm. Masse"
         u"|kt|situryou ryuuryou kaltutoohu",
         kMassFlowFormats);
-    return b.result();
 }
+
+constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
+    {u"mass_flow_digital_cutoff", variableBuilder<mass_flow_digital_cutoff>},
+    {u"mass_flow_additional_analog_damping", variableBuilder<addedDamping>},
+    {u"mass_flow_additional_analog_damping_1", variableBuilder<addedDamping>},
+    {u"mass_flow_digital_damping", variableBuilder<mass_flow_digital_damping>},
+    {u"mass_flow_upper_sensor_limit", variableBuilder<mass_flow_upper_sensor_limit>},
+    {u"mass_flow_lower_sensor_limit", variableBuilder<mass_flow_lower_sensor_limit>},
+    {u"mass_flow_minimum_span", variableBuilder<mass_flow_minimum_span>},
+    {u"temp_additional_analog_damping", variableBuilder<addedDamping>},
+    {u"temp_additional_analog_damping_1", variableBuilder<addedDamping>},
+    {u"temp_upper_sensor_limit", variableBuilder<temp_upper_sensor_limit>},
+    {u"temp_digital_damping", variableBuilder<temp_digital_damping>},
+    {u"temp_lower_sensor_limit", variableBuilder<temp_lower_sensor_limit>},
+    {u"temp_minimum_span", variableBuilder<temp_minimum_span>},
+};
+
+}  // namespace
+
+constinit const items::SubsystemBindings kLimitsPart{.variables = kVariables};
+
+}  // namespace mass_flow_temperature

@@ -4,17 +4,12 @@
 
 namespace sensor_settings {
 
-ComPtr<IDDVariable> buildSettableFloat(ComPtr<IKernel> kernel, ComPtr<IComponentModel> componentModel,
-                                       IDDVariable** obj, const SettableFloat& v) {
-    VarBuild b(std::move(kernel), std::move(componentModel), obj);
+void settable(VarBuild& b, const SettableFloat& v) {
     if (v.validity) b.validity(*v.validity);
     process_variable::settableFloat(b, v.help, v.classFlag, v.unit, v.label, v.format);
-    return b.result();
 }
 
-ComPtr<IDDVariable> buildDiagnostic(ComPtr<IKernel> kernel, ComPtr<IComponentModel> componentModel, IDDVariable** obj,
-                                    const Diagnostic& v) {
-    VarBuild b(std::move(kernel), std::move(componentModel), obj);
+void diagnostic(VarBuild& b, const Diagnostic& v) {
     if (v.validity) b.validity(*v.validity);
     b.help(v.help);
     if (v.unit) b.constantUnit(*v.unit);
@@ -23,7 +18,6 @@ ComPtr<IDDVariable> buildDiagnostic(ComPtr<IKernel> kernel, ComPtr<IComponentMod
     b.floatType();
     b.displayFormat(v.display);
     b.handling({HandlingRead});
-    return b.result();
 }
 
 }  // namespace sensor_settings

@@ -20,9 +20,10 @@ constexpr ValidityCondition kUnitsPerPulseValidity{kFlowOrPulses, false, true};
 
 }  // namespace
 
-ComPtr<IDDVariable> VarAttrs_fi_input_frequency(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+namespace sensor_settings {
+namespace {
+
+void fi_input_frequency(VarBuild& b) {
     b.help(
         u"The frequency, in Hertz, presently being indicated on the frequency input."
         u"|fr|Fréquence, exprimée en Hz, actuellement appliquée sur l'entrée impulsions."
@@ -37,12 +38,9 @@ ComPtr<IDDVariable> VarAttrs_fi_input_frequency(ComPtr<IKernel> Kernel, ComPtr<I
     b.displayFormat(u"5d");
     b.editFormat(u"5d");
     b.handling({HandlingRead});
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_fi_scaling_method(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                               IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void fi_scaling_method(VarBuild& b) {
     ownEnumeration(
         b,
         u"This parameter allows you to scale the frequency input by using freq=flow, pulses/unit, or units/pulse. This "
@@ -57,12 +55,9 @@ ComPtr<IDDVariable> VarAttrs_fi_scaling_method(ComPtr<IKernel> Kernel, ComPtr<IC
         u"|de|FI Einheit",
         kScalingMethodRows, {HandlingRead, HandlingWrite});
     b.editActions({u"must_send_fi_scaling"});
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_fi_freq_factor(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                            IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void fi_freq_factor(VarBuild& b) {
     settableFloat(
         b,
         u"The number of cycles, in Hertz, that equal a proportional flow rate represented by the frequency input."
@@ -74,12 +69,9 @@ ComPtr<IDDVariable> VarAttrs_fi_freq_factor(ComPtr<IKernel> Kernel, ComPtr<IComp
         u"|de|Frequenzfaktor"
         u"|kt|syuuhasuu fwakuta-",
         u"8.2f");
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_fi_flow_rate_factor(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                 IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void fi_flow_rate_factor(VarBuild& b) {
     b.validity(kRateFactorValidity);
     settableFloat(
         b,
@@ -96,12 +88,9 @@ ComPtr<IDDVariable> VarAttrs_fi_flow_rate_factor(ComPtr<IKernel> Kernel, ComPtr<
         u"|de|Fakt.Durchfl.rate"
         u"|kt|re-to fwakuta-",
         u"8.2f");
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_fi_pulsesPerUnit(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                              IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void fi_pulsesPerUnit(VarBuild& b) {
     b.validity(kPulsesPerUnitValidity);
     settableFloat(
         b,
@@ -115,12 +104,9 @@ ComPtr<IDDVariable> VarAttrs_fi_pulsesPerUnit(ComPtr<IKernel> Kernel, ComPtr<ICo
         u"|de|Impulse/Einheit"
         u"|fr|Nb impuls/unité",
         u"8.3f");
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_fi_unitsPerPulse(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                              IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void fi_unitsPerPulse(VarBuild& b) {
     b.validity(kUnitsPerPulseValidity);
     settableFloat(b,
                   u"This parameter allows you to scale the frequency input in terms of the number of units of flow "
@@ -134,12 +120,9 @@ ComPtr<IDDVariable> VarAttrs_fi_unitsPerPulse(ComPtr<IKernel> Kernel, ComPtr<ICo
                   u"|de|Einheiten/Puls"
                   u"|fr|Poids d'impulsion",
                   u"8.6f");
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_fi_k_factor(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                         IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void fi_k_factor(VarBuild& b) {
     settableFloat(
         b,
         u"The number of frequency pulses per unit of flow that the frequency is inputting.  For example 10 pulses/kg."
@@ -150,5 +133,20 @@ ComPtr<IDDVariable> VarAttrs_fi_k_factor(ComPtr<IKernel> Kernel, ComPtr<ICompone
         u"|fr|Facteur K"
         u"|de|K Faktor",
         u"8.2f");
-    return b.result();
 }
+
+constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
+    {u"fi_input_frequency", variableBuilder<fi_input_frequency>},
+    {u"fi_scaling_method", variableBuilder<fi_scaling_method>},
+    {u"fi_freq_factor", variableBuilder<fi_freq_factor>},
+    {u"fi_flow_rate_factor", variableBuilder<fi_flow_rate_factor>},
+    {u"fi_pulsesPerUnit", variableBuilder<fi_pulsesPerUnit>},
+    {u"fi_unitsPerPulse", variableBuilder<fi_unitsPerPulse>},
+    {u"fi_k_factor", variableBuilder<fi_k_factor>},
+};
+
+}  // namespace
+
+constinit const items::SubsystemBindings kFrequencyInputPart{.variables = kVariables};
+
+}  // namespace sensor_settings

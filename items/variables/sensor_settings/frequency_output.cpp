@@ -23,9 +23,10 @@ constexpr EnumRow kFoPowerRows[] = {
 
 }  // namespace
 
-ComPtr<IDDVariable> VarAttrs_rt_freq(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                     IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+namespace sensor_settings {
+namespace {
+
+void rt_freq(VarBuild& b) {
     b.help(
         u"The frequency, in Hertz, presently being indicated on the frequency output."
         u"|de|Zur Zeit ausgegebene Frequenz in Hz."
@@ -39,12 +40,9 @@ ComPtr<IDDVariable> VarAttrs_rt_freq(ComPtr<IKernel> Kernel, ComPtr<IComponentMo
     b.floatType();
     b.displayFormat(u"6.1f");
     b.handling({HandlingRead});
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_fo_scaling_method(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                               IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void fo_scaling_method(VarBuild& b) {
     ownEnumeration(
         b,
         u"This parameter allows you to scale the frequency output by using freq=flow, pulses/unit, or units/pulse. "
@@ -60,12 +58,9 @@ ComPtr<IDDVariable> VarAttrs_fo_scaling_method(ComPtr<IKernel> Kernel, ComPtr<IC
         u"|fr|Mode de réglage imp",
         kScalingMethodRows, {HandlingRead, HandlingWrite});
     b.editActions({u"must_send_scaling"});
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_fo_polarity(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                         IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void fo_polarity(VarBuild& b) {
     ownEnumeration(b,
                    u"This parameter allows you to set the polarity of the frequency output."
                    u"|fr|Ce paramètre permet choisir la polarité de la sortie impulsions."
@@ -75,12 +70,9 @@ ComPtr<IDDVariable> VarAttrs_fo_polarity(ComPtr<IKernel> Kernel, ComPtr<ICompone
                    u"|fr|Polarité"
                    u"|de|Polarität",
                    kPolarityRows, {HandlingRead, HandlingWrite});
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_fo_power(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                      IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void fo_power(VarBuild& b) {
     ownEnumeration(
         b,
         u"This parameter identifies the power source (Internal or External) for the frequency output."
@@ -91,12 +83,9 @@ ComPtr<IDDVariable> VarAttrs_fo_power(ComPtr<IKernel> Kernel, ComPtr<IComponentM
         u"|fr|Alimentation"
         u"|de|Spannungsvers",
         kFoPowerRows, {HandlingRead, HandlingWrite});
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_pulse_width(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                         IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void pulse_width(VarBuild& b) {
     settableFloat(
         b,
         u"A programmable time period, in seconds, that defines the crossover frequency for the frequency output, where "
@@ -113,12 +102,9 @@ ComPtr<IDDVariable> VarAttrs_pulse_width(ComPtr<IKernel> Kernel, ComPtr<ICompone
         u"|de|Max.Impulsweite"
         u"|fr|Larg d'impuls max",
         u"5.3f");
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_fixfreq(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                     IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void fixfreq(VarBuild& b) {
     settableFloat(
         b,
         u"A value (in Hertz) that will be indicated on the frequency output for the purpose of a loop test."
@@ -130,5 +116,16 @@ ComPtr<IDDVariable> VarAttrs_fixfreq(ComPtr<IKernel> Kernel, ComPtr<IComponentMo
         u"|de|Festwert Freq"
         u"|kt|kotei syuuhasuu",
         u"8.2f");
-    return b.result();
 }
+
+constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
+    {u"rt_freq", variableBuilder<rt_freq>},         {u"fo_scaling_method", variableBuilder<fo_scaling_method>},
+    {u"fo_polarity", variableBuilder<fo_polarity>}, {u"fo_power", variableBuilder<fo_power>},
+    {u"pulse_width", variableBuilder<pulse_width>}, {u"fixfreq", variableBuilder<fixfreq>},
+};
+
+}  // namespace
+
+constinit const items::SubsystemBindings kFrequencyOutputPart{.variables = kVariables};
+
+}  // namespace sensor_settings

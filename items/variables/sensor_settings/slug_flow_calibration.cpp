@@ -22,8 +22,10 @@ constexpr Text kFlowCalibrationHelp =
 
 }  // namespace
 
-ComPtr<IDDVariable> VarAttrs_slughi(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel, IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+namespace sensor_settings {
+namespace {
+
+void slughi(VarBuild& b) {
     settableFloat(b,
                   u"A programmable high limit on density, which enables the transmitter to indicate slug flow "
                   u"(extremes in fluid density caused by slugs of gas or accumulation of solids in a liquid flow "
@@ -39,11 +41,9 @@ ComPtr<IDDVariable> VarAttrs_slughi(ComPtr<IKernel> Kernel, ComPtr<IComponentMod
                   u"|de|Oberer Dichtegrenzwert"
                   u"|fr|Lim haute écl biph",
                   u"5.4f");
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_sluglo(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel, IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void sluglo(VarBuild& b) {
     settableFloat(b,
                   u"A programmable low limit on density, which enables the transmitter to indicate slug flow (extremes "
                   u"in fluid density caused by slugs of gas or accumulation of solids in a liquid flow stream) if "
@@ -59,12 +59,9 @@ ComPtr<IDDVariable> VarAttrs_sluglo(ComPtr<IKernel> Kernel, ComPtr<IComponentMod
                   u"|de|Unterer Dichtegrenzwert"
                   u"|fr|Lim basse écl biph",
                   u"5.4f");
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_slug_duration(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                           IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void slug_duration(VarBuild& b) {
     b.help(
         u"A programmable time period, from 0.00 to 60.00 seconds, during which outputs representing flow hold their "
         u"last measured value before indicating slug flow."
@@ -82,11 +79,9 @@ ComPtr<IDDVariable> VarAttrs_slug_duration(ComPtr<IKernel> Kernel, ComPtr<ICompo
     b.displayFormat(u"5.2f");
     b.editFormat(u"5.2f");
     b.handling({HandlingRead, HandlingWrite});
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_flocal(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel, IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void flocal(VarBuild& b) {
     b.validity(kOtherSensorOnly);
     b.help(kFlowCalibrationHelp);
     b.classes({2});
@@ -96,16 +91,27 @@ ComPtr<IDDVariable> VarAttrs_flocal(ComPtr<IKernel> Kernel, ComPtr<IComponentMod
         u"|fr|Coef étal débit");
     b.type(TypeAscii, 10);
     b.handling({HandlingRead, HandlingWrite});
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_fcf(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel, IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void fcf(VarBuild& b) {
     b.validity(kVorrelSensorOnly);
     b.help(kFlowCalibrationHelp);
     b.classes({2});
     b.label(u"FCF");
     b.type(TypeAscii, 10);
     b.handling({HandlingRead, HandlingWrite});
-    return b.result();
 }
+
+constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
+    {u"slughi", variableBuilder<slughi>},
+    {u"sluglo", variableBuilder<sluglo>},
+    {u"slug_duration", variableBuilder<slug_duration>},
+    {u"flocal", variableBuilder<flocal>},
+    {u"fcf", variableBuilder<fcf>},
+};
+
+}  // namespace
+
+constinit const items::SubsystemBindings kSlugFlowCalibrationPart{.variables = kVariables};
+
+}  // namespace sensor_settings

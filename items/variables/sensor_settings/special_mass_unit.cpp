@@ -34,10 +34,11 @@ void specialUnitText(VarBuild& b, Text help, Text label) {
 using namespace process_variable;
 using namespace sensor_settings;
 
-ComPtr<IDDVariable> VarAttrs_sp_mass(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                     IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    specialUnitBase(Kernel.get(), b,
+namespace sensor_settings {
+namespace {
+
+void sp_mass(VarBuild& b) {
+    specialUnitBase(b.kernel(), b,
                     u"A standard engineering unit that serves as the mass component in a special unit."
                     u"|de|Grundeinheit für Masse zum Aufbau einer Spezialeinheit."
                     u"|fr|Unité standard servant de composante de masse pour l'unité spéciale.",
@@ -45,34 +46,25 @@ ComPtr<IDDVariable> VarAttrs_sp_mass(ComPtr<IKernel> Kernel, ComPtr<IComponentMo
                     u"|de|Grundeinheit Masse"
                     u"|fr|Unt de base masse",
                     kSpecialMassUnitCodes);
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_sp_mass_time(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                          IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    specialUnitBase(Kernel.get(), b, kBaseTimeUnitHelp,
+void sp_mass_time(VarBuild& b) {
+    specialUnitBase(b.kernel(), b, kBaseTimeUnitHelp,
                     u"Base mass time"
                     u"|de|Zeitbasis Masse"
                     u"|fr|Unt de temps masse",
                     kBaseTimeUnitCodes);
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_sp_mass_fact(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                          IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void sp_mass_fact(VarBuild& b) {
     settableFloat(b, u"A programmable divider for the base mass unit in a special unit.", 2, {},
                   u"Mass flo conv factr"
                   u"|de|Faktor Masse->Spezial"
                   u"|fr|fact conv masse",
                   u".4f");
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_sp_mass_rate_text(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                               IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void sp_mass_rate_text(VarBuild& b) {
     specialUnitText(b,
                     u"A 1 to 8 character description of a special unit of flow."
                     u"|de|Text für Durchfluß-Spezialeinheit (Masse). Maximal 8 Zeichen."
@@ -80,12 +72,9 @@ ComPtr<IDDVariable> VarAttrs_sp_mass_rate_text(ComPtr<IKernel> Kernel, ComPtr<IC
                     u"Mass flo text"
                     u"|de|Spezialeinh.Masse"
                     u"|fr|Symb débit masse");
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_sp_mass_total_text(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void sp_mass_total_text(VarBuild& b) {
     specialUnitText(b,
                     u"A 1 to 8 character description of a special unit of mass, which is based on the special unit of "
                     u"flow to represent total."
@@ -95,5 +84,18 @@ ComPtr<IDDVariable> VarAttrs_sp_mass_total_text(ComPtr<IKernel> Kernel, ComPtr<I
                     u"Mass totl text"
                     u"|de|Spezialeinh.Masse Zähler"
                     u"|fr|Symb total masse");
-    return b.result();
 }
+
+constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
+    {u"sp_mass", variableBuilder<sp_mass>},
+    {u"sp_mass_time", variableBuilder<sp_mass_time>},
+    {u"sp_mass_fact", variableBuilder<sp_mass_fact>},
+    {u"sp_mass_rate_text", variableBuilder<sp_mass_rate_text>},
+    {u"sp_mass_total_text", variableBuilder<sp_mass_total_text>},
+};
+
+}  // namespace
+
+constinit const items::SubsystemBindings kSpecialMassUnitPart{.variables = kVariables};
+
+}  // namespace sensor_settings

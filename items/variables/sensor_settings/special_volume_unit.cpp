@@ -11,10 +11,11 @@ constexpr LONG kSpecialVolumeUnitCodes[] = {40, 41, 42, 43, 46, 112};
 
 }  // namespace
 
-ComPtr<IDDVariable> VarAttrs_sp_volume(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                       IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    specialUnitBase(Kernel.get(), b,
+namespace sensor_settings {
+namespace {
+
+void sp_volume(VarBuild& b) {
+    specialUnitBase(b.kernel(), b,
                     u"A standard engineering unit that serves as the volume component in a special unit."
                     u"|de|Grundeinheit für Volumen zum Aufbau einer Spezialeinheit."
                     u"|fr|Unité standard servant de composante de volume pour l'unité spéciale.",
@@ -22,34 +23,25 @@ ComPtr<IDDVariable> VarAttrs_sp_volume(ComPtr<IKernel> Kernel, ComPtr<IComponent
                     u"|de| Grundeinheit Vol."
                     u"|fr|Unt de base vol",
                     kSpecialVolumeUnitCodes);
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_sp_volume_time(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                            IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    specialUnitBase(Kernel.get(), b, kBaseTimeUnitHelp,
+void sp_volume_time(VarBuild& b) {
+    specialUnitBase(b.kernel(), b, kBaseTimeUnitHelp,
                     u"Base vol time"
                     u"|de|Zeitbasis Vol"
                     u"|fr|Unt de temps vol",
                     kBaseTimeUnitCodes);
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_sp_volume_fact(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                            IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void sp_volume_fact(VarBuild& b) {
     settableFloat(b, u"A programmable divider for the base volume unit in a special unit.", 2, {},
                   u"Vol flo conv factr"
                   u"|de|Faktor Vol.->Spezial "
                   u"|fr|Fact conv vol",
                   u".4f");
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_sp_volume_rate_text(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                 IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void sp_volume_rate_text(VarBuild& b) {
     specialUnitText(b,
                     u"A 1 to 8 character description of a special unit of flow."
                     u"|de|Text für Durchfluß-Spezialeinheit (Volumen). Maximal 8 Zeichen."
@@ -57,12 +49,9 @@ ComPtr<IDDVariable> VarAttrs_sp_volume_rate_text(ComPtr<IKernel> Kernel, ComPtr<
                     u"Vol flo text"
                     u"|de|Spezialeinheit Vol."
                     u"|fr|Symb débit vol");
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_sp_volume_total_text(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                  IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void sp_volume_total_text(VarBuild& b) {
     specialUnitText(
         b,
         u"A 1 to 8 character description of a special unit of volume, which is based on the special unit of flow to "
@@ -73,5 +62,18 @@ ComPtr<IDDVariable> VarAttrs_sp_volume_total_text(ComPtr<IKernel> Kernel, ComPtr
         u"Vol totl text"
         u"|de|Spezialeinh.Vol.Zähler"
         u"|fr|Symb total vol");
-    return b.result();
 }
+
+constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
+    {u"sp_volume", variableBuilder<sp_volume>},
+    {u"sp_volume_time", variableBuilder<sp_volume_time>},
+    {u"sp_volume_fact", variableBuilder<sp_volume_fact>},
+    {u"sp_volume_rate_text", variableBuilder<sp_volume_rate_text>},
+    {u"sp_volume_total_text", variableBuilder<sp_volume_total_text>},
+};
+
+}  // namespace
+
+constinit const items::SubsystemBindings kSpecialVolumeUnitPart{.variables = kVariables};
+
+}  // namespace sensor_settings

@@ -5,20 +5,18 @@
 using namespace process_variable;
 using namespace volume_pressure_drive;
 
-ComPtr<IDDVariable> VarAttrs_vol_flow_digital_value(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                    IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+namespace volume_pressure_drive {
+namespace {
+
+void vol_flow_digital_value(VarBuild& b) {
     digitalValue(b,
                  u"Vol flo"
                  u"|fr|Débit volumique"
                  u"|de|Volumenfluß",
                  kVolumeFlowFormats);
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_vol_flow_digital_cutoff(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                     IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void vol_flow_digital_cutoff(VarBuild& b) {
     settableFloat(
         b,
         u"The volume flow rate below which the frequency/pulse output indicates zero flow, and below which totalizers "
@@ -38,47 +36,35 @@ ComPtr<IDDVariable> VarAttrs_vol_flow_digital_cutoff(ComPtr<IKernel> Kernel, Com
         u"|de|Schleichm. Vol."
         u"|kt|taiseki ryuuryou kaltutoohu",
         kVolumeFlowFormats);
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_vtot_digital_value(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void vtot_digital_value(VarBuild& b) {
     digitalValue(b,
                  u"Vol totl"
                  u"|fr|Total en vol"
                  u"|de|Ges.Volumenfluß"
                  u"|kt|taiseki to-taru",
                  kVolumeFlowFormats);
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_vinv_digital_value(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void vinv_digital_value(VarBuild& b) {
     digitalValue(b,
                  u"Vol inventory"
                  u"|fr|Total gén en vol"
                  u"|de|Ges.zähl.Volumen"
                  u"|kt|taiseki innbenntori-",
                  kVolumeFlowFormats);
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_pres_digital_value(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void pres_digital_value(VarBuild& b) {
     digitalValue(b,
                  u"Pressure"
                  u"|de|Druck"
                  u"|fr|Pression",
                  u".2f");
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_drive_digital_value(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                 IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void drive_digital_value(VarBuild& b) {
     b.help(
         u"The drive gain of the transmitter."
         u"|de|Die Antriebsspannung des Transmitters."
@@ -88,5 +74,19 @@ ComPtr<IDDVariable> VarAttrs_drive_digital_value(ComPtr<IKernel> Kernel, ComPtr<
                  u"|de|Antrieb"
                  u"|fr|Excit.",
                  u"8.3f");
-    return b.result();
 }
+
+constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
+    {u"vol_flow_digital_value", variableBuilder<vol_flow_digital_value>},
+    {u"vol_flow_digital_cutoff", variableBuilder<vol_flow_digital_cutoff>},
+    {u"vtot_digital_value", variableBuilder<vtot_digital_value>},
+    {u"vinv_digital_value", variableBuilder<vinv_digital_value>},
+    {u"pres_digital_value", variableBuilder<pres_digital_value>},
+    {u"drive_digital_value", variableBuilder<drive_digital_value>},
+};
+
+}  // namespace
+
+constinit const items::SubsystemBindings kDigitalValuesPart{.variables = kVariables};
+
+}  // namespace volume_pressure_drive
