@@ -27,117 +27,102 @@ void dens_digital_units(VarBuild& b) {
                  kDensityUnitCodes, kDensityOwnRows);
 }
 
-void dens_digital_value(VarBuild& b) {
-    digitalValue(b,
-                 u"Dens"
-                 u"|fr|Masse volumique"
-                 u"|de|Dichte",
-                 kDensityFormats);
-}
+constexpr DigitalValue dens_digital_value{
+    u"Dens"
+    u"|fr|Masse volumique"
+    u"|de|Dichte",
+    kDensityFormats};
 
-void dens_digital_cutoff(VarBuild& b) {
-    settableFloat(b,
-                  u"The density below which the density indicates zero."
-                  u"|fr|Masse volumique en dessous de laquelle le transmetteur indique une masse volumique de 0."
-                  u"|de|Unterhalb dieses Dichtegrenzwerts wird der Durchfluss als null angezeigt und die Zähler "
-                  u"stoppen.",
-                  0, {},
-                  u"Dens Cutoff"
-                  u"|fr|Seuil coup. Mvol"
-                  u"|de|Dichteabbruch",
-                  kDensityFormats);
-}
+constexpr SettableFloat dens_digital_cutoff{
+    u"The density below which the density indicates zero."
+    u"|fr|Masse volumique en dessous de laquelle le transmetteur indique une masse volumique de 0."
+    u"|de|Unterhalb dieses Dichtegrenzwerts wird der Durchfluss als null angezeigt und die Zähler "
+    u"stoppen.",
+    0,
+    {},
+    u"Dens Cutoff"
+    u"|fr|Seuil coup. Mvol"
+    u"|de|Dichteabbruch",
+    kDensityFormats};
 
-void dens_upper_sensor_limit(VarBuild& b) {
-    readOnlyFloat(b, kUpperSensorLimitHelp, 0,
-                  u"Dens URL"
-                  u"|fr|LHE masse vol"
-                  u"|de|Max.Meßsp.Dichte"
-                  u"|kt|mitudo .b.URL.e.",
-                  u"8.2f");
-}
+constexpr ReadOnlyFloat dens_upper_sensor_limit{kUpperSensorLimitHelp, 0,
+                                                u"Dens URL"
+                                                u"|fr|LHE masse vol"
+                                                u"|de|Max.Meßsp.Dichte"
+                                                u"|kt|mitudo .b.URL.e.",
+                                                u"8.2f"};
 
-void dens_digital_damping(VarBuild& b) {
-    damping(b, kDigitalDampingHelp,
-            u"Dens damp"
-            u"|fr|Amort masse vol"
-            u"|de|Dämpfgsw.Dichte"
-            u"|kt|mitudo dannpinngu");
-}
+constexpr Damping dens_digital_damping{kDigitalDampingHelp,
+                                       u"Dens damp"
+                                       u"|fr|Amort masse vol"
+                                       u"|de|Dämpfgsw.Dichte"
+                                       u"|kt|mitudo dannpinngu"};
 
-void dens_lower_sensor_limit(VarBuild& b) {
-    readOnlyFloat(b, kLowerSensorLimitHelp, 0,
-                  u"Dens LRL"
-                  u"|fr|LBE masse vol"
-                  u"|de|Min.Meßsp.Dichte"
-                  u"|kt|mitudo .b.LRL.e.",
-                  u"8.2f");
-}
+constexpr ReadOnlyFloat dens_lower_sensor_limit{kLowerSensorLimitHelp, 0,
+                                                u"Dens LRL"
+                                                u"|fr|LBE masse vol"
+                                                u"|de|Min.Meßsp.Dichte"
+                                                u"|kt|mitudo .b.LRL.e.",
+                                                u"8.2f"};
 
-void dens_minimum_span(VarBuild& b) {
-    readOnlyFloat(b, kMinimumSpanHelp, 0,
-                  u"Dens min span"
-                  u"|fr|EMR mini masse vol"
-                  u"|de|Min.Meßsp.Dichte"
-                  u"|kt|mitudo saisyou supann",
-                  u"8.2f");
-}
+constexpr ReadOnlyFloat dens_minimum_span{kMinimumSpanHelp, 0,
+                                          u"Dens min span"
+                                          u"|fr|EMR mini masse vol"
+                                          u"|de|Min.Meßsp.Dichte"
+                                          u"|kt|mitudo saisyou supann",
+                                          u"8.2f"};
 
-void dens_analog_value(VarBuild& b) {
-    analogValue(b,
-                u"Dens anlog valu"
-                u"|fr|Val ana m vol"
-                u"|de|An.wert Dichte"
-                u"|kt|mitudo anarogusyuturyokuti");
-}
+constexpr AnalogValue dens_analog_value{
+    u"Dens anlog valu"
+    u"|fr|Val ana m vol"
+    u"|de|An.wert Dichte"
+    u"|kt|mitudo anarogusyuturyokuti"};
 
-void dens_percent_range(VarBuild& b) {
-    percentRange(b,
-                 u"Dens % rnge"
-                 u"|fr|% éch m vol"
-                 u"|de|Dichte % Meßsp."
-                 u"|kt|mitudo % rennzi",
-                 UnitAt::BeforeClass);
-}
+constexpr PercentRange dens_percent_range{
+    u"Dens % rnge"
+    u"|fr|% éch m vol"
+    u"|de|Dichte % Meßsp."
+    u"|kt|mitudo % rennzi",
+    UnitAt::BeforeClass};
 
-void dens_upper_range_value(VarBuild& b) {
-    settableFloat(b, kUpperRangeHelp, 2, {},
-                  u"Dens URV"
-                  u"|fr|VHE masse vol"
-                  u"|de|Meßende Dichte"
-                  u"|kt|mitudo .b.URV.e.",
-                  kDensityFormats);
-}
+constexpr SettableFloat dens_upper_range_value{kUpperRangeHelp,
+                                               2,
+                                               {},
+                                               u"Dens URV"
+                                               u"|fr|VHE masse vol"
+                                               u"|de|Meßende Dichte"
+                                               u"|kt|mitudo .b.URV.e.",
+                                               kDensityFormats};
 
-void dens_lower_range_value(VarBuild& b) {
-    settableFloat(b, kLowerRangeHelp, 2, {},
-                  u"Dens LRV"
-                  u"|fr|VBE masse vol"
-                  u"|de|Meßanfang Dichte"
-                  u"|kt|mitudo .b.LRV.e.",
-                  kDensityFormats);
-}
+constexpr SettableFloat dens_lower_range_value{kLowerRangeHelp,
+                                               2,
+                                               {},
+                                               u"Dens LRV"
+                                               u"|fr|VBE masse vol"
+                                               u"|de|Meßanfang Dichte"
+                                               u"|kt|mitudo .b.LRV.e.",
+                                               kDensityFormats};
 
 constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
     {u"dens_digital_units", variableBuilder<dens_digital_units>},
-    {u"dens_digital_value", variableBuilder<dens_digital_value>},
-    {u"dens_digital_cutoff", variableBuilder<dens_digital_cutoff>},
-    {u"dens_upper_sensor_limit", variableBuilder<dens_upper_sensor_limit>},
-    {u"dens_digital_damping", variableBuilder<dens_digital_damping>},
-    {u"dens_lower_sensor_limit", variableBuilder<dens_lower_sensor_limit>},
-    {u"dens_minimum_span", variableBuilder<dens_minimum_span>},
-    {u"dens_analog_value", variableBuilder<dens_analog_value>},
-    {u"dens_percent_range", variableBuilder<dens_percent_range>},
-    {u"dens_upper_range_value", variableBuilder<dens_upper_range_value>},
-    {u"dens_lower_range_value", variableBuilder<dens_lower_range_value>},
-    {u"dens_analog_value_1", variableBuilder<dens_analog_value>},
-    {u"dens_percent_range_1", variableBuilder<dens_percent_range>},
-    {u"dens_upper_range_value_1", variableBuilder<dens_upper_range_value>},
-    {u"dens_lower_range_value_1", variableBuilder<dens_lower_range_value>},
-    {u"dens_analog_upper_limit", variableBuilder<analogUpperLimit>},
-    {u"dens_analog_lower_limit", variableBuilder<analogLowerLimit>},
-    {u"dens_additional_analog_damping", variableBuilder<addedDamping>},
-    {u"dens_additional_analog_damping_1", variableBuilder<addedDamping>},
+    {u"dens_digital_value", variableBuilder<digitalValue, dens_digital_value>},
+    {u"dens_digital_cutoff", variableBuilder<settableFloat, dens_digital_cutoff>},
+    {u"dens_upper_sensor_limit", variableBuilder<readOnlyFloat, dens_upper_sensor_limit>},
+    {u"dens_digital_damping", variableBuilder<damping, dens_digital_damping>},
+    {u"dens_lower_sensor_limit", variableBuilder<readOnlyFloat, dens_lower_sensor_limit>},
+    {u"dens_minimum_span", variableBuilder<readOnlyFloat, dens_minimum_span>},
+    {u"dens_analog_value", variableBuilder<analogValue, dens_analog_value>},
+    {u"dens_percent_range", variableBuilder<percentRange, dens_percent_range>},
+    {u"dens_upper_range_value", variableBuilder<settableFloat, dens_upper_range_value>},
+    {u"dens_lower_range_value", variableBuilder<settableFloat, dens_lower_range_value>},
+    {u"dens_analog_value_1", variableBuilder<analogValue, dens_analog_value>},
+    {u"dens_percent_range_1", variableBuilder<percentRange, dens_percent_range>},
+    {u"dens_upper_range_value_1", variableBuilder<settableFloat, dens_upper_range_value>},
+    {u"dens_lower_range_value_1", variableBuilder<settableFloat, dens_lower_range_value>},
+    {u"dens_analog_upper_limit", variableBuilder<readOnlyFloat, kAnalogUpperLimit>},
+    {u"dens_analog_lower_limit", variableBuilder<readOnlyFloat, kAnalogLowerLimit>},
+    {u"dens_additional_analog_damping", variableBuilder<damping, kAddedDamping>},
+    {u"dens_additional_analog_damping_1", variableBuilder<damping, kAddedDamping>},
 };
 
 }  // namespace

@@ -18,28 +18,24 @@ void mtot_digital_units(VarBuild& b) {
                   kMassTotalUnitCodes);
 }
 
-void mtot_digital_value(VarBuild& b) {
-    digitalValue(b,
-                 u"Mass totl"
-                 u"|fr|Total en masse"
-                 u"|de|Masse total"
-                 u"|kt|situryou to-taru",
-                 kMassFlowFormats);
-}
+constexpr DigitalValue mtot_digital_value{
+    u"Mass totl"
+    u"|fr|Total en masse"
+    u"|de|Masse total"
+    u"|kt|situryou to-taru",
+    kMassFlowFormats};
 
-void minv_digital_value(VarBuild& b) {
-    digitalValue(b,
-                 u"Mass inventory"
-                 u"|fr|Total gén en masse"
-                 u"|de|Ges.zählg.Masse"
-                 u"|kt|situryou innbenntori-",
-                 kMassFlowFormats);
-}
+constexpr DigitalValue minv_digital_value{
+    u"Mass inventory"
+    u"|fr|Total gén en masse"
+    u"|de|Ges.zählg.Masse"
+    u"|kt|situryou innbenntori-",
+    kMassFlowFormats};
 
 constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
     {u"mtot_digital_units", variableBuilder<mtot_digital_units>},
-    {u"mtot_digital_value", variableBuilder<mtot_digital_value>},
-    {u"minv_digital_value", variableBuilder<minv_digital_value>},
+    {u"mtot_digital_value", variableBuilder<digitalValue, mtot_digital_value>},
+    {u"minv_digital_value", variableBuilder<digitalValue, minv_digital_value>},
 };
 
 }  // namespace

@@ -9,68 +9,56 @@ using namespace process_variable;
 namespace mass_flow_temperature {
 namespace {
 
-void mass_flow_digital_value(VarBuild& b) {
-    digitalValue(b,
-                 u"Mass flo"
-                 u"|fr|Débit massique"
-                 u"|de|Massefluß",
-                 kMassFlowFormats);
-}
+constexpr DigitalValue mass_flow_digital_value{
+    u"Mass flo"
+    u"|fr|Débit massique"
+    u"|de|Massefluß",
+    kMassFlowFormats};
 
-void mass_flow_analog_value(VarBuild& b) {
-    analogValue(b,
-                u"Mass flo anlog valu"
-                u"|fr|Val ana déb masse"
-                u"|de|Anal.wert Masse"
-                u"|kt|situryou ryuuryou anarogusyuturyokuti");
-}
+constexpr AnalogValue mass_flow_analog_value{
+    u"Mass flo anlog valu"
+    u"|fr|Val ana déb masse"
+    u"|de|Anal.wert Masse"
+    u"|kt|situryou ryuuryou anarogusyuturyokuti"};
 
-void mass_flow_percent_range(VarBuild& b) {
-    percentRange(b,
-                 u"Mass flo % rnge"
-                 u"|fr|% éch déb masse"
-                 u"|de|% Meßsp. Masse"
-                 u"|kt|situryou ryuuryou % rennzi",
-                 UnitAt::BeforeClass);
-}
+constexpr PercentRange mass_flow_percent_range{
+    u"Mass flo % rnge"
+    u"|fr|% éch déb masse"
+    u"|de|% Meßsp. Masse"
+    u"|kt|situryou ryuuryou % rennzi",
+    UnitAt::BeforeClass};
 
-void temp_digital_value(VarBuild& b) {
-    digitalValue(b,
-                 u"Temp"
-                 u"|fr|Température"
-                 u"|de|Temp.dig.Wert",
-                 u".1f");
-}
+constexpr DigitalValue temp_digital_value{
+    u"Temp"
+    u"|fr|Température"
+    u"|de|Temp.dig.Wert",
+    u".1f"};
 
-void temp_analog_value(VarBuild& b) {
-    analogValue(b,
-                u"Temp anlog valu"
-                u"|fr|Val ana temp"
-                u"|de|Temp.Analogwert"
-                u"|kt|onndo anarogusyuturyokuti");
-}
+constexpr AnalogValue temp_analog_value{
+    u"Temp anlog valu"
+    u"|fr|Val ana temp"
+    u"|de|Temp.Analogwert"
+    u"|kt|onndo anarogusyuturyokuti"};
 
 // The constant unit comes after the class flags here, where the mass flow one has it before.
-void temp_percent_range(VarBuild& b) {
-    percentRange(b,
-                 u"Temp % rnge"
-                 u"|fr|% éch temp"
-                 u"|de|Temp.% Meßspanne"
-                 u"|kt|onndo % rennzi",
-                 UnitAt::AfterClass);
-}
+constexpr PercentRange temp_percent_range{
+    u"Temp % rnge"
+    u"|fr|% éch temp"
+    u"|de|Temp.% Meßspanne"
+    u"|kt|onndo % rennzi",
+    UnitAt::AfterClass};
 
 constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
-    {u"mass_flow_digital_value", variableBuilder<mass_flow_digital_value>},
-    {u"mass_flow_analog_value", variableBuilder<mass_flow_analog_value>},
-    {u"mass_flow_analog_value_1", variableBuilder<mass_flow_analog_value>},
-    {u"mass_flow_percent_range", variableBuilder<mass_flow_percent_range>},
-    {u"mass_flow_percent_range_1", variableBuilder<mass_flow_percent_range>},
-    {u"temp_digital_value", variableBuilder<temp_digital_value>},
-    {u"temp_analog_value", variableBuilder<temp_analog_value>},
-    {u"temp_percent_range", variableBuilder<temp_percent_range>},
-    {u"temp_analog_value_1", variableBuilder<temp_analog_value>},
-    {u"temp_percent_range_1", variableBuilder<temp_percent_range>},
+    {u"mass_flow_digital_value", variableBuilder<digitalValue, mass_flow_digital_value>},
+    {u"mass_flow_analog_value", variableBuilder<analogValue, mass_flow_analog_value>},
+    {u"mass_flow_analog_value_1", variableBuilder<analogValue, mass_flow_analog_value>},
+    {u"mass_flow_percent_range", variableBuilder<percentRange, mass_flow_percent_range>},
+    {u"mass_flow_percent_range_1", variableBuilder<percentRange, mass_flow_percent_range>},
+    {u"temp_digital_value", variableBuilder<digitalValue, temp_digital_value>},
+    {u"temp_analog_value", variableBuilder<analogValue, temp_analog_value>},
+    {u"temp_percent_range", variableBuilder<percentRange, temp_percent_range>},
+    {u"temp_analog_value_1", variableBuilder<analogValue, temp_analog_value>},
+    {u"temp_percent_range_1", variableBuilder<percentRange, temp_percent_range>},
 };
 
 }  // namespace

@@ -8,55 +8,55 @@ using namespace process_variable;
 namespace mass_flow_temperature {
 namespace {
 
-void mass_flow_upper_range_value(VarBuild& b) {
-    settableFloat(b, kUpperRangeHelp, 2, {},
-                  u"Mass flo URV"
-                  u"|fr|VHE déb masse"
-                  u"|de|Meßende Masse"
-                  u"|kt|situryou ryuuryou .b.URV.e.",
-                  kMassFlowFormats);
-}
+constexpr SettableFloat mass_flow_upper_range_value{kUpperRangeHelp,
+                                                    2,
+                                                    {},
+                                                    u"Mass flo URV"
+                                                    u"|fr|VHE déb masse"
+                                                    u"|de|Meßende Masse"
+                                                    u"|kt|situryou ryuuryou .b.URV.e.",
+                                                    kMassFlowFormats};
 
-void mass_flow_lower_range_value(VarBuild& b) {
-    settableFloat(b, kLowerRangeHelp, 2, {},
-                  u"Mass flo LRV"
-                  u"|fr|VBE déb masse"
-                  u"|de|Meßanf.Masse"
-                  u"|kt|situryou ryuuryou .b.LRV.e.",
-                  kMassFlowFormats);
-}
+constexpr SettableFloat mass_flow_lower_range_value{kLowerRangeHelp,
+                                                    2,
+                                                    {},
+                                                    u"Mass flo LRV"
+                                                    u"|fr|VBE déb masse"
+                                                    u"|de|Meßanf.Masse"
+                                                    u"|kt|situryou ryuuryou .b.LRV.e.",
+                                                    kMassFlowFormats};
 
-void temp_upper_range_value(VarBuild& b) {
-    settableFloat(b, kUpperRangeHelp, 2, {},
-                  u"Temp URV"
-                  u"|fr|VHE temp"
-                  u"|de|Meßende Temp."
-                  u"|kt|onndo .b.URV.e.",
-                  u".1f");
-}
+constexpr SettableFloat temp_upper_range_value{kUpperRangeHelp,
+                                               2,
+                                               {},
+                                               u"Temp URV"
+                                               u"|fr|VHE temp"
+                                               u"|de|Meßende Temp."
+                                               u"|kt|onndo .b.URV.e.",
+                                               u".1f"};
 
-void temp_lower_range_value(VarBuild& b) {
-    settableFloat(b, kLowerRangeHelp, 2, {},
-                  u"Temp LRV"
-                  u"|fr|VBE temp"
-                  u"|de|Meßanfang Temp."
-                  u"|kt|onndo .b.LRV.e.",
-                  u".1f");
-}
+constexpr SettableFloat temp_lower_range_value{kLowerRangeHelp,
+                                               2,
+                                               {},
+                                               u"Temp LRV"
+                                               u"|fr|VBE temp"
+                                               u"|de|Meßanfang Temp."
+                                               u"|kt|onndo .b.LRV.e.",
+                                               u".1f"};
 
 constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
-    {u"mass_flow_analog_upper_limit", variableBuilder<analogUpperLimit>},
-    {u"mass_flow_analog_lower_limit", variableBuilder<analogLowerLimit>},
-    {u"mass_flow_upper_range_value", variableBuilder<mass_flow_upper_range_value>},
-    {u"mass_flow_upper_range_value_1", variableBuilder<mass_flow_upper_range_value>},
-    {u"mass_flow_lower_range_value", variableBuilder<mass_flow_lower_range_value>},
-    {u"mass_flow_lower_range_value_1", variableBuilder<mass_flow_lower_range_value>},
-    {u"temp_analog_upper_limit", variableBuilder<analogUpperLimit>},
-    {u"temp_analog_lower_limit", variableBuilder<analogLowerLimit>},
-    {u"temp_upper_range_value", variableBuilder<temp_upper_range_value>},
-    {u"temp_lower_range_value", variableBuilder<temp_lower_range_value>},
-    {u"temp_upper_range_value_1", variableBuilder<temp_upper_range_value>},
-    {u"temp_lower_range_value_1", variableBuilder<temp_lower_range_value>},
+    {u"mass_flow_analog_upper_limit", variableBuilder<readOnlyFloat, kAnalogUpperLimit>},
+    {u"mass_flow_analog_lower_limit", variableBuilder<readOnlyFloat, kAnalogLowerLimit>},
+    {u"mass_flow_upper_range_value", variableBuilder<settableFloat, mass_flow_upper_range_value>},
+    {u"mass_flow_upper_range_value_1", variableBuilder<settableFloat, mass_flow_upper_range_value>},
+    {u"mass_flow_lower_range_value", variableBuilder<settableFloat, mass_flow_lower_range_value>},
+    {u"mass_flow_lower_range_value_1", variableBuilder<settableFloat, mass_flow_lower_range_value>},
+    {u"temp_analog_upper_limit", variableBuilder<readOnlyFloat, kAnalogUpperLimit>},
+    {u"temp_analog_lower_limit", variableBuilder<readOnlyFloat, kAnalogLowerLimit>},
+    {u"temp_upper_range_value", variableBuilder<settableFloat, temp_upper_range_value>},
+    {u"temp_lower_range_value", variableBuilder<settableFloat, temp_lower_range_value>},
+    {u"temp_upper_range_value_1", variableBuilder<settableFloat, temp_upper_range_value>},
+    {u"temp_lower_range_value_1", variableBuilder<settableFloat, temp_lower_range_value>},
 };
 
 }  // namespace

@@ -86,8 +86,8 @@ void cutoff_code(VarBuild& b) {
 }
 
 constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
-    {u"ma_1_cutoff", variableBuilder<settable, ma_1_cutoff>},
-    {u"ma_2_cutoff", variableBuilder<settable, ma_2_cutoff>},
+    {u"ma_1_cutoff", variableBuilder<settableFloat, ma_1_cutoff>},
+    {u"ma_2_cutoff", variableBuilder<settableFloat, ma_2_cutoff>},
     {u"cutoff_code", variableBuilder<cutoff_code>},
 };
 

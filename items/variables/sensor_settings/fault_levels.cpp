@@ -124,9 +124,9 @@ constinit const SettableFloat fo_fault_level{
 namespace {
 
 constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
-    {u"ao_1_fault_level", variableBuilder<settable, ao_1_fault_level>},
-    {u"ao_2_fault_level", variableBuilder<settable, ao_2_fault_level>},
-    {u"fo_fault_level", variableBuilder<settable, fo_fault_level>},
+    {u"ao_1_fault_level", variableBuilder<settableFloat, ao_1_fault_level>},
+    {u"ao_2_fault_level", variableBuilder<settableFloat, ao_2_fault_level>},
+    {u"fo_fault_level", variableBuilder<settableFloat, fo_fault_level>},
     {u"ao_1_fault_code", variableBuilder<faultCode, ao_1_fault_code>},
     {u"ao_2_fault_code", variableBuilder<faultCode, ao_2_fault_code>},
     {u"fo_fault_code", variableBuilder<faultCode, fo_fault_code>},

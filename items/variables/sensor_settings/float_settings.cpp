@@ -1,13 +1,8 @@
-// The two shapes of float variable that the settings share.
+// The read-only diagnostic values of the settings.
 #include "items/variables/process_variable.h"
 #include "items/variables/sensor_settings/sensor_settings.h"
 
 namespace sensor_settings {
-
-void settable(VarBuild& b, const SettableFloat& v) {
-    if (v.validity) b.validity(*v.validity);
-    process_variable::settableFloat(b, v.help, v.classFlag, v.unit, v.label, v.format);
-}
 
 void diagnostic(VarBuild& b, const Diagnostic& v) {
     if (v.validity) b.validity(*v.validity);

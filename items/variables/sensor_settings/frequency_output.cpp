@@ -85,43 +85,40 @@ void fo_power(VarBuild& b) {
         kFoPowerRows, {HandlingRead, HandlingWrite});
 }
 
-void pulse_width(VarBuild& b) {
-    settableFloat(
-        b,
-        u"A programmable time period, in seconds, that defines the crossover frequency for the frequency output, where "
-        u"Crossover freq. = 1 / (2 x Pulse width). Below the crossover, the output has a constant ON state, and an OFF "
-        u"state that varies with frequency."
-        u"|de|Impulsweite: Bei geringen Frequenzen wird der Impuls mit der hier eingestellten Impulsweite ausgegeben. "
-        u"Bei höheren Frequenzen stellt sich automatisch ein symmetrischens Impuls-/Pausenverhältnis ein. Die "
-        u"Grenzfrequenz dazu berechnet sich wie folgt: fgrenz=1 /  (2 x Impulsweite)."
-        u"|fr|Largeur d'impulsions: période de temps programmable qui définit la fréquence de coupure (fc = 1 / (2 x "
-        u"Largueur d'impulsion)) en dessous de laquelle la sortie impulsions a un état bas de durée constante, et un "
-        u"état haut qui varie avec la fréquence.",
-        5, kSeconds,
-        u"Max pulse width"
-        u"|de|Max.Impulsweite"
-        u"|fr|Larg d'impuls max",
-        u"5.3f");
-}
+constexpr SettableFloat pulse_width{
+    u"A programmable time period, in seconds, that defines the crossover frequency for the frequency output, where "
+    u"Crossover freq. = 1 / (2 x Pulse width). Below the crossover, the output has a constant ON state, and an OFF "
+    u"state that varies with frequency."
+    u"|de|Impulsweite: Bei geringen Frequenzen wird der Impuls mit der hier eingestellten Impulsweite ausgegeben. "
+    u"Bei höheren Frequenzen stellt sich automatisch ein symmetrischens Impuls-/Pausenverhältnis ein. Die "
+    u"Grenzfrequenz dazu berechnet sich wie folgt: fgrenz=1 /  (2 x Impulsweite)."
+    u"|fr|Largeur d'impulsions: période de temps programmable qui définit la fréquence de coupure (fc = 1 / (2 x "
+    u"Largueur d'impulsion)) en dessous de laquelle la sortie impulsions a un état bas de durée constante, et un "
+    u"état haut qui varie avec la fréquence.",
+    5, kSeconds,
+    u"Max pulse width"
+    u"|de|Max.Impulsweite"
+    u"|fr|Larg d'impuls max",
+    u"5.3f"};
 
-void fixfreq(VarBuild& b) {
-    settableFloat(
-        b,
-        u"A value (in Hertz) that will be indicated on the frequency output for the purpose of a loop test."
-        u"|de|Meßkreistest: Frequenz in Hz, auf die der Impuls-/Frequenzausgang gesetzt werden kann."
-        u"|fr|Fréquence fixe, en Hertz, qui est générée par la sortie impulsions lors d'une opération de test.",
-        12, kHertz,
-        u"Fixed freq"
-        u"|fr|Fréq fixe"
-        u"|de|Festwert Freq"
-        u"|kt|kotei syuuhasuu",
-        u"8.2f");
-}
+constexpr SettableFloat fixfreq{
+    u"A value (in Hertz) that will be indicated on the frequency output for the purpose of a loop test."
+    u"|de|Meßkreistest: Frequenz in Hz, auf die der Impuls-/Frequenzausgang gesetzt werden kann."
+    u"|fr|Fréquence fixe, en Hertz, qui est générée par la sortie impulsions lors d'une opération de test.",
+    12, kHertz,
+    u"Fixed freq"
+    u"|fr|Fréq fixe"
+    u"|de|Festwert Freq"
+    u"|kt|kotei syuuhasuu",
+    u"8.2f"};
 
 constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
-    {u"rt_freq", variableBuilder<rt_freq>},         {u"fo_scaling_method", variableBuilder<fo_scaling_method>},
-    {u"fo_polarity", variableBuilder<fo_polarity>}, {u"fo_power", variableBuilder<fo_power>},
-    {u"pulse_width", variableBuilder<pulse_width>}, {u"fixfreq", variableBuilder<fixfreq>},
+    {u"rt_freq", variableBuilder<rt_freq>},
+    {u"fo_scaling_method", variableBuilder<fo_scaling_method>},
+    {u"fo_polarity", variableBuilder<fo_polarity>},
+    {u"fo_power", variableBuilder<fo_power>},
+    {u"pulse_width", variableBuilder<settableFloat, pulse_width>},
+    {u"fixfreq", variableBuilder<settableFloat, fixfreq>},
 };
 
 }  // namespace

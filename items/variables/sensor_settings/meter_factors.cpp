@@ -34,9 +34,9 @@ constinit const SettableFloat dens_factor{
 namespace {
 
 constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
-    {u"mass_rate_factor", variableBuilder<settable, mass_rate_factor>},
-    {u"vol_rate_factor", variableBuilder<settable, vol_rate_factor>},
-    {u"dens_factor", variableBuilder<settable, dens_factor>},
+    {u"mass_rate_factor", variableBuilder<settableFloat, mass_rate_factor>},
+    {u"vol_rate_factor", variableBuilder<settableFloat, vol_rate_factor>},
+    {u"dens_factor", variableBuilder<settableFloat, dens_factor>},
 };
 
 }  // namespace

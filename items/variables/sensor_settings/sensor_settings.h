@@ -11,6 +11,7 @@
 #include "items/recipes/collection.h"
 #include "items/recipes/condition.h"
 #include "items/recipes/variable.h"
+#include "items/variables/process_variable.h"
 
 namespace sensor_settings {
 // Each file's bindings, and the subsystem's, made of them.
@@ -60,9 +61,18 @@ inline constexpr Text kBaseTimeUnitHelp =
 
 // The steps of a special unit's variables: help, class flag, label, type, read and write.
 // A base unit: class 2, its rows copied from units_code in the order given.
-void specialUnitBase(IKernel* kernel, VarBuild& b, Text help, Text label, std::span<const LONG> codes);
+struct SpecialUnitBase {
+    Text help;
+    Text label;
+    std::span<const LONG> codes;
+};
+void specialUnitBase(VarBuild& b, const SpecialUnitBase& v);
 // A unit text: class 8, ASCII of 8 characters.
-void specialUnitText(VarBuild& b, Text help, Text label);
+struct SpecialUnitText {
+    Text help;
+    Text label;
+};
+void specialUnitText(VarBuild& b, const SpecialUnitText& v);
 
 // How a frequency output or input is scaled.
 inline constexpr EnumRow kScalingMethodRows[] = {
@@ -132,19 +142,9 @@ inline constexpr Text kGramsPerCubicCentimetre =
     u"|de|g/cm3"
     u"|kt|.b.g/cm3.e.";
 
-// A read-write float shown and edited in one fixed format. Its steps set, in this order:
-// the validity by sensor type where it has one, the help, its class flag alone, the constant
-// unit where it has one, the label, a new float type with the arithmetic defaults and then
-// the format as display and as edit format, and read and write.
-struct SettableFloat {
-    Text help;
-    LONG classFlag;
-    std::optional<Text> unit;
-    Text label;
-    Text format;
-    const ValidityCondition* validity = nullptr;
-};
-void settable(VarBuild& b, const SettableFloat& v);
+// The read-write floats of the settings, each shown and edited in one fixed format.
+using process_variable::SettableFloat;
+using process_variable::settableFloat;
 
 // A read-only diagnostic value: the validity by sensor type where it has one, the help, the
 // constant unit where it has one, the class flags 9 and 0, the label, a new float type with

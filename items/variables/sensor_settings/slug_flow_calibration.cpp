@@ -25,41 +25,37 @@ constexpr Text kFlowCalibrationHelp =
 namespace sensor_settings {
 namespace {
 
-void slughi(VarBuild& b) {
-    settableFloat(b,
-                  u"A programmable high limit on density, which enables the transmitter to indicate slug flow "
-                  u"(extremes in fluid density caused by slugs of gas or accumulation of solids in a liquid flow "
-                  u"stream) if fluid density goes outside programmed slug flow limits."
-                  u"|de|Oberer Dichtegrenzwert: Mit Überschreiten diesen Wertes werden die Ausgänge für Durchfluß auf "
-                  u"Null gesetzt. Zusätzlich wird die Fehlermeldung SLUG FLOW  - Zu hoher Feststoffanteil - ausgegeben."
-                  u"|fr|Limite supérieure programmable de la masse volumique, qui permet au transmetteur d'indiquer la "
-                  u"présence d'un écoulement biphasique (valeurs extrêmes de la masse volumique du fluide provoquées "
-                  u"par des bulles de gaz ou une accumulation de solides dans un écoulement liquide) si la masse "
-                  u"volumique du fluide dépasse cette limite.",
-                  0, kGramsPerCubicCentimetre,
-                  u"Slug high limit"
-                  u"|de|Oberer Dichtegrenzwert"
-                  u"|fr|Lim haute écl biph",
-                  u"5.4f");
-}
+constexpr SettableFloat slughi{
+    u"A programmable high limit on density, which enables the transmitter to indicate slug flow "
+    u"(extremes in fluid density caused by slugs of gas or accumulation of solids in a liquid flow "
+    u"stream) if fluid density goes outside programmed slug flow limits."
+    u"|de|Oberer Dichtegrenzwert: Mit Überschreiten diesen Wertes werden die Ausgänge für Durchfluß auf "
+    u"Null gesetzt. Zusätzlich wird die Fehlermeldung SLUG FLOW  - Zu hoher Feststoffanteil - ausgegeben."
+    u"|fr|Limite supérieure programmable de la masse volumique, qui permet au transmetteur d'indiquer la "
+    u"présence d'un écoulement biphasique (valeurs extrêmes de la masse volumique du fluide provoquées "
+    u"par des bulles de gaz ou une accumulation de solides dans un écoulement liquide) si la masse "
+    u"volumique du fluide dépasse cette limite.",
+    0, kGramsPerCubicCentimetre,
+    u"Slug high limit"
+    u"|de|Oberer Dichtegrenzwert"
+    u"|fr|Lim haute écl biph",
+    u"5.4f"};
 
-void sluglo(VarBuild& b) {
-    settableFloat(b,
-                  u"A programmable low limit on density, which enables the transmitter to indicate slug flow (extremes "
-                  u"in fluid density caused by slugs of gas or accumulation of solids in a liquid flow stream) if "
-                  u"fluid density goes outside programmed slug flow limits."
-                  u"|de|Unterer Dichtegrenzwert: Mit Unterschreiten diesen Wertes werden die Ausgänge für Durchfluß "
-                  u"auf Null gesetzt. Zusätzlich wird die Fehlermeldung SLUG FLOW  - Zu hoher Gasanteil - ausgegeben."
-                  u"|fr|Limite inférieure programmable de la masse volumique, qui permet au transmetteur d'indiquer la "
-                  u"présence d'un écoulement biphasique (valeurs extrêmes de la masse volumique du fluide provoquées "
-                  u"par des bulles de gaz ou une accumulation de solides dans un écoulement liquide) si la masse "
-                  u"volumique du fluide dépasse cette limite.",
-                  0, kGramsPerCubicCentimetre,
-                  u"Slug low limit"
-                  u"|de|Unterer Dichtegrenzwert"
-                  u"|fr|Lim basse écl biph",
-                  u"5.4f");
-}
+constexpr SettableFloat sluglo{
+    u"A programmable low limit on density, which enables the transmitter to indicate slug flow (extremes "
+    u"in fluid density caused by slugs of gas or accumulation of solids in a liquid flow stream) if "
+    u"fluid density goes outside programmed slug flow limits."
+    u"|de|Unterer Dichtegrenzwert: Mit Unterschreiten diesen Wertes werden die Ausgänge für Durchfluß "
+    u"auf Null gesetzt. Zusätzlich wird die Fehlermeldung SLUG FLOW  - Zu hoher Gasanteil - ausgegeben."
+    u"|fr|Limite inférieure programmable de la masse volumique, qui permet au transmetteur d'indiquer la "
+    u"présence d'un écoulement biphasique (valeurs extrêmes de la masse volumique du fluide provoquées "
+    u"par des bulles de gaz ou une accumulation de solides dans un écoulement liquide) si la masse "
+    u"volumique du fluide dépasse cette limite.",
+    0, kGramsPerCubicCentimetre,
+    u"Slug low limit"
+    u"|de|Unterer Dichtegrenzwert"
+    u"|fr|Lim basse écl biph",
+    u"5.4f"};
 
 void slug_duration(VarBuild& b) {
     b.help(
@@ -103,8 +99,8 @@ void fcf(VarBuild& b) {
 }
 
 constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
-    {u"slughi", variableBuilder<slughi>},
-    {u"sluglo", variableBuilder<sluglo>},
+    {u"slughi", variableBuilder<settableFloat, slughi>},
+    {u"sluglo", variableBuilder<settableFloat, sluglo>},
     {u"slug_duration", variableBuilder<slug_duration>},
     {u"flocal", variableBuilder<flocal>},
     {u"fcf", variableBuilder<fcf>},
