@@ -39,7 +39,8 @@ public:
     void label(Text text);         // IDDVariable.Label
     void constantUnit(Text text);  // IDDVariable.ConstantUnit
     // ResetHandlingFlags (Handling 0 and 1 False), then Handling(flag, True) in the order given.
-    void handling(std::initializer_list<HandlingFlag> flags);
+    void handling(std::initializer_list<HandlingFlag> flags) { handling(std::span(flags.begin(), flags.size())); }
+    void handling(std::span<const HandlingFlag> flags);
     // Class(), ResetClassFlags (Flag 0..12 False); then per flag: Class(), Flag(n, True).
     void classes(std::initializer_list<LONG> flags);
     // IDDVariable.Validity.

@@ -122,6 +122,10 @@ inline constexpr Text kLowerRangeHelp =
     u"|kt|.b.LRV (.e.roua- rennzi baryu-) - anarogusyuturyokunitaisuru opere-syonnzyouno enndopoinntonokotode "
     u"pa-sennto rennzino 0%ni soutousimasu.";
 
+// The handlings that rows name.
+inline constexpr HandlingFlag kRead[] = {HandlingRead};
+inline constexpr HandlingFlag kReadWrite[] = {HandlingRead, HandlingWrite};
+
 // Help, one class flag, label, float type, display format, read.
 struct ReadOnlyFloat {
     Text help;
@@ -163,18 +167,21 @@ inline void settableFloat(VarBuild& b, const SettableFloat& v) {
 
 // Help, one class flag, the constant unit where there is one, label, the enumeration's own
 // rows, the handling.
-inline void ownEnumeration(VarBuild& b, Text help, LONG classFlag, std::optional<Text> unit, Text label,
-                           std::span<const EnumRow> rows, std::initializer_list<HandlingFlag> handling) {
-    b.help(help);
-    b.classes({classFlag});
-    if (unit) b.constantUnit(*unit);
-    b.label(label);
-    b.enumeration(rows);
-    b.handling(handling);
-}
-inline void ownEnumeration(VarBuild& b, Text help, LONG classFlag, Text label, std::span<const EnumRow> rows,
-                           std::initializer_list<HandlingFlag> handling) {
-    ownEnumeration(b, help, classFlag, {}, label, rows, handling);
+struct OwnEnumeration {
+    Text help;
+    LONG classFlag;
+    std::optional<Text> unit;
+    Text label;
+    std::span<const EnumRow> rows;
+    std::span<const HandlingFlag> handling;
+};
+inline void ownEnumeration(VarBuild& b, const OwnEnumeration& v) {
+    b.help(v.help);
+    b.classes({v.classFlag});
+    if (v.unit) b.constantUnit(*v.unit);
+    b.label(v.label);
+    b.enumeration(v.rows);
+    b.handling(v.handling);
 }
 
 // A sensor serial number after its help: the class flag, label, unsigned integer of 3 bytes
@@ -194,22 +201,32 @@ inline void serialNumber(VarBuild& b, LONG classFlag) {
 
 // A units code: help, class flag 2, label, its own rows and then the rows copied from
 // units_code, read and write, with must_send_units as its edit action.
-inline void digitalUnits(IKernel* kernel, VarBuild& b, Text help, Text label, std::span<const LONG> codes,
-                         std::span<const EnumRow> ownFirst = {}) {
-    b.help(help);
+struct DigitalUnits {
+    Text help;
+    Text label;
+    std::span<const LONG> codes;
+    std::span<const EnumRow> ownFirst = {};
+};
+inline void digitalUnits(VarBuild& b, const DigitalUnits& v) {
+    b.help(v.help);
     b.classes({2});
-    b.label(label);
-    copiedEnumeration(kernel, b, u"units_code", codes, ownFirst);
+    b.label(v.label);
+    copiedEnumeration(b.kernel(), b, u"units_code", v.codes, v.ownFirst);
     b.handling({HandlingRead, HandlingWrite});
     b.editActions({u"must_send_units"});
 }
 
 // A units code the host only reads: as above, with no edit action.
-inline void readOnlyUnits(IKernel* kernel, VarBuild& b, Text help, Text label, std::span<const LONG> codes) {
-    b.help(help);
+struct ReadOnlyUnits {
+    Text help;
+    Text label;
+    std::span<const LONG> codes;
+};
+inline void readOnlyUnits(VarBuild& b, const ReadOnlyUnits& v) {
+    b.help(v.help);
     b.classes({2});
-    b.label(label);
-    copiedEnumeration(kernel, b, u"units_code", codes);
+    b.label(v.label);
+    copiedEnumeration(b.kernel(), b, u"units_code", v.codes);
     b.handling({HandlingRead});
 }
 

@@ -18,14 +18,12 @@ constexpr EnumRow kDensityOwnRows[] = {{kDensityOwnUnitCode,
 namespace density_mass_total {
 namespace {
 
-void dens_digital_units(VarBuild& b) {
-    digitalUnits(b.kernel(), b, kDigitalUnitsHelp,
-                 u"Dens unit"
-                 u"|fr|Unité m vol"
-                 u"|de|Einheit Dichte"
-                 u"|kt|mitudo tanni",
-                 kDensityUnitCodes, kDensityOwnRows);
-}
+constexpr DigitalUnits dens_digital_units{kDigitalUnitsHelp,
+                                          u"Dens unit"
+                                          u"|fr|Unité m vol"
+                                          u"|de|Einheit Dichte"
+                                          u"|kt|mitudo tanni",
+                                          kDensityUnitCodes, kDensityOwnRows};
 
 constexpr DigitalValue dens_digital_value{
     u"Dens"
@@ -104,7 +102,7 @@ constexpr SettableFloat dens_lower_range_value{kLowerRangeHelp,
                                                kDensityFormats};
 
 constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
-    {u"dens_digital_units", variableBuilder<dens_digital_units>},
+    {u"dens_digital_units", variableBuilder<digitalUnits, dens_digital_units>},
     {u"dens_digital_value", variableBuilder<digitalValue, dens_digital_value>},
     {u"dens_digital_cutoff", variableBuilder<settableFloat, dens_digital_cutoff>},
     {u"dens_upper_sensor_limit", variableBuilder<readOnlyFloat, dens_upper_sensor_limit>},

@@ -9,14 +9,12 @@ namespace density_mass_total {
 namespace {
 
 // Read only, and with no edit action, unlike the other units codes.
-void mtot_digital_units(VarBuild& b) {
-    readOnlyUnits(b.kernel(), b, kDigitalUnitsHelp,
-                  u"Mass totl unit"
-                  u"|fr|Unité total masse"
-                  u"|de|Einh.Masse total"
-                  u"|kt|situryou to-taru tanni",
-                  kMassTotalUnitCodes);
-}
+constexpr ReadOnlyUnits mtot_digital_units{kDigitalUnitsHelp,
+                                           u"Mass totl unit"
+                                           u"|fr|Unité total masse"
+                                           u"|de|Einh.Masse total"
+                                           u"|kt|situryou to-taru tanni",
+                                           kMassTotalUnitCodes};
 
 constexpr DigitalValue mtot_digital_value{
     u"Mass totl"
@@ -33,7 +31,7 @@ constexpr DigitalValue minv_digital_value{
     kMassFlowFormats};
 
 constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
-    {u"mtot_digital_units", variableBuilder<mtot_digital_units>},
+    {u"mtot_digital_units", variableBuilder<readOnlyUnits, mtot_digital_units>},
     {u"mtot_digital_value", variableBuilder<digitalValue, mtot_digital_value>},
     {u"minv_digital_value", variableBuilder<digitalValue, minv_digital_value>},
 };

@@ -6,7 +6,7 @@
 #include "items/variables/mass_flow_temperature/mass_flow_temperature.h"
 #include "items/variables/process_variable.h"
 
-using process_variable::ownEnumeration;
+using namespace process_variable;
 
 namespace {
 
@@ -250,48 +250,48 @@ void serial_number(VarBuild& b) {
     process_variable::serialNumber(b, 8);
 }
 
-void met_direct(VarBuild& b) {
-    ownEnumeration(b,
-                   u"This parameter enables the user to determine whether the outputs and totalizers will indicate "
-                   u"forward, reverse, bi-directional or absolute value flow."
-                   u"|de|Dieser Parameter ermöglicht die Einstellung der Durchfluss-Zähler auf, aufwärts, abwärts, "
-                   u"bi-direktional oder absolut."
-                   u"|fr|Paramètre qui définit le mode de comptage des sorties et des totalisateurs en fonction du "
-                   u"sens d'écoulement du fluide: directe, inverse, bidirectionel ou valeur absolue.",
-                   2,
-                   u"Flo direction"
-                   u"|fr|Sens écoulement"
-                   u"|de|Durchfl.richtung"
-                   u"|kt|nagare houkou",
-                   kFlowDirectionRows, {HandlingRead, HandlingWrite});
-}
+constexpr OwnEnumeration met_direct{
+    u"This parameter enables the user to determine whether the outputs and totalizers will indicate "
+    u"forward, reverse, bi-directional or absolute value flow."
+    u"|de|Dieser Parameter ermöglicht die Einstellung der Durchfluss-Zähler auf, aufwärts, abwärts, "
+    u"bi-direktional oder absolut."
+    u"|fr|Paramètre qui définit le mode de comptage des sorties et des totalisateurs en fonction du "
+    u"sens d'écoulement du fluide: directe, inverse, bidirectionel ou valeur absolue.",
+    2,
+    {},
+    u"Flo direction"
+    u"|fr|Sens écoulement"
+    u"|de|Durchfl.richtung"
+    u"|kt|nagare houkou",
+    kFlowDirectionRows,
+    kReadWrite};
 
-void output_opt_brd(VarBuild& b) {
-    ownEnumeration(b,
-                   u"This parameter represents the various types of output option boards that are available."
-                   u"|de|Dieser Parameter stellt die verfügbaren  Ausgangsplatinen dar."
-                   u"|fr|Ce paramètre représente les différents types de cartes d'option de sortie disponibles.",
-                   8,
-                   u"Output Opt. Brd."
-                   u"|de|Ausgangsboard"
-                   u"|fr|Carte de sorties",
-                   kOutputOptionBoardRows, {HandlingRead});
-}
+constexpr OwnEnumeration output_opt_brd{
+    u"This parameter represents the various types of output option boards that are available."
+    u"|de|Dieser Parameter stellt die verfügbaren  Ausgangsplatinen dar."
+    u"|fr|Ce paramètre représente les différents types de cartes d'option de sortie disponibles.",
+    8,
+    {},
+    u"Output Opt. Brd."
+    u"|de|Ausgangsboard"
+    u"|fr|Carte de sorties",
+    kOutputOptionBoardRows,
+    kRead};
 
-void totctl(VarBuild& b) {
-    ownEnumeration(b,
-                   u"Allows the user to Reset, Stop, or Start all totalizers. NOTE - Inventory totals are NOT reset."
-                   u"|de|Ermöglicht dem Benutzer das Starten, Stoppen und Rückzusetzen aller Zähler. Ausgenommen ist "
-                   u"der Inventarzähler (Inventory)."
-                   u"|fr|Commandes permettant de contrôler le démarrage, l'arrêt ou a remise à zéro des totalisateurs "
-                   u"partiels. REMARQUE - Les totalisateurs généraux ne peuvent pas être remis à zéro.",
-                   12,
-                   u"Totlizer cntrl"
-                   u"|fr|Cde totalisateur"
-                   u"|de|Summiersteuerung"
-                   u"|kt|sekisannkei konntoro-ru",
-                   kTotalizerControlRows, {HandlingRead, HandlingWrite});
-}
+constexpr OwnEnumeration totctl{
+    u"Allows the user to Reset, Stop, or Start all totalizers. NOTE - Inventory totals are NOT reset."
+    u"|de|Ermöglicht dem Benutzer das Starten, Stoppen und Rückzusetzen aller Zähler. Ausgenommen ist "
+    u"der Inventarzähler (Inventory)."
+    u"|fr|Commandes permettant de contrôler le démarrage, l'arrêt ou a remise à zéro des totalisateurs "
+    u"partiels. REMARQUE - Les totalisateurs généraux ne peuvent pas être remis à zéro.",
+    12,
+    {},
+    u"Totlizer cntrl"
+    u"|fr|Cde totalisateur"
+    u"|de|Summiersteuerung"
+    u"|kt|sekisannkei konntoro-ru",
+    kTotalizerControlRows,
+    kReadWrite};
 
 void feature_key(VarBuild& b) {
     b.help(
@@ -307,22 +307,25 @@ void feature_key(VarBuild& b) {
     b.handling({HandlingRead});
 }
 
-void current_ed_curve(VarBuild& b) {
-    ownEnumeration(b,
-                   u"The Enhanced Density Curve that is currently selected."
-                   u"|fr|La courbe de densité qui est actuellement sélectionnée."
-                   u"|de|Die Kurve der erweiterten Dichte ist momentan gewählt.",
-                   8,
-                   u"Current ED Curve"
-                   u"|fr|Courbe densité actuelle"
-                   u"|de|Aktuelle ED Kurve",
-                   kEnhancedDensityCurveRows, {HandlingRead, HandlingWrite});
-}
+constexpr OwnEnumeration current_ed_curve{
+    u"The Enhanced Density Curve that is currently selected."
+    u"|fr|La courbe de densité qui est actuellement sélectionnée."
+    u"|de|Die Kurve der erweiterten Dichte ist momentan gewählt.",
+    8,
+    {},
+    u"Current ED Curve"
+    u"|fr|Courbe densité actuelle"
+    u"|de|Aktuelle ED Kurve",
+    kEnhancedDensityCurveRows,
+    kReadWrite};
 
 constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
-    {u"serial_number", variableBuilder<serial_number>},   {u"met_direct", variableBuilder<met_direct>},
-    {u"output_opt_brd", variableBuilder<output_opt_brd>}, {u"totctl", variableBuilder<totctl>},
-    {u"feature_key", variableBuilder<feature_key>},       {u"current_ed_curve", variableBuilder<current_ed_curve>},
+    {u"serial_number", variableBuilder<serial_number>},
+    {u"met_direct", variableBuilder<ownEnumeration, met_direct>},
+    {u"output_opt_brd", variableBuilder<ownEnumeration, output_opt_brd>},
+    {u"totctl", variableBuilder<ownEnumeration, totctl>},
+    {u"feature_key", variableBuilder<feature_key>},
+    {u"current_ed_curve", variableBuilder<ownEnumeration, current_ed_curve>},
 };
 
 }  // namespace

@@ -38,23 +38,19 @@ constexpr EnumRow kAlarmSelectRows[] = {
 namespace mass_flow_temperature {
 namespace {
 
-void mass_flow_digital_units(VarBuild& b) {
-    digitalUnits(b.kernel(), b, kDigitalUnitsHelp,
-                 u"Mass flo unit"
-                 u"|fr|Unité débit masse"
-                 u"|de|Einh.Massefluß"
-                 u"|kt|situryou ryuuryou tanni",
-                 kMassFlowUnitCodes);
-}
+constexpr DigitalUnits mass_flow_digital_units{kDigitalUnitsHelp,
+                                               u"Mass flo unit"
+                                               u"|fr|Unité débit masse"
+                                               u"|de|Einh.Massefluß"
+                                               u"|kt|situryou ryuuryou tanni",
+                                               kMassFlowUnitCodes};
 
-void temp_digital_units(VarBuild& b) {
-    digitalUnits(b.kernel(), b, kDigitalUnitsHelp,
-                 u"Temp unit"
-                 u"|fr|Unité temp"
-                 u"|de|Einh.Temperatur"
-                 u"|kt|onndo tanni",
-                 kTemperatureUnitCodes);
-}
+constexpr DigitalUnits temp_digital_units{kDigitalUnitsHelp,
+                                          u"Temp unit"
+                                          u"|fr|Unité temp"
+                                          u"|de|Einh.Temperatur"
+                                          u"|kt|onndo tanni",
+                                          kTemperatureUnitCodes};
 
 void zdv_transfer_function(VarBuild& b) {
     b.classes({2});
@@ -95,11 +91,11 @@ void alarm_select(VarBuild& b) {
 }
 
 constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
-    {u"mass_flow_digital_units", variableBuilder<mass_flow_digital_units>},
+    {u"mass_flow_digital_units", variableBuilder<digitalUnits, mass_flow_digital_units>},
     {u"alarm_select", variableBuilder<alarm_select>},
     {u"zdv_transfer_function", variableBuilder<zdv_transfer_function>},
     {u"analog_units", variableBuilder<analog_units>},
-    {u"temp_digital_units", variableBuilder<temp_digital_units>},
+    {u"temp_digital_units", variableBuilder<digitalUnits, temp_digital_units>},
 };
 
 }  // namespace

@@ -43,17 +43,22 @@ void fi_input_frequency(VarBuild& b) {
 void fi_scaling_method(VarBuild& b) {
     ownEnumeration(
         b,
-        u"This parameter allows you to scale the frequency input by using freq=flow, pulses/unit, or units/pulse. This "
-        u"parameter must be sent to the device before you make scaling changes."
-        u"|fr|Paramètre définissant le mode de réglage de l'échelle de l'entrée impulsions: fréq=débit, Nb "
-        u"d'impuls/unité ou poids d'impulsion. Ce paramètre doit être envoyé vers l'appareil avant de régler l'échelle."
-        u"|de|Dieser Parameter ermöglicht es den Frequenzeingang festzulegen auf Frequenz= Durchfluss, Impulse/Einheit "
-        u"oder Einheiten/Impulse. Dieser Parameter muss zum Gerät gesandt werden bevor die Skalierung geändert wird.",
-        5, {},
-        u"FI Scale Method"
-        u"|fr|Mode de régl E Imp"
-        u"|de|FI Einheit",
-        kScalingMethodRows, {HandlingRead, HandlingWrite});
+        {u"This parameter allows you to scale the frequency input by using freq=flow, pulses/unit, or units/pulse. "
+         u"This "
+         u"parameter must be sent to the device before you make scaling changes."
+         u"|fr|Paramètre définissant le mode de réglage de l'échelle de l'entrée impulsions: fréq=débit, Nb "
+         u"d'impuls/unité ou poids d'impulsion. Ce paramètre doit être envoyé vers l'appareil avant de régler "
+         u"l'échelle."
+         u"|de|Dieser Parameter ermöglicht es den Frequenzeingang festzulegen auf Frequenz= Durchfluss, "
+         u"Impulse/Einheit "
+         u"oder Einheiten/Impulse. Dieser Parameter muss zum Gerät gesandt werden bevor die Skalierung geändert wird.",
+         5,
+         {},
+         u"FI Scale Method"
+         u"|fr|Mode de régl E Imp"
+         u"|de|FI Einheit",
+         kScalingMethodRows,
+         kReadWrite});
     b.editActions({u"must_send_fi_scaling"});
 }
 

@@ -45,45 +45,46 @@ void rt_freq(VarBuild& b) {
 void fo_scaling_method(VarBuild& b) {
     ownEnumeration(
         b,
-        u"This parameter allows you to scale the frequency output by using freq=flow, pulses/unit, or units/pulse. "
-        u"This parameter must be sent to the device before you make scaling changes."
-        u"|de|Dieser Parameter ermöglicht die Skalierung des Frequenzausgangs, Impulse/Durchfluss oder "
-        u"Durchfluss/Impuls. Parameter zuerst zum Feldgerät senden bevor weitere Änderungen vorgenommen werden."
-        u"|fr|Paramètre définissant le mode de réglage de l'échelle de la sortie impulsions: fréq=débit, Nb "
-        u"d'impuls/unité ou poids d'impulsion. Ce paramètre doit être envoyé vers l'appareil avant de pouvoir régler "
-        u"la sortie.",
-        5, {},
-        u"FO Scale Method"
-        u"|de|FO Skalierungs Methode"
-        u"|fr|Mode de réglage imp",
-        kScalingMethodRows, {HandlingRead, HandlingWrite});
+        {u"This parameter allows you to scale the frequency output by using freq=flow, pulses/unit, or units/pulse. "
+         u"This parameter must be sent to the device before you make scaling changes."
+         u"|de|Dieser Parameter ermöglicht die Skalierung des Frequenzausgangs, Impulse/Durchfluss oder "
+         u"Durchfluss/Impuls. Parameter zuerst zum Feldgerät senden bevor weitere Änderungen vorgenommen werden."
+         u"|fr|Paramètre définissant le mode de réglage de l'échelle de la sortie impulsions: fréq=débit, Nb "
+         u"d'impuls/unité ou poids d'impulsion. Ce paramètre doit être envoyé vers l'appareil avant de pouvoir régler "
+         u"la sortie.",
+         5,
+         {},
+         u"FO Scale Method"
+         u"|de|FO Skalierungs Methode"
+         u"|fr|Mode de réglage imp",
+         kScalingMethodRows,
+         kReadWrite});
     b.editActions({u"must_send_scaling"});
 }
 
-void fo_polarity(VarBuild& b) {
-    ownEnumeration(b,
-                   u"This parameter allows you to set the polarity of the frequency output."
-                   u"|fr|Ce paramètre permet choisir la polarité de la sortie impulsions."
-                   u"|de|Dieser Parameter ermöglicht die Festlegung der Polarität für den Frequenzausgang.",
-                   5, u"",
-                   u"Polarity"
-                   u"|fr|Polarité"
-                   u"|de|Polarität",
-                   kPolarityRows, {HandlingRead, HandlingWrite});
-}
+constexpr OwnEnumeration fo_polarity{
+    u"This parameter allows you to set the polarity of the frequency output."
+    u"|fr|Ce paramètre permet choisir la polarité de la sortie impulsions."
+    u"|de|Dieser Parameter ermöglicht die Festlegung der Polarität für den Frequenzausgang.",
+    5,
+    u"",
+    u"Polarity"
+    u"|fr|Polarité"
+    u"|de|Polarität",
+    kPolarityRows,
+    kReadWrite};
 
-void fo_power(VarBuild& b) {
-    ownEnumeration(
-        b,
-        u"This parameter identifies the power source (Internal or External) for the frequency output."
-        u"|fr|Ce paramètre identifie la source d'alimentation (interne ou externe) de la sortie impulsions."
-        u"|de|Dieser Parameter gibt an ob die Spannungsversorgung für den Frequenzausgang intern oder extern ist.",
-        5, u"",
-        u"Power Source"
-        u"|fr|Alimentation"
-        u"|de|Spannungsvers",
-        kFoPowerRows, {HandlingRead, HandlingWrite});
-}
+constexpr OwnEnumeration fo_power{
+    u"This parameter identifies the power source (Internal or External) for the frequency output."
+    u"|fr|Ce paramètre identifie la source d'alimentation (interne ou externe) de la sortie impulsions."
+    u"|de|Dieser Parameter gibt an ob die Spannungsversorgung für den Frequenzausgang intern oder extern ist.",
+    5,
+    u"",
+    u"Power Source"
+    u"|fr|Alimentation"
+    u"|de|Spannungsvers",
+    kFoPowerRows,
+    kReadWrite};
 
 constexpr SettableFloat pulse_width{
     u"A programmable time period, in seconds, that defines the crossover frequency for the frequency output, where "
@@ -115,8 +116,8 @@ constexpr SettableFloat fixfreq{
 constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
     {u"rt_freq", variableBuilder<rt_freq>},
     {u"fo_scaling_method", variableBuilder<fo_scaling_method>},
-    {u"fo_polarity", variableBuilder<fo_polarity>},
-    {u"fo_power", variableBuilder<fo_power>},
+    {u"fo_polarity", variableBuilder<ownEnumeration, fo_polarity>},
+    {u"fo_power", variableBuilder<ownEnumeration, fo_power>},
     {u"pulse_width", variableBuilder<settableFloat, pulse_width>},
     {u"fixfreq", variableBuilder<settableFloat, fixfreq>},
 };

@@ -111,20 +111,20 @@ constexpr EnumRow kSensTypeCodeRows[] = {
 namespace sensor_settings {
 namespace {
 
-void zdv_flange_type(VarBuild& b) {
-    ownEnumeration(b,
-                   u"Configuration information identifying the flange material used with the sensor. Informational "
-                   u"purposes only - does not affect flowmeter operation."
-                   u"|de|Eingabe des verwendeten Flanschtypes. Hat auf die Messung keinen Einfluss. Dient nur zu "
-                   u"Informationszwecken."
-                   u"|fr|Description du type de bride utilisé sur le capteur, donnée à titre d'information; ce "
-                   u"paramètre n'affecte pas le fonctionnement du débitmètre.",
-                   8, {},
-                   u"Flange"
-                   u"|de|Flansch"
-                   u"|fr|Brides",
-                   kZdvFlangeTypeRows, {HandlingRead, HandlingWrite});
-}
+constexpr OwnEnumeration zdv_flange_type{
+    u"Configuration information identifying the flange material used with the sensor. Informational "
+    u"purposes only - does not affect flowmeter operation."
+    u"|de|Eingabe des verwendeten Flanschtypes. Hat auf die Messung keinen Einfluss. Dient nur zu "
+    u"Informationszwecken."
+    u"|fr|Description du type de bride utilisé sur le capteur, donnée à titre d'information; ce "
+    u"paramètre n'affecte pas le fonctionnement du débitmètre.",
+    8,
+    {},
+    u"Flange"
+    u"|de|Flansch"
+    u"|fr|Brides",
+    kZdvFlangeTypeRows,
+    kReadWrite};
 
 void liner_matl(VarBuild& b) {
     materialList(
@@ -176,22 +176,24 @@ void sensor_matl(VarBuild& b) {
         kSensorMaterialRows);
 }
 
-void sens_type_code(VarBuild& b) {
-    ownEnumeration(b,
-                   u"This parameter indicates which type of sensor is being used for process measurement."
-                   u"|de|Dieser Parameter zeigt an welcher Sensor zur Messung im Prozess verwendet wird."
-                   u"|fr|Ce paramètre spécifie le type de capteur qui est utilisé pour les mesures.",
-                   0, u"",
-                   u"Sensor Type"
-                   u"|de|Sensor Typ"
-                   u"|fr|Type capteur",
-                   kSensTypeCodeRows, {HandlingRead, HandlingWrite});
-}
+constexpr OwnEnumeration sens_type_code{
+    u"This parameter indicates which type of sensor is being used for process measurement."
+    u"|de|Dieser Parameter zeigt an welcher Sensor zur Messung im Prozess verwendet wird."
+    u"|fr|Ce paramètre spécifie le type de capteur qui est utilisé pour les mesures.",
+    0,
+    u"",
+    u"Sensor Type"
+    u"|de|Sensor Typ"
+    u"|fr|Type capteur",
+    kSensTypeCodeRows,
+    kReadWrite};
 
 constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
-    {u"zdv_flange_type", variableBuilder<zdv_flange_type>}, {u"liner_matl", variableBuilder<liner_matl>},
-    {u"sensor_model", variableBuilder<sensor_model>},       {u"sensor_matl", variableBuilder<sensor_matl>},
-    {u"sens_type_code", variableBuilder<sens_type_code>},
+    {u"zdv_flange_type", variableBuilder<ownEnumeration, zdv_flange_type>},
+    {u"liner_matl", variableBuilder<liner_matl>},
+    {u"sensor_model", variableBuilder<sensor_model>},
+    {u"sensor_matl", variableBuilder<sensor_matl>},
+    {u"sens_type_code", variableBuilder<ownEnumeration, sens_type_code>},
 };
 
 }  // namespace

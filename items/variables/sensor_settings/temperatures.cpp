@@ -58,19 +58,17 @@ namespace sensor_settings {
 namespace {
 
 // The temperature units that both temperatures are shown in, read only.
-void board_temp_units(VarBuild& b) {
-    process_variable::readOnlyUnits(b.kernel(), b, process_variable::kDigitalUnitsHelp,
-                                    u"Temp unit"
-                                    u"|fr|Unité temp"
-                                    u"|de|Einh.Temperatur"
-                                    u"|kt|onndo tanni",
-                                    mass_flow_temperature::kTemperatureUnitCodes);
-}
+constexpr process_variable::ReadOnlyUnits board_temp_units{process_variable::kDigitalUnitsHelp,
+                                                           u"Temp unit"
+                                                           u"|fr|Unité temp"
+                                                           u"|de|Einh.Temperatur"
+                                                           u"|kt|onndo tanni",
+                                                           mass_flow_temperature::kTemperatureUnitCodes};
 
 constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
     {u"var_live_zero", variableBuilder<diagnostic, var_live_zero>},
     {u"board_temp_brovan", variableBuilder<diagnostic, board_temp_brovan>},
-    {u"board_temp_units", variableBuilder<board_temp_units>},
+    {u"board_temp_units", variableBuilder<process_variable::readOnlyUnits, board_temp_units>},
     {u"case_temp", variableBuilder<diagnostic, case_temp>},
 };
 

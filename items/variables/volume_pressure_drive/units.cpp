@@ -24,46 +24,38 @@ constexpr Text kUnitHelp =
 namespace volume_pressure_drive {
 namespace {
 
-void vol_flow_digital_units(VarBuild& b) {
-    digitalUnits(b.kernel(), b, kDigitalUnitsHelp,
-                 u"Vol flo unit"
-                 u"|fr|Unité débit vol"
-                 u"|de|Einh.Volumenfluß"
-                 u"|kt|taiseki ryuuryou tanni",
-                 kVolumeFlowUnitCodes);
-}
+constexpr DigitalUnits vol_flow_digital_units{kDigitalUnitsHelp,
+                                              u"Vol flo unit"
+                                              u"|fr|Unité débit vol"
+                                              u"|de|Einh.Volumenfluß"
+                                              u"|kt|taiseki ryuuryou tanni",
+                                              kVolumeFlowUnitCodes};
 
-void vtot_digital_units(VarBuild& b) {
-    readOnlyUnits(b.kernel(), b, kDigitalUnitsHelp,
-                  u"Vol flo totl unit"
-                  u"|fr|Unité total en vol"
-                  u"|de|Volumen total"
-                  u"|kt|taiseki ryuuryou to-taru tanni",
-                  kVolumeTotalUnitCodes);
-}
+constexpr ReadOnlyUnits vtot_digital_units{kDigitalUnitsHelp,
+                                           u"Vol flo totl unit"
+                                           u"|fr|Unité total en vol"
+                                           u"|de|Volumen total"
+                                           u"|kt|taiseki ryuuryou to-taru tanni",
+                                           kVolumeTotalUnitCodes};
 
-void pres_digital_units(VarBuild& b) {
-    digitalUnits(b.kernel(), b, kUnitHelp,
-                 u"Pressure unit"
-                 u"|fr|Unité pression"
-                 u"|de|Einheit Druck"
-                 u"|kt|aturyoku tanni",
-                 kPressureUnitCodes);
-}
+constexpr DigitalUnits pres_digital_units{kUnitHelp,
+                                          u"Pressure unit"
+                                          u"|fr|Unité pression"
+                                          u"|de|Einheit Druck"
+                                          u"|kt|aturyoku tanni",
+                                          kPressureUnitCodes};
 
-void drive_digital_units(VarBuild& b) {
-    readOnlyUnits(b.kernel(), b, kUnitHelp,
-                  u"Drive unit"
-                  u"|de|Spulenwert Einheit"
-                  u"|fr|Unité excitation",
-                  kDriveGainUnitCodes);
-}
+constexpr ReadOnlyUnits drive_digital_units{kUnitHelp,
+                                            u"Drive unit"
+                                            u"|de|Spulenwert Einheit"
+                                            u"|fr|Unité excitation",
+                                            kDriveGainUnitCodes};
 
 constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
-    {u"vol_flow_digital_units", variableBuilder<vol_flow_digital_units>},
-    {u"vtot_digital_units", variableBuilder<vtot_digital_units>},
-    {u"pres_digital_units", variableBuilder<pres_digital_units>},
-    {u"drive_digital_units", variableBuilder<drive_digital_units>},
+    {u"vol_flow_digital_units", variableBuilder<digitalUnits, vol_flow_digital_units>},
+    {u"vtot_digital_units", variableBuilder<readOnlyUnits, vtot_digital_units>},
+    {u"pres_digital_units", variableBuilder<digitalUnits, pres_digital_units>},
+    {u"drive_digital_units", variableBuilder<readOnlyUnits, drive_digital_units>},
 };
 
 }  // namespace
