@@ -30,7 +30,7 @@ void VarBuild::validity(const ValidityCondition& condition) {
     validity(anyHolds(kernel_.get(), condition.anyOf) ? condition.whenHolds : condition.otherwise);
 }
 
-void VarBuild::handling(std::initializer_list<HandlingFlag> flags) {
+void VarBuild::handling(std::span<const HandlingFlag> flags) {
     shell::ResetHandlingFlags(kernel_, componentModel_, obj_);
     for (LONG flag : flags) check(var()->put_Handling(&flag, VARIANT_TRUE));
 }

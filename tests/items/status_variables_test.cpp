@@ -350,7 +350,7 @@ protected:
 void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
 
 TEST_P(OperatingMode, CopiesRowZeroOfTheStandardTableAfterHandlingAndClassFlags) {
-    auto& table = world.builtVariable(u"operating_mode_code", VarAttrs_operating_mode_code);
+    auto& table = world.builtVariable(u"operating_mode_code", boundVariable(u"operating_mode_code"));
     auto& var = world.variable(from_utf8(GetParam().name));
     host.clear_trace();
     ASSERT_EQ(build(var), S_OK);

@@ -6,7 +6,7 @@
 #include "items/variables/mass_flow_temperature/mass_flow_temperature.h"
 #include "items/variables/process_variable.h"
 
-using process_variable::ownEnumeration;
+using namespace process_variable;
 
 namespace {
 
@@ -236,9 +236,10 @@ constexpr BitRow kFeatureBits[] = {
 
 }  // namespace
 
-ComPtr<IDDVariable> VarAttrs_serial_number(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                           IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+namespace mass_flow_temperature {
+namespace {
+
+void serial_number(VarBuild& b) {
     b.help(
         u"Sensor Serial Number- Uniquely identifies the sensor from which the Digital Value representation or Field "
         u"Device variable is primarily derived."
@@ -247,63 +248,52 @@ ComPtr<IDDVariable> VarAttrs_serial_number(ComPtr<IKernel> Kernel, ComPtr<ICompo
         u"|de|Sensor Seriennummer- bestimmt eindeutig den Sensor von dem der digitale Wert oder die Variable des "
         u"Feldgerätes hauptsächlich erlangt wird.");
     process_variable::serialNumber(b, 8);
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_met_direct(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                        IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    ownEnumeration(b,
-                   u"This parameter enables the user to determine whether the outputs and totalizers will indicate "
-                   u"forward, reverse, bi-directional or absolute value flow."
-                   u"|de|Dieser Parameter ermöglicht die Einstellung der Durchfluss-Zähler auf, aufwärts, abwärts, "
-                   u"bi-direktional oder absolut."
-                   u"|fr|Paramètre qui définit le mode de comptage des sorties et des totalisateurs en fonction du "
-                   u"sens d'écoulement du fluide: directe, inverse, bidirectionel ou valeur absolue.",
-                   2,
-                   u"Flo direction"
-                   u"|fr|Sens écoulement"
-                   u"|de|Durchfl.richtung"
-                   u"|kt|nagare houkou",
-                   kFlowDirectionRows, {HandlingRead, HandlingWrite});
-    return b.result();
-}
+constexpr OwnEnumeration met_direct{
+    u"This parameter enables the user to determine whether the outputs and totalizers will indicate "
+    u"forward, reverse, bi-directional or absolute value flow."
+    u"|de|Dieser Parameter ermöglicht die Einstellung der Durchfluss-Zähler auf, aufwärts, abwärts, "
+    u"bi-direktional oder absolut."
+    u"|fr|Paramètre qui définit le mode de comptage des sorties et des totalisateurs en fonction du "
+    u"sens d'écoulement du fluide: directe, inverse, bidirectionel ou valeur absolue.",
+    2,
+    {},
+    u"Flo direction"
+    u"|fr|Sens écoulement"
+    u"|de|Durchfl.richtung"
+    u"|kt|nagare houkou",
+    kFlowDirectionRows,
+    kReadWrite};
 
-ComPtr<IDDVariable> VarAttrs_output_opt_brd(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                            IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    ownEnumeration(b,
-                   u"This parameter represents the various types of output option boards that are available."
-                   u"|de|Dieser Parameter stellt die verfügbaren  Ausgangsplatinen dar."
-                   u"|fr|Ce paramètre représente les différents types de cartes d'option de sortie disponibles.",
-                   8,
-                   u"Output Opt. Brd."
-                   u"|de|Ausgangsboard"
-                   u"|fr|Carte de sorties",
-                   kOutputOptionBoardRows, {HandlingRead});
-    return b.result();
-}
+constexpr OwnEnumeration output_opt_brd{
+    u"This parameter represents the various types of output option boards that are available."
+    u"|de|Dieser Parameter stellt die verfügbaren  Ausgangsplatinen dar."
+    u"|fr|Ce paramètre représente les différents types de cartes d'option de sortie disponibles.",
+    8,
+    {},
+    u"Output Opt. Brd."
+    u"|de|Ausgangsboard"
+    u"|fr|Carte de sorties",
+    kOutputOptionBoardRows,
+    kRead};
 
-ComPtr<IDDVariable> VarAttrs_totctl(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel, IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    ownEnumeration(b,
-                   u"Allows the user to Reset, Stop, or Start all totalizers. NOTE - Inventory totals are NOT reset."
-                   u"|de|Ermöglicht dem Benutzer das Starten, Stoppen und Rückzusetzen aller Zähler. Ausgenommen ist "
-                   u"der Inventarzähler (Inventory)."
-                   u"|fr|Commandes permettant de contrôler le démarrage, l'arrêt ou a remise à zéro des totalisateurs "
-                   u"partiels. REMARQUE - Les totalisateurs généraux ne peuvent pas être remis à zéro.",
-                   12,
-                   u"Totlizer cntrl"
-                   u"|fr|Cde totalisateur"
-                   u"|de|Summiersteuerung"
-                   u"|kt|sekisannkei konntoro-ru",
-                   kTotalizerControlRows, {HandlingRead, HandlingWrite});
-    return b.result();
-}
+constexpr OwnEnumeration totctl{
+    u"Allows the user to Reset, Stop, or Start all totalizers. NOTE - Inventory totals are NOT reset."
+    u"|de|Ermöglicht dem Benutzer das Starten, Stoppen und Rückzusetzen aller Zähler. Ausgenommen ist "
+    u"der Inventarzähler (Inventory)."
+    u"|fr|Commandes permettant de contrôler le démarrage, l'arrêt ou a remise à zéro des totalisateurs "
+    u"partiels. REMARQUE - Les totalisateurs généraux ne peuvent pas être remis à zéro.",
+    12,
+    {},
+    u"Totlizer cntrl"
+    u"|fr|Cde totalisateur"
+    u"|de|Summiersteuerung"
+    u"|kt|sekisannkei konntoro-ru",
+    kTotalizerControlRows,
+    kReadWrite};
 
-ComPtr<IDDVariable> VarAttrs_feature_key(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                         IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void feature_key(VarBuild& b) {
     b.help(
         u"The type of log to be reset."
         u"|fr|Le type de liste devant être effacé."
@@ -315,20 +305,31 @@ ComPtr<IDDVariable> VarAttrs_feature_key(ComPtr<IKernel> Kernel, ComPtr<ICompone
         u"|de|Merkmale");
     bitEnumeration(b, 2, kFeatureBits);
     b.handling({HandlingRead});
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_current_ed_curve(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                              IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    ownEnumeration(b,
-                   u"The Enhanced Density Curve that is currently selected."
-                   u"|fr|La courbe de densité qui est actuellement sélectionnée."
-                   u"|de|Die Kurve der erweiterten Dichte ist momentan gewählt.",
-                   8,
-                   u"Current ED Curve"
-                   u"|fr|Courbe densité actuelle"
-                   u"|de|Aktuelle ED Kurve",
-                   kEnhancedDensityCurveRows, {HandlingRead, HandlingWrite});
-    return b.result();
-}
+constexpr OwnEnumeration current_ed_curve{
+    u"The Enhanced Density Curve that is currently selected."
+    u"|fr|La courbe de densité qui est actuellement sélectionnée."
+    u"|de|Die Kurve der erweiterten Dichte ist momentan gewählt.",
+    8,
+    {},
+    u"Current ED Curve"
+    u"|fr|Courbe densité actuelle"
+    u"|de|Aktuelle ED Kurve",
+    kEnhancedDensityCurveRows,
+    kReadWrite};
+
+constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
+    {u"serial_number", variableBuilder<serial_number>},
+    {u"met_direct", variableBuilder<ownEnumeration, met_direct>},
+    {u"output_opt_brd", variableBuilder<ownEnumeration, output_opt_brd>},
+    {u"totctl", variableBuilder<ownEnumeration, totctl>},
+    {u"feature_key", variableBuilder<feature_key>},
+    {u"current_ed_curve", variableBuilder<ownEnumeration, current_ed_curve>},
+};
+
+}  // namespace
+
+constinit const items::SubsystemBindings kConfigurationPart{.variables = kVariables};
+
+}  // namespace mass_flow_temperature

@@ -108,29 +108,27 @@ constexpr EnumRow kSensTypeCodeRows[] = {
 
 }  // namespace
 
-ComPtr<IDDVariable> VarAttrs_zdv_flange_type(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                             IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    ownEnumeration(b,
-                   u"Configuration information identifying the flange material used with the sensor. Informational "
-                   u"purposes only - does not affect flowmeter operation."
-                   u"|de|Eingabe des verwendeten Flanschtypes. Hat auf die Messung keinen Einfluss. Dient nur zu "
-                   u"Informationszwecken."
-                   u"|fr|Description du type de bride utilisé sur le capteur, donnée à titre d'information; ce "
-                   u"paramètre n'affecte pas le fonctionnement du débitmètre.",
-                   8, {},
-                   u"Flange"
-                   u"|de|Flansch"
-                   u"|fr|Brides",
-                   kZdvFlangeTypeRows, {HandlingRead, HandlingWrite});
-    return b.result();
-}
+namespace sensor_settings {
+namespace {
 
-ComPtr<IDDVariable> VarAttrs_liner_matl(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                        IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+constexpr OwnEnumeration zdv_flange_type{
+    u"Configuration information identifying the flange material used with the sensor. Informational "
+    u"purposes only - does not affect flowmeter operation."
+    u"|de|Eingabe des verwendeten Flanschtypes. Hat auf die Messung keinen Einfluss. Dient nur zu "
+    u"Informationszwecken."
+    u"|fr|Description du type de bride utilisé sur le capteur, donnée à titre d'information; ce "
+    u"paramètre n'affecte pas le fonctionnement du débitmètre.",
+    8,
+    {},
+    u"Flange"
+    u"|de|Flansch"
+    u"|fr|Brides",
+    kZdvFlangeTypeRows,
+    kReadWrite};
+
+void liner_matl(VarBuild& b) {
     materialList(
-        Kernel.get(), b,
+        b.kernel(), b,
         u"Configuration information identifying any liner material used with the sensor. Informational purposes only - "
         u"does not affect flowmeter operation."
         u"|de|Eingabe des verwendeten Liner-Materials. Hat auf die Messung keinen Einfluss. Dient nur zu "
@@ -142,12 +140,9 @@ ComPtr<IDDVariable> VarAttrs_liner_matl(ComPtr<IKernel> Kernel, ComPtr<IComponen
         u"|de|Werkst.Beschicht."
         u"|kt|raininngu zaisitu",
         kLinerMaterialRows);
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_sensor_model(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                          IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void sensor_model(VarBuild& b) {
     b.help(
         u"Configuration information identifying the sensor model installed. Informational purposes only - does not "
         u"affect flowmeter operation."
@@ -163,14 +158,11 @@ ComPtr<IDDVariable> VarAttrs_sensor_model(ComPtr<IKernel> Kernel, ComPtr<ICompon
         u"|kt|sennsa-moderu");
     b.type(TypePackedAscii, 16);
     b.handling({HandlingRead, HandlingWrite});
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_sensor_matl(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                         IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void sensor_matl(VarBuild& b) {
     materialList(
-        Kernel.get(), b,
+        b.kernel(), b,
         u"Configuration information identifying the material of which the sensor is constructed. Informational "
         u"purposes only - does not affect flowmeter operation."
         u"|de|Eingabe des verwendeten Sensormaterials. Hat auf die Messung keinen Einfluss. Dient nur zu "
@@ -182,20 +174,30 @@ ComPtr<IDDVariable> VarAttrs_sensor_matl(ComPtr<IKernel> Kernel, ComPtr<ICompone
         u"|de|Sensor Werkstoff"
         u"|kt|sennsa- zaisitu",
         kSensorMaterialRows);
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_sens_type_code(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                            IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    ownEnumeration(b,
-                   u"This parameter indicates which type of sensor is being used for process measurement."
-                   u"|de|Dieser Parameter zeigt an welcher Sensor zur Messung im Prozess verwendet wird."
-                   u"|fr|Ce paramètre spécifie le type de capteur qui est utilisé pour les mesures.",
-                   0, u"",
-                   u"Sensor Type"
-                   u"|de|Sensor Typ"
-                   u"|fr|Type capteur",
-                   kSensTypeCodeRows, {HandlingRead, HandlingWrite});
-    return b.result();
-}
+constexpr OwnEnumeration sens_type_code{
+    u"This parameter indicates which type of sensor is being used for process measurement."
+    u"|de|Dieser Parameter zeigt an welcher Sensor zur Messung im Prozess verwendet wird."
+    u"|fr|Ce paramètre spécifie le type de capteur qui est utilisé pour les mesures.",
+    0,
+    u"",
+    u"Sensor Type"
+    u"|de|Sensor Typ"
+    u"|fr|Type capteur",
+    kSensTypeCodeRows,
+    kReadWrite};
+
+constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
+    {u"zdv_flange_type", variableBuilder<ownEnumeration, zdv_flange_type>},
+    {u"liner_matl", variableBuilder<liner_matl>},
+    {u"sensor_model", variableBuilder<sensor_model>},
+    {u"sensor_matl", variableBuilder<sensor_matl>},
+    {u"sens_type_code", variableBuilder<ownEnumeration, sens_type_code>},
+};
+
+}  // namespace
+
+constinit const items::SubsystemBindings kSensorIdentificationPart{.variables = kVariables};
+
+}  // namespace sensor_settings
