@@ -1,4 +1,4 @@
-// The device's own commands 128 to 176, each a definition for the command recipe.
+// The device's own commands, each a definition for the command recipe.
 #pragma once
 
 #include "items/bindings.h"
@@ -34,5 +34,21 @@ extern const Command read_print_screen_assignment, write_print_screen_assignment
 // Calibration coefficients, zeroing time and temperature calibration
 extern const Command read_vorrelseries_parameters, write_vorrelseries_parameters, read_zeroing_time, write_zeroing_time,
     read_temperature_cal_factor, write_temperature_cal_factor;
+
+// Batcher, feature key, process monitors, current ED curve, process comparators and display
+// precision
+extern const Command zdv_batcher_control, read_batch_data, read_batch_preset_number, write_batch_preset_number,
+    read_batch_preset_data, write_batch_preset_data, read_batch_setup_data, write_batch_setup_data;
+extern const Command read_feature_key, read_process_monitor_setup, write_process_monitor_setup, read_current_ed_curve,
+    write_current_ed_curve;
+extern const Command write_process_comparator_variable_assignment, read_process_comparator_variable_assignment,
+    write_process_comparator_parameters, read_process_comparator_parameters;
+extern const Command write_display_precision;
+// Modbus data value, alarm acknowledge, diagnostic action, gas standard volume, simulation,
+// meter verification and real-time clock
+extern const Command read_MODBUS_DATA_VALUE, write_MODBUS_DATA_VALUE, acknowledge_alarm, perf_varDiagnostic_Action_Code;
+extern const Command read_GAS_STANDARD_VOLUME_PARAMETERS, write_GAS_STANDARD_VOLUME_PARAMETERS,
+    write_SIMULATION_MODE_PARAMETERS, read_SIMULATION_MODE_PARAMETERS, read_real_time_clock, write_real_time_clock;
+extern const Command write_meter_verification_data, read_meter_verification_data, read_meter_verification_indexed_data;
 
 }  // namespace device_commands
