@@ -99,10 +99,14 @@ void ReferenceWorld::dynamicVariables() {
 
 ComPtr<Command> ReferenceWorld::command() { return make_com<Command>(host_); }
 
-std::string deviceDdMessage(const char* file, int line, int column, const char* text) {
+std::string DdSource::at(int line, int column, std::string_view text) const {
     char position[16];
     std::snprintf(position, sizeof position, "%4d,%3d", line, column);
-    return std::string("C:/dd/orvik/") + file + ":" + position + ": " + text;
+    return path + ":" + position + ": " + std::string(text);
+}
+
+std::string deviceDdMessage(const char* file, int line, int column, const char* text) {
+    return DdSource{std::string("C:/dd/orvik/") + file}.at(line, column, text);
 }
 
 std::string refName(IDDItemRef* ref) {

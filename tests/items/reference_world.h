@@ -72,6 +72,17 @@ HRESULT build(refhost::Host& host, shell::Builder<Item> builder, std::type_ident
     });
 }
 
+// The error log's messages about references at positions in one DD source, in UTF-8.
+struct DdSource {
+    std::string path;
+    // "<path>:<line>,<column>: <text>", line and column padded to four and three places.
+    std::string at(int line, int column, std::string_view text) const;
+    std::string nothing(int line, int column) const { return at(line, column, "reference evaluates to Nothing"); }
+    std::string notAVariable(int line, int column) const {
+        return at(line, column, "reference must evaluate to variable");
+    }
+};
+
 // An error log message at a position in one of the device's own DD files, in UTF-8.
 std::string deviceDdMessage(const char* file, int line, int column, const char* text);
 
