@@ -64,6 +64,7 @@ constexpr shell::Binding<shell::CmdBuilder> kCommands[] = {
     {u"read_process_comparator_variable_assignment", commandBuilder<read_process_comparator_variable_assignment>},
     {u"write_process_comparator_parameters", commandBuilder<write_process_comparator_parameters>},
     {u"read_process_comparator_parameters", commandBuilder<read_process_comparator_parameters>},
+    {u"read_display_precision", commandBuilder<read_display_precision>},
     {u"write_display_precision", commandBuilder<write_display_precision>},
     {u"read_MODBUS_DATA_VALUE", commandBuilder<read_MODBUS_DATA_VALUE>},
     {u"write_MODBUS_DATA_VALUE", commandBuilder<write_MODBUS_DATA_VALUE>},

@@ -43,7 +43,7 @@ extern const Command read_feature_key, read_process_monitor_setup, write_process
     write_current_ed_curve;
 extern const Command write_process_comparator_variable_assignment, read_process_comparator_variable_assignment,
     write_process_comparator_parameters, read_process_comparator_parameters;
-extern const Command write_display_precision;
+extern const Command read_display_precision, write_display_precision;
 // Modbus data value, alarm acknowledge, diagnostic action, gas standard volume, simulation,
 // meter verification and real-time clock
 extern const Command read_MODBUS_DATA_VALUE, write_MODBUS_DATA_VALUE, acknowledge_alarm, perf_varDiagnostic_Action_Code;

@@ -48,6 +48,18 @@ constexpr auto kWriteTransactions = [] {
     return transactions;
 }();
 
+// The entry of the code the index holds: its code variable and its precision, each the
+// element of its array, whatever kind of item that is.
+constexpr DataItem kReadReply[] = {
+    kResponseCode,
+    kDeviceStatus,
+    resolved(
+        arrayElement(u"Process_Variable_Code_infomation", {.variable = u"Process_Variable_Code_index"}, kAt<2739, 61>)),
+    resolved(arrayElement(u"Precision_information", {.variable = u"Process_Variable_Code_index"}, kAt<2740, 50>)),
+};
+constexpr DataItem kReadRequest[] = {indexVariable(u"Process_Variable_Code_index")};
+constexpr Transaction kRead[] = {{kReadRequest, kReadReply}};
+
 constexpr ResponseCode kWriteCodes[] = {
     kNoSpecificError,    kTooFewDataBytes,       kFieldDeviceError,
     kInWriteProtectMode, kInvalidSensorMaterial, kAccessRestricted,
@@ -55,6 +67,7 @@ constexpr ResponseCode kWriteCodes[] = {
 
 }  // namespace
 
+constexpr Command read_display_precision{142, OperationRead, kRead, kReadCodes};
 // Transactions numbered from 1, row by row.
 constexpr Command write_display_precision{
     .number = 143,
