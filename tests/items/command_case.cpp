@@ -89,12 +89,13 @@ std::vector<Item> expectedItems(const std::vector<Item>& items, const Resolve& r
     return out;
 }
 
-void expectTransactions(std::span<refhost::Transaction* const> transactions, std::span<const TransactionCase> cases,
+void expectTransactions(std::span<refhost::Transaction* const> transactions, const CommandCase& c,
                         const Resolve& resolve) {
+    const auto& cases = c.transactions;
     ASSERT_EQ(transactions.size(), cases.size());
     for (std::size_t i = 0; i < transactions.size(); ++i) {
         auto* t = transactions[i];
-        EXPECT_EQ(t->number, LONG(i));
+        EXPECT_EQ(t->number, c.firstTransaction + LONG(i));
         ASSERT_TRUE(t->request) << "the request list is installed, also when empty";
         EXPECT_EQ(itemsOf(t->request), expectedItems(cases[i].request, resolve)) << "transaction " << i;
         EXPECT_EQ(itemsOf(t->reply), expectedItems(cases[i].reply, resolve)) << "transaction " << i;
@@ -107,7 +108,7 @@ void expectBuilt(const Host& host, const refhost::Command& command, const Comman
                  const Descriptions& descriptions, const Resolve& resolve) {
     EXPECT_EQ(command.number, c.number);
     EXPECT_EQ(command.operation, c.operation);
-    expectTransactions(transactionsOf(command), c.transactions, resolve);
+    expectTransactions(transactionsOf(command), c, resolve);
     const auto& codes = impl<ResponseCodeList>(command.response_codes)->entries;
     ASSERT_EQ(codes.size(), c.codes.size());
     for (std::size_t i = 0; i < codes.size(); ++i) {
@@ -131,8 +132,8 @@ void expectBuiltTwice(Host& host, refhost::Command& command, const CommandCase& 
     const auto transactions = transactionsOf(command);
     ASSERT_EQ(transactions.size(), 2 * c.transactions.size());
     const auto half = transactions.begin() + std::ptrdiff_t(c.transactions.size());
-    expectTransactions({transactions.begin(), half}, c.transactions, resolve);
-    expectTransactions({half, transactions.end()}, c.transactions, resolve);
+    expectTransactions({transactions.begin(), half}, c, resolve);
+    expectTransactions({half, transactions.end()}, c, resolve);
     EXPECT_NE(command.response_codes, firstCodes);
     EXPECT_EQ(impl<ResponseCodeList>(command.response_codes)->entries.size(), c.codes.size());
 }
@@ -156,6 +157,24 @@ void expectBoundToTheirNames(Host& host, std::span<const CommandCase> cases) {
         }
         EXPECT_EQ(impl<ResponseCodeList>(cmd->response_codes)->entries.size(), c.codes.size()) << c.name;
     }
+}
+
+Descriptions withStandardDescriptions(Descriptions own) {
+    own.insert({
+        {"No specific error",
+         u"No specific error|fr|Pas d'erreur spécifique|de|Kein spez.Fehler|kt|tokuteino era-ha arimasenn"},
+        {"Invalid selection", u"Invalid selection|fr|Mauvaise sélection|de|Ungültige Wahl|kt|mukouna senntakudesu"},
+        {"Too few data bytes received",
+         u"Too few data bytes received|fr|Trop peu d'octets reçus|de|Zu wenig Datenbytes empfang|kt|tadasiku "
+         u"tuusinnsaremasenndesita"},
+        {"Field device specific error",
+         u"Field device specific error|fr|Erreur spécifique instrument|de|Feldgeräte-spez.Fehler|kt|fwi-rudodebaisu "
+         u"era-"},
+        {"In write protect mode",
+         u"In write protect mode|fr|En mode protection d'écriture|de|Schreibschutz aktiv|kt|kakikomikinnsi mo-do"},
+        {"Access restricted", u"Access restricted|fr|Accès limité|de|Zugriff eingeschr|kt|siyouseigennsareteimasu"},
+    });
+    return own;
 }
 
 const CommandCase& named(std::span<const CommandCase> cases, std::string_view name) {

@@ -81,8 +81,9 @@ struct CommandCase {
     shell::CmdBuilder builder;
     LONG number;
     LONG operation;
-    std::vector<TransactionCase> transactions;  // numbered 0, 1, ...
+    std::vector<TransactionCase> transactions;  // numbered firstTransaction, and on
     std::vector<CodeCase> codes;
+    LONG firstTransaction = 0;
 };
 void PrintTo(const CommandCase& c, std::ostream* os);
 
@@ -96,6 +97,8 @@ struct ByName {
 
 // Each description as the host receives it, every language, by the English text of its code.
 using Descriptions = std::map<std::string, std::u16string>;
+// A table's own descriptions with the six standard ones (codes 0, 2, 5, 6, 7 and 16).
+Descriptions withStandardDescriptions(Descriptions own);
 
 // The items of a list as built; each item's flags are checked to be proper booleans, each
 // constant to be a VT_I2 without a reference.
@@ -114,7 +117,7 @@ using Resolve = std::function<std::string(const Item&)>;
 // An item as it is expected built: the resolved name, without its site.
 Item expectedItem(const Item& item, const Resolve& resolve = {});
 
-// Number, operation, the transactions numbered 0, 1, ... with their items, the codes in order
+// Number, operation, the transactions numbered on from the first with their items, the codes in order
 // with type, description and an empty help, and nothing in the error log.
 void expectBuilt(const refhost::Host& host, const refhost::Command& command, const CommandCase& c,
                  const Descriptions& descriptions, const Resolve& resolve = {});
