@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "shell/com_util.h"
-#include "shell/data_model.h"
 
 using namespace refhost;
 
@@ -139,8 +138,6 @@ void expectBuiltTwice(Host& host, refhost::Command& command, const CommandCase& 
 }
 
 void expectBoundToTheirNames(Host& host, std::span<const CommandCase> cases) {
-    host.load(make_com<shell::DDDataModel>().get());
-    ASSERT_EQ(host.init_all(), S_OK);
     for (const CommandCase& c : cases) {
         auto* cmd = host.find<refhost::Command>(from_utf8(c.name));
         ASSERT_NE(cmd, nullptr) << c.name;

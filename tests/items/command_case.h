@@ -9,7 +9,7 @@
 //         expectBuilt(*host, *command, GetParam(), kDescriptions);
 //     }
 //     INSTANTIATE_TEST_SUITE_P(Mine, MyCommand, ::testing::ValuesIn(kCommands), ByName{});
-//     TEST_F(CommandTest, MyCommandsAreBoundToTheirNames) { expectBoundToTheirNames(*host, kCommands); }
+//     TEST_F(PackageTest, MyCommandsAreBoundToTheirNames) { expectBoundToTheirNames(*host, kCommands); }
 //
 // Items: v("name"), v("unit_code", 255) with a mask, inf("name") (INFO), idx("name") (INFO and
 // INDEX), c(250) a constant. An item read through an array element names in the test's world
@@ -35,6 +35,7 @@
 #include "refhost/objects.h"
 #include "shell/dispatch.h"
 #include "tests/support/host_test.h"
+#include "tests/support/package_test.h"
 
 namespace command_tests {
 
@@ -126,8 +127,8 @@ void expectBuilt(const refhost::Host& host, const refhost::Command& command, con
 void expectBuiltTwice(refhost::Host& host, refhost::Command& command, const CommandCase& c,
                       const Resolve& resolve = {});
 
-// In the package loaded into the host, each command computed by its name has the number, the
-// operation, the transactions with as many items and the codes of its row.
+// In the package loaded into the host (a PackageTest's), each command computed by its name has
+// the number, the operation, the transactions with as many items and the codes of its row.
 void expectBoundToTheirNames(refhost::Host& host, std::span<const CommandCase> cases);
 
 // The row of the table with that name (a test failure if none).

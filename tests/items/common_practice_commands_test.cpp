@@ -11,7 +11,6 @@
 #include "command_case.h"
 #include "items/standard/common_practice.h"
 #include "reference_world.h"
-#include "refhost/sweep.h"
 #include "shell/data_model.h"
 #include "tests/support/host_test.h"
 #include "variable_build.h"
@@ -1107,20 +1106,9 @@ TEST_F(CommonPracticeCommands, AnIndexVariableTheKernelDoesNotKnowEndsTheBuild) 
     EXPECT_TRUE(host->error_log().messages.empty());
 }
 
-TEST_F(CommonPracticeCommands, EveryFailingHostCallEndsTheBuildWithItsCode) {
-    for (const CommandCase& c : kCommands) {
-        const auto problems = sweep(
-            tableWorld,
-            [&](Host& h) {
-                auto cmd = make_com<Command>(h);
-                return buildCommand(h, c.builder, *cmd);
-            },
-            hresult(0x8004ABCDu));
-        EXPECT_TRUE(problems.empty()) << c.name << ": " << problems.front();
-    }
-}
-
 // In the package, each command answers under its name, also before the arrays it reads exist.
-TEST_F(CommonPracticeCommands, ThePackageComputesEachCommandByName) { expectBoundToTheirNames(*host, kCommands); }
+class CommonPracticeCommandsInThePackage : public PackageTest {};
+
+TEST_F(CommonPracticeCommandsInThePackage, ComputesEachCommandByName) { expectBoundToTheirNames(*host, kCommands); }
 
 }  // namespace

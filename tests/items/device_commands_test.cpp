@@ -907,7 +907,7 @@ TEST_F(DeviceCommands, BuildingTwiceAddsBothTransactionsAgainAndReplacesTheCodes
     expectBuiltTwice(*host, *command, named(kCommands, "write_flow_cal_number"));
 }
 
-class DeviceCommandsInThePackage : public CommandTest {};
+class DeviceCommandsInThePackage : public PackageTest {};
 
 TEST_F(DeviceCommandsInThePackage, EachBuilderIsBoundToItsName) { expectBoundToTheirNames(*host, kCommands); }
 

@@ -8,7 +8,7 @@
 
 #include "refhost/builtins.h"
 #include "shell/data_model.h"
-#include "tests/support/host_test.h"
+#include "tests/support/package_test.h"
 
 using namespace refhost;
 
@@ -198,12 +198,10 @@ const std::vector<CleanRun>& cleanRuns() {
     return runs;
 }
 
-class TotalizerBatchDiscrete : public HostTest {
+class TotalizerBatchDiscrete : public PackageTest {
 protected:
     void SetUp() override {
-        ASSERT_EQ(host->register_classes(), S_OK);
-        host->load(make_com<shell::DDDataModel>().get());
-        ASSERT_EQ(host->init_all(), S_OK);
+        PackageTest::SetUp();
         ASSERT_EQ(script().learn_commands(*host), S_OK);
     }
     void TearDown() override {

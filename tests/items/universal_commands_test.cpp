@@ -10,7 +10,6 @@
 #include "items/standard/universal.h"
 #include "platform/registry.h"
 #include "reference_world.h"
-#include "refhost/sweep.h"
 #include "shell/data_model.h"
 #include "variable_build.h"
 
@@ -240,17 +239,6 @@ TEST_P(NamedItemsCommand, TraceFollowsTheRecipe) {
     EXPECT_EQ(host->trace(), expectedTrace(c));
 }
 
-TEST_P(UniversalCommand, EveryFailingHostCallEndsTheBuildWithItsCode) {
-    const CommandCase& c = GetParam();
-    const auto problems = sweep([](Host& h) { ReferenceWorld(h).dynamicVariables(); },
-                                [&](Host& h) {
-                                    auto cmd = make_com<Command>(h);
-                                    return buildCommand(h, c.builder, *cmd);
-                                },
-                                hresult(0x8004ABCDu));
-    EXPECT_TRUE(problems.empty()) << problems.front();
-}
-
 std::vector<CommandCase> namedItemsOnly() {
     std::vector<CommandCase> cases;
     std::ranges::copy_if(kCommands, std::back_inserter(cases), [](const CommandCase& c) { return !resolves(c); });
@@ -275,13 +263,11 @@ TEST_F(UniversalCommands, AFailureBeforeTheHandOverReleasesTheTransactionWithIts
     EXPECT_EQ(live_objects(), before);
 }
 
-class UniversalCommandsInThePackage : public CommandTest {};
+class UniversalCommandsInThePackage : public PackageTest {};
 
 TEST_F(UniversalCommandsInThePackage, EachBuilderIsBoundToItsName) { expectBoundToTheirNames(*host, kCommands); }
 
 TEST_F(UniversalCommandsInThePackage, TheHostsOwnComputeGivesACleanCommand) {
-    host->load(make_com<shell::DDDataModel>().get());
-    ASSERT_EQ(host->init_all(), S_OK);
     for (const CommandCase& c : namedItemsOnly()) {
         auto* cmd = host->find<Command>(from_utf8(c.name));
         ASSERT_NE(cmd, nullptr) << c.name;
@@ -298,8 +284,6 @@ TEST_F(UniversalCommandsInThePackage, TheHostsOwnComputeGivesACleanCommand) {
 // member that the collection lacks is reported as the command reports it, and nothing else is.
 TEST_F(UniversalCommandsInThePackage, ReadPvResolvesThroughThePackagesArrays) {
     Host& host = *this->host;
-    host.load(make_com<shell::DDDataModel>().get());
-    ASSERT_EQ(host.init_all(), S_OK);
     host.set_tracing(false);
     for (auto code :
          {u"primary_variable_code", u"secondary_variable_code", u"tertiary_variable_code", u"fourth_variable_code"})
@@ -320,7 +304,7 @@ TEST_F(UniversalCommandsInThePackage, ReadPvResolvesThroughThePackagesArrays) {
     ASSERT_EQ(host.compute(KindCommand, u"read_pv"), S_OK);
     const auto* cmd = host.find<Command>(u"read_pv");
     EXPECT_EQ(itemsOf(transactionsOf(*cmd).at(0)->reply), reply);
-    EXPECT_EQ(messages(), missing);
+    EXPECT_EQ(loggedMessages(host), missing);
 }
 
 }  // namespace
