@@ -2,6 +2,7 @@
 // the data of the preset that `bat_preset_index` selects when the command is built (228 and
 // 229) and the batch setup (231 and 232).
 #include "items/commands/command_form.h"
+#include "items/commands/response_codes_2.h"
 
 namespace device_commands {
 namespace {
@@ -14,8 +15,7 @@ constexpr DataItem kBatchDataReply[] = {
     kDeviceStatus,
     var(u"actual_batch_total"),
     var(u"current_batch_total"),
-    info(resolved(
-        elementMember(u"transmitter_variables", {.variable = u"batch_flow_source"}, u"DIGITAL_UNITS", kAt<2249, 51>))),
+    info(selectedMember(u"transmitter_variables", u"batch_flow_source", u"DIGITAL_UNITS", kAt<2249, 51>)),
 };
 constexpr Transaction kReadBatchData[] = {readOf(kBatchDataReply)};
 
@@ -27,10 +27,10 @@ constexpr DataItem kPresetIndex = indexVariable(u"bat_preset_index");
 
 // A member of the selected preset's parameters, or of its units, at its line and column.
 constexpr DataItem preset(std::u16string_view member, const ReferenceSite& site) {
-    return resolved(elementMember(u"bat_preset_parameters", {.variable = u"bat_preset_index"}, member, site));
+    return selectedMember(u"bat_preset_parameters", u"bat_preset_index", member, site);
 }
 constexpr DataItem presetUnits(const ReferenceSite& site) {
-    return info(resolved(elementMember(u"bat_preset_units", {.variable = u"bat_preset_index"}, u"UNITS", site)));
+    return info(selectedMember(u"bat_preset_units", u"bat_preset_index", u"UNITS", site));
 }
 
 // The preset's settings, from the first of four consecutive lines on (units at column 45).
@@ -121,7 +121,7 @@ constexpr ResponseCode kWriteSetupCodes[] = {
 constexpr Command zdv_batcher_control{224, OperationCommand, kBatchControl, kControlCodes};
 constexpr Command read_batch_data{225, OperationRead, kReadBatchData, kReadCodes};
 constexpr Command read_batch_preset_number{226, OperationRead, kReadPresetNumber, kReadCodes};
-constexpr Command write_batch_preset_number{227, OperationWrite, kWritePresetNumber, kStandardWriteCodes};
+constexpr Command write_batch_preset_number{227, OperationWrite, kWritePresetNumber, kSelectionWriteCodes};
 constexpr Command read_batch_preset_data{228, OperationRead, kReadPreset, kDiIndexReadCodes};
 constexpr Command write_batch_preset_data{229, OperationWrite, kWritePreset, kWritePresetCodes};
 constexpr Command read_batch_setup_data{231, OperationRead, kReadSetup, kDiIndexReadCodes};

@@ -24,6 +24,16 @@ inline constexpr DataItem kStatusBytes[] = {kResponseCode, kDeviceStatus};
 // An index variable: INFO and INDEX.
 constexpr DataItem indexVariable(std::u16string_view name) { return infoIndex(var(name)); }
 
+// A member of the element of `array` that the index variable selects when the command is built.
+constexpr DataItem selectedMember(std::u16string_view array, std::u16string_view index, std::u16string_view member,
+                                  const ReferenceSite& site) {
+    return resolved(elementMember(array, {.variable = index}, member, site));
+}
+// The element itself.
+constexpr DataItem selectedElement(std::u16string_view array, std::u16string_view index, const ReferenceSite& site) {
+    return resolved(arrayElement(array, {.variable = index}, site));
+}
+
 // A read: an empty request.
 constexpr Transaction readOf(std::span<const DataItem> reply) { return {.reply = reply}; }
 // A write or a command: the request holds the reply's items after the two status items.
@@ -44,9 +54,6 @@ inline constexpr ReferenceSite kAt = kSite<kDeviceDdFile<u"orvikcmd_r7.dd">, Lin
 // The action commands: one code in the request, echoed in the reply.
 inline constexpr ResponseCode kControlCodes[] = {kNoSpecificError, kInvalidSelection, kTooFewDataBytes,
                                                  kFieldDeviceError, kAccessRestricted};
-// The six standard entries and nothing else.
-inline constexpr ResponseCode kStandardWriteCodes[] = {kNoSpecificError,  kInvalidSelection,   kTooFewDataBytes,
-                                                       kFieldDeviceError, kInWriteProtectMode, kAccessRestricted};
 // The reads that list the discrete input index entry.
 inline constexpr ResponseCode kDiIndexReadCodes[] = {kNoSpecificError, kFieldDeviceError, kDiIndexOutOfRange,
                                                      kAccessRestricted};

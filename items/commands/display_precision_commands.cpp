@@ -53,9 +53,8 @@ constexpr auto kWriteTransactions = [] {
 constexpr DataItem kReadReply[] = {
     kResponseCode,
     kDeviceStatus,
-    resolved(
-        arrayElement(u"Process_Variable_Code_infomation", {.variable = u"Process_Variable_Code_index"}, kAt<2739, 61>)),
-    resolved(arrayElement(u"Precision_information", {.variable = u"Process_Variable_Code_index"}, kAt<2740, 50>)),
+    selectedElement(u"Process_Variable_Code_infomation", u"Process_Variable_Code_index", kAt<2739, 61>),
+    selectedElement(u"Precision_information", u"Process_Variable_Code_index", kAt<2740, 50>),
 };
 constexpr DataItem kReadRequest[] = {indexVariable(u"Process_Variable_Code_index")};
 constexpr Transaction kRead[] = {{kReadRequest, kReadReply}};

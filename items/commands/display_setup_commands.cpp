@@ -2,6 +2,7 @@
 // line that `pm_index` selects when the command is built, with the local display's settings
 // (233 and 234), and the current enhanced density curve (235 and 236).
 #include "items/commands/command_form.h"
+#include "items/commands/response_codes_2.h"
 
 namespace device_commands {
 namespace {
@@ -25,7 +26,7 @@ constexpr DataItem kMonitorSetup[] = {
     kResponseCode,
     kDeviceStatus,
     indexVariable(u"pm_index"),
-    resolved(elementMember(u"pm_parameters", {.variable = u"pm_index"}, u"VARCODE", kAt<Line, 40>)),
+    selectedMember(u"pm_parameters", u"pm_index", u"VARCODE", kAt<Line, 40>),
     var(u"Update_Period"),
     var(u"Language"),
     var(u"alarm_screen_password_enable"),
@@ -71,6 +72,6 @@ constexpr Command read_feature_key{230, OperationRead, kReadFeatureKey, kDiIndex
 constexpr Command read_process_monitor_setup{233, OperationRead, kReadMonitorSetup, kReadMonitorCodes};
 constexpr Command write_process_monitor_setup{234, OperationWrite, kWriteMonitorSetup, kWriteMonitorCodes};
 constexpr Command read_current_ed_curve{235, OperationRead, kReadEdCurve, kReadCodes};
-constexpr Command write_current_ed_curve{236, OperationWrite, kWriteEdCurve, kStandardWriteCodes};
+constexpr Command write_current_ed_curve{236, OperationWrite, kWriteEdCurve, kSelectionWriteCodes};
 
 }  // namespace device_commands

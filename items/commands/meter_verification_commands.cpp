@@ -62,7 +62,7 @@ constexpr Transaction kReadRecord[] = {readOf(kRecordReply)};
 // A member of the selected dataset at its line (column 39).
 template <int Line>
 constexpr DataItem dataset(std::u16string_view member) {
-    return resolved(elementMember(u"dataset", {.variable = u"mv_dataset_index"}, member, kAt<Line, 39>));
+    return selectedMember(u"dataset", u"mv_dataset_index", member, kAt<Line, 39>);
 }
 
 constexpr DataItem kIndexedHead[] = {kResponseCode, kDeviceStatus, indexVariable(u"mv_dataset_index")};

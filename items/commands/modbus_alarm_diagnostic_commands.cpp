@@ -1,6 +1,7 @@
 // One Modbus data value (commands 162 and 163), the alarm acknowledge (177) and the
 // diagnostic action (194).
 #include "items/commands/command_form.h"
+#include "items/commands/response_codes_2.h"
 
 namespace device_commands {
 namespace {
@@ -43,10 +44,8 @@ constexpr ResponseCode kAcknowledgeCodes[] = {
     kTooFewDataBytes,
     kFieldDeviceError,
     kInWriteProtectMode,
-    {8, ResponseDataEntryError,
-     u"Alarm Number invalid"
-     u"|fr|Numéro d'alarme non valable"
-     u"|de|Alarm Nummer ungültig"},
+    // The text that the alarm severity commands give their code 8 of another type.
+    {8, ResponseDataEntryError, kAlarmNumberInvalid.description},
     kAccessRestricted,
 };
 

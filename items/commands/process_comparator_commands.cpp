@@ -2,6 +2,7 @@
 // `pc_index` selects when the command is built watches (commands 237 and 238), and its
 // comparison type, setpoints and their unit (239 and 240).
 #include "items/commands/command_form.h"
+#include "items/commands/response_codes_2.h"
 
 namespace device_commands {
 namespace {
@@ -11,12 +12,11 @@ constexpr DataItem kPcIndex = indexVariable(u"pc_index");
 // A member of the selected comparator's parameters at its line (column 40).
 template <int Line>
 constexpr DataItem parameter(std::u16string_view member) {
-    return resolved(elementMember(u"pc_parameters", {.variable = u"pc_index"}, member, kAt<Line, 40>));
+    return selectedMember(u"pc_parameters", u"pc_index", member, kAt<Line, 40>);
 }
 // The setpoints' unit at its line (column 41).
 template <int Line>
-constexpr DataItem kSetpointUnits = resolved(elementMember(u"pc_units", {.variable = u"pc_index"}, u"SETPOINTUNITS",
-                                                           kAt<Line, 41>));
+constexpr DataItem kSetpointUnits = selectedMember(u"pc_units", u"pc_index", u"SETPOINTUNITS", kAt<Line, 41>);
 
 template <int Line>
 constexpr DataItem kAssignment[] = {kResponseCode, kDeviceStatus, kPcIndex, parameter<Line>(u"VARCODE")};
@@ -74,11 +74,7 @@ constexpr ResponseCode kWriteComparisonCodes[] = {
      u"Discrete Event Setpoint B out-of-range"
      u"|fr|Valeur de seuil B du Discrete Event hors limites"
      u"|de|Ereignis Einstellw ausserh Ber"},
-    {14, ResponseDataEntryError,
-     u"Invalid unit"
-     u"|fr|Mauvaise unité"
-     u"|de|Ungült.phys.Einh"
-     u"|kt|mukouna tannidesu"},
+    {14, ResponseDataEntryError, common_practice::text::kInvalidUnit},
     kAccessRestricted,
 };
 

@@ -1,8 +1,13 @@
 #include "command_case.h"
 
 #include <algorithm>
+#include <cctype>
+#include <ranges>
+#include <regex>
 
 #include "shell/com_util.h"
+#include "shell/data_model.h"
+#include "variable_build.h"
 
 using namespace refhost;
 
@@ -28,6 +33,24 @@ Item element(std::string array, std::string element, Item member, int line, int 
 }
 
 void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.name; }
+
+Descriptions withStandard(Descriptions own) {
+    own.insert({
+        {"No specific error",
+         u"No specific error|fr|Pas d'erreur spécifique|de|Kein spez.Fehler|kt|tokuteino era-ha arimasenn"},
+        {"Invalid selection", u"Invalid selection|fr|Mauvaise sélection|de|Ungültige Wahl|kt|mukouna senntakudesu"},
+        {"Too few data bytes received",
+         u"Too few data bytes received|fr|Trop peu d'octets reçus|de|Zu wenig Datenbytes empfang|kt|tadasiku "
+         u"tuusinnsaremasenndesita"},
+        {"Field device specific error",
+         u"Field device specific error|fr|Erreur spécifique instrument|de|Feldgeräte-spez.Fehler|kt|fwi-rudodebaisu "
+         u"era-"},
+        {"In write protect mode",
+         u"In write protect mode|fr|En mode protection d'écriture|de|Schreibschutz aktiv|kt|kakikomikinnsi mo-do"},
+        {"Access restricted", u"Access restricted|fr|Accès limité|de|Zugriff eingeschr|kt|siyouseigennsareteimasu"},
+    });
+    return own;
+}
 
 std::vector<Item> itemsOf(const ComPtr<IDDDataItemList>& list) {
     std::vector<Item> items;
@@ -74,10 +97,8 @@ refhost::Transaction& onlyTransaction(const refhost::Command& command) {
 
 Item expectedItem(const Item& item, const Resolve& resolve) {
     if (!item.site || !resolve) return item;
-    Item out = item;
-    out.name = resolve(item);
-    out.site.reset();
-    return out;
+    return {
+        .name = resolve(item), .info = item.info, .index = item.index, .mask = item.mask, .constant = item.constant};
 }
 
 namespace {
@@ -156,22 +177,81 @@ void expectBoundToTheirNames(Host& host, std::span<const CommandCase> cases) {
     }
 }
 
-Descriptions withStandardDescriptions(Descriptions own) {
-    own.insert({
-        {"No specific error",
-         u"No specific error|fr|Pas d'erreur spécifique|de|Kein spez.Fehler|kt|tokuteino era-ha arimasenn"},
-        {"Invalid selection", u"Invalid selection|fr|Mauvaise sélection|de|Ungültige Wahl|kt|mukouna senntakudesu"},
-        {"Too few data bytes received",
-         u"Too few data bytes received|fr|Trop peu d'octets reçus|de|Zu wenig Datenbytes empfang|kt|tadasiku "
-         u"tuusinnsaremasenndesita"},
-        {"Field device specific error",
-         u"Field device specific error|fr|Erreur spécifique instrument|de|Feldgeräte-spez.Fehler|kt|fwi-rudodebaisu "
-         u"era-"},
-        {"In write protect mode",
-         u"In write protect mode|fr|En mode protection d'écriture|de|Schreibschutz aktiv|kt|kakikomikinnsi mo-do"},
-        {"Access restricted", u"Access restricted|fr|Accès limité|de|Zugriff eingeschr|kt|siyouseigennsareteimasu"},
-    });
-    return own;
+std::vector<std::string> expectedTrace(const CommandCase& c, const Descriptions& descriptions,
+                                       const IndexShown& index) {
+    std::vector<std::string> e;
+    e.push_back("IDDVeduCommand.Number(" + std::to_string(c.number) + ")");
+    e.push_back("IDDVeduCommand.Operation(" + std::to_string(c.operation) + ")");
+    const auto items = [&](const std::string& list, const std::vector<Item>& wireOrder) {
+        e.push_back("Create(DDDataItemList)#");
+        e.push_back("IDDTransaction." + list + "(DDDataItemList#)");
+        for (const Item& i : wireOrder | std::views::reverse) {
+            e.push_back("Create(DDDataItem)#");
+            if (i.constant) {
+                e.push_back("IDDDataItem.Type(0)");
+                e.push_back("IDDDataItem.Value(VT_I2 " + std::to_string(*i.constant) + ")");
+            } else {
+                e.push_back("IDDDataItem.Type(1)");
+                e.push_back("Create(DDItemRef)#");
+                if (!i.site) {
+                    e.push_back("IDDItemRef.Init(\"" + i.name + "\", 0)");
+                } else {
+                    const Site& site = *i.site;
+                    e.push_back("IDDItemRef.Init(\"" + site.array + "\", 8)");
+                    e.push_back("IKernel.GetArray(DDItemRef#)");
+                    std::string shown = "VT_I2 " + site.element;
+                    if (!std::isdigit(static_cast<unsigned char>(site.element[0]))) {
+                        e.push_back("Create(DDItemRef)#");
+                        e.push_back("IDDItemRef.Init(\"" + site.element + "\", 0)");
+                        e.push_back("IKernel.GetVariable(DDItemRef#)");
+                        e.push_back("IDDVariable.Value()");
+                        shown = index(site);
+                    }
+                    e.push_back("IKernel.GetArrayElement(DDArray#, " + shown + ")");
+                    if (!i.name.empty()) {
+                        e.push_back("IKernel.GetCollectionMember(DDItemCollection#, VT_BSTR \"" + i.name + "\")");
+                        e.push_back("IDDItemRef.Kind()");
+                    }
+                }
+                e.push_back("IDDDataItem.Reference(DDItemRef#)");
+                e.push_back("IDDDataItem.Mask(" + std::to_string(i.mask) + ")");
+                if (i.info) e.push_back("IDDDataItem.IsInfo(true)");
+                if (i.index) e.push_back("IDDDataItem.IsIndex(true)");
+            }
+            e.push_back("IDDTransaction." + list + "()");
+            e.push_back("IDDDataItemList.Add(DDDataItem#, 1, 0)");
+        }
+    };
+    for (std::size_t t = 0; t < c.transactions.size(); ++t) {
+        e.push_back("Create(DDTransaction)#");
+        e.push_back("IDDTransaction.Number(" + std::to_string(c.firstTransaction + LONG(t)) + ")");
+        items("Request", c.transactions[t].request);
+        items("Reply", c.transactions[t].reply);
+        e.push_back("IDDVeduCommand.Transactions()");
+        e.push_back("IDDTransactionList.Add(DDTransaction#)");
+    }
+    e.push_back("Create(DDResponseCodeList)#");
+    e.push_back("IDDVeduCommand.ResponseCodes(DDResponseCodeList#)");
+    for (const CodeCase& code : c.codes) {
+        e.push_back("Create(DDResponseCode)#");
+        e.push_back("IDDResponseCode.Code(" + std::to_string(code.code) + ")");
+        e.push_back("IDDResponseCode.Type(" + std::to_string(code.type) + ")");
+        e.push_back("IDDResponseCode.Description(" + ::quoted(descriptions.at(code.english)) + ")");
+        e.push_back("IDDResponseCode.Help(\"\")");
+        e.push_back("IDDVeduCommand.ResponseCodes()");
+        e.push_back("IDDResponseCodeList.Add(DDResponseCode#)");
+    }
+    return e;
+}
+
+std::vector<std::string> withoutNumbersAndInnerGetters(const std::vector<std::string>& trace) {
+    static const std::regex number("#[0-9]+");
+    std::vector<std::string> out;
+    for (const auto& line : trace) {
+        if (line.starts_with("> ") || line.starts_with("IDDArray.Item(") || line.starts_with("IDDItem.")) continue;
+        out.push_back(std::regex_replace(line, number, "#"));
+    }
+    return out;
 }
 
 const CommandCase& named(std::span<const CommandCase> cases, std::string_view name) {

@@ -98,8 +98,8 @@ struct ByName {
 
 // Each description as the host receives it, every language, by the English text of its code.
 using Descriptions = std::map<std::string, std::u16string>;
-// A table's own descriptions with the six standard ones (codes 0, 2, 5, 6, 7 and 16).
-Descriptions withStandardDescriptions(Descriptions own);
+// The six standard entries' descriptions with the table's own.
+Descriptions withStandard(Descriptions own);
 
 // The items of a list as built; each item's flags are checked to be proper booleans, each
 // constant to be a VT_I2 without a reference.
@@ -130,6 +130,17 @@ void expectBuiltTwice(refhost::Host& host, refhost::Command& command, const Comm
 // In the package loaded into the host (a PackageTest's), each command computed by its name has
 // the number, the operation, the transactions with as many items and the codes of its row.
 void expectBoundToTheirNames(refhost::Host& host, std::span<const CommandCase> cases);
+
+// The index value that a site's index variable holds, as the trace shows it ("VT_I2 7").
+using IndexShown = std::function<std::string(const Site&)>;
+// The host calls of a build whose references are all found, object numbers written "#", without
+// the getters inside a resolution that the resolver's own tests follow: a site whose element is
+// a number reads no variable; a site without a member name is the element itself, not
+// kind-tested.
+std::vector<std::string> expectedTrace(const CommandCase& c, const Descriptions& descriptions,
+                                       const IndexShown& index = {});
+// A trace as expectedTrace writes it.
+std::vector<std::string> withoutNumbersAndInnerGetters(const std::vector<std::string>& trace);
 
 // The row of the table with that name (a test failure if none).
 const CommandCase& named(std::span<const CommandCase> cases, std::string_view name);

@@ -6,7 +6,6 @@
 #include <map>
 #include <memory>
 #include <ranges>
-#include <regex>
 
 #include "command_case.h"
 #include "items/standard/common_practice.h"
@@ -633,74 +632,9 @@ TEST_P(CommonPracticeCommand, BuildsNumberOperationOneTransactionItemsAndCodes) 
     expectBuilt(*host, *command, GetParam(), kDescriptions, expectedName);
 }
 
-// The calls of a build whose references are all found, with object numbers left out and
-// without the getters inside a resolution that the resolver's own tests follow.
-std::vector<std::string> expectedTrace(const CommandCase& c) {
-    std::vector<std::string> e;
-    e.push_back("IDDVeduCommand.Number(" + std::to_string(c.number) + ")");
-    e.push_back("IDDVeduCommand.Operation(" + std::to_string(c.operation) + ")");
-    e.push_back("Create(DDTransaction)#");
-    e.push_back("IDDTransaction.Number(0)");
-    auto items = [&](const std::string& list, const std::vector<Item>& wireOrder) {
-        e.push_back("Create(DDDataItemList)#");
-        e.push_back("IDDTransaction." + list + "(DDDataItemList#)");
-        for (const Item& i : wireOrder | std::views::reverse) {
-            e.push_back("Create(DDDataItem)#");
-            e.push_back("IDDDataItem.Type(1)");
-            e.push_back("Create(DDItemRef)#");
-            if (!i.site) {
-                e.push_back("IDDItemRef.Init(\"" + i.name + "\", 0)");
-            } else {
-                const Site& site = *i.site;
-                e.push_back("IDDItemRef.Init(\"" + site.array + "\", 8)");
-                e.push_back("IKernel.GetArray(DDItemRef#)");
-                std::string index = "VT_I2 " + site.element;
-                if (!std::isdigit(site.element[0])) {
-                    e.push_back("Create(DDItemRef)#");
-                    e.push_back("IDDItemRef.Init(\"" + site.element + "\", 0)");
-                    e.push_back("IKernel.GetVariable(DDItemRef#)");
-                    e.push_back("IDDVariable.Value()");
-                    index = "VT_I4 " +
-                            std::to_string(site.element == "analog_output_code" ? kAnalogOutput : kTransmitterVariable);
-                }
-                e.push_back("IKernel.GetArrayElement(DDArray#, " + index + ")");
-                e.push_back("IKernel.GetCollectionMember(DDItemCollection#, VT_BSTR \"" + i.name + "\")");
-                e.push_back("IDDItemRef.Kind()");
-            }
-            e.push_back("IDDDataItem.Reference(DDItemRef#)");
-            e.push_back("IDDDataItem.Mask(0)");
-            if (i.info) e.push_back("IDDDataItem.IsInfo(true)");
-            if (i.index) e.push_back("IDDDataItem.IsIndex(true)");
-            e.push_back("IDDTransaction." + list + "()");
-            e.push_back("IDDDataItemList.Add(DDDataItem#, 1, 0)");
-        }
-    };
-    items("Request", c.transactions[0].request);
-    items("Reply", c.transactions[0].reply);
-    e.push_back("IDDVeduCommand.Transactions()");
-    e.push_back("IDDTransactionList.Add(DDTransaction#)");
-    e.push_back("Create(DDResponseCodeList)#");
-    e.push_back("IDDVeduCommand.ResponseCodes(DDResponseCodeList#)");
-    for (const CodeCase& code : c.codes) {
-        e.push_back("Create(DDResponseCode)#");
-        e.push_back("IDDResponseCode.Code(" + std::to_string(code.code) + ")");
-        e.push_back("IDDResponseCode.Type(" + std::to_string(code.type) + ")");
-        e.push_back("IDDResponseCode.Description(" + ::quoted(kDescriptions.at(code.english)) + ")");
-        e.push_back("IDDResponseCode.Help(\"\")");
-        e.push_back("IDDVeduCommand.ResponseCodes()");
-        e.push_back("IDDResponseCodeList.Add(DDResponseCode#)");
-    }
-    return e;
-}
-
-std::vector<std::string> withoutNumbersAndInnerGetters(const std::vector<std::string>& trace) {
-    static const std::regex number("#[0-9]+");
-    std::vector<std::string> out;
-    for (const auto& line : trace) {
-        if (line.starts_with("> ") || line.starts_with("IDDArray.Item(") || line.starts_with("IDDItem.")) continue;
-        out.push_back(std::regex_replace(line, number, "#"));
-    }
-    return out;
+// What the index variables hold, as the trace shows it.
+std::string indexShown(const Site& site) {
+    return "VT_I4 " + std::to_string(site.element == "analog_output_code" ? kAnalogOutput : kTransmitterVariable);
 }
 
 TEST_P(CommonPracticeCommand, TraceFollowsTheRecipe) {
@@ -708,7 +642,7 @@ TEST_P(CommonPracticeCommand, TraceFollowsTheRecipe) {
     tableWorld(*host);
     host->set_tracing(true);
     ASSERT_EQ(buildCommand(*host, c.builder, *command), S_OK);
-    EXPECT_EQ(withoutNumbersAndInnerGetters(host->trace()), expectedTrace(c));
+    EXPECT_EQ(withoutNumbersAndInnerGetters(host->trace()), expectedTrace(c, kDescriptions, indexShown));
 }
 
 // With no element in either array, each element item reports its own position twice, in the

@@ -13,7 +13,6 @@
 #include "command_case.h"
 #include "items/commands/commands.h"
 #include "reference_world.h"
-#include "shell/data_model.h"
 #include "variable_build.h"
 
 using namespace refhost;
@@ -23,7 +22,7 @@ namespace {
 
 using command_tests::Item;
 
-const Descriptions kDescriptions = withStandardDescriptions({
+const Descriptions kDescriptions = withStandard({
     {"DI index out-of-range", u"DI index out-of-range|fr|Index ETOR hors limites|de|DI Index ausserhalb des Bereichs"},
     {"Invalid sensor material code",
      u"Invalid sensor material code|fr|Mauvais code matière capteur|de|Ungült.Code:Sensor Werkstoff|kt|mukouna "
@@ -693,6 +692,19 @@ TEST_P(DeviceCommand3, BuildsNumberOperationTransactionsAndCodes) {
     expectBuilt(*host, *command, GetParam(), kDescriptions, resolve());
 }
 
+// The host calls in their order, each index read as the host holds it.
+TEST_P(DeviceCommand3, TraceFollowsTheDefinition) {
+    layOut(Shape::Complete);
+    host->set_tracing(true);
+    ASSERT_EQ(buildCommand(*host, GetParam().builder, *command), S_OK);
+    EXPECT_EQ(withoutNumbersAndInnerGetters(host->trace()),
+              expectedTrace(GetParam(), kDescriptions, [](const Site& site) {
+                  const auto i =
+                      std::ranges::find(kIndices, site.element, [](const IndexCase& c) { return to_utf8(c.variable); });
+                  return "VT_I2 " + std::to_string(i->good);
+              }));
+}
+
 INSTANTIATE_TEST_SUITE_P(Device3, DeviceCommand3, ::testing::ValuesIn(kCommands), ByName{});
 
 // ---------------------------------------------------------------------------------------
@@ -879,15 +891,16 @@ TEST_F(DeviceCommands3, AnArrayOrIndexTheKernelDoesNotKnowEndsTheBuildWithEPoint
 
 namespace {
 
-class DeviceCommands3InThePackage : public CommandTest {};
+class DeviceCommands3InThePackage : public PackageTest {
+protected:
+    std::vector<std::string> messages() const { return loggedMessages(*host); }
+};
 
 TEST_F(DeviceCommands3InThePackage, EachBuilderIsBoundToItsName) { expectBoundToTheirNames(*host, kCommands); }
 
 // The batch data's unit follows the flow source through the package's own transmitter
 // variables.
 TEST_F(DeviceCommands3InThePackage, BatchDataUnitOfEachFlowSource) {
-    host->load(make_com<shell::DDDataModel>().get());
-    ASSERT_EQ(host->init_all(), S_OK);
     auto* cmd = host->find<refhost::Command>(u"read_batch_data");
     ASSERT_NE(cmd, nullptr);
     const std::pair<SHORT, const char*> cases[] = {

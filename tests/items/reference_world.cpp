@@ -79,13 +79,14 @@ Array& ReferenceWorld::array(std::u16string_view name,
     return array(name, owned);
 }
 
-Array& ReferenceWorld::array(std::u16string_view name, std::span<const std::pair<SHORT, std::u16string>> elements) {
+Array& ReferenceWorld::array(std::u16string_view name, std::span<const std::pair<SHORT, std::u16string>> elements,
+                             LONG kind) {
     auto& a = registered<Array>(name);
     auto list = make_com<ArrayElementList>(host_);
     for (const auto& [index, target] : elements) {
         auto element = make_com<ArrayElement>(host_);
         element->index = index;
-        element->reference = ref(target, KindCollection);
+        element->reference = ref(target, kind);
         list->entries.emplace_back(element.get());
     }
     a.elements = ComPtr<IDDArrayElementList>(list.get());

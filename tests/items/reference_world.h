@@ -36,7 +36,9 @@ public:
     // An array whose elements refer to the collections named, by index.
     refhost::Array& array(std::u16string_view name,
                           std::initializer_list<std::pair<SHORT, std::u16string_view>> elements);
-    refhost::Array& array(std::u16string_view name, std::span<const std::pair<SHORT, std::u16string>> elements);
+    // Or to the items of another kind.
+    refhost::Array& array(std::u16string_view name, std::span<const std::pair<SHORT, std::u16string>> elements,
+                          LONG kind = KindCollection);
 
     // `dynamic_variables` with elements 1 to 4 referring to the collections "pv", "sv", "tv"
     // and "qv", each with every member the universal commands read.
