@@ -19,7 +19,7 @@ namespace {
 using command_tests::Item;
 
 // Every description by its English text: the standard ones and the commands' own.
-const Descriptions kDescriptions = withStandard({
+const Descriptions kDescriptions = {
     {"Analog fault level out of range",
      u"Analog fault level out of range|de|Analogfehlerlevel Bereichsüberschreitung|fr|Niveau de défaut analogique hors "
      u"limites"},
@@ -84,7 +84,7 @@ const Descriptions kDescriptions = withStandard({
      u"Static Temperature value out-of-range|fr|Valeur température statique hors limites|de|Konstante Temperatur "
      u"ausserhalb des Bereichs"},
 
-});
+};
 
 // The items reached through an array element chosen by an index variable, at their positions
 // in the commands' DD source.

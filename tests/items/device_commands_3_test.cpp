@@ -22,7 +22,7 @@ namespace {
 
 using command_tests::Item;
 
-const Descriptions kDescriptions = withStandard({
+const Descriptions kDescriptions = {
     {"DI index out-of-range", u"DI index out-of-range|fr|Index ETOR hors limites|de|DI Index ausserhalb des Bereichs"},
     {"Invalid sensor material code",
      u"Invalid sensor material code|fr|Mauvais code matière capteur|de|Ungült.Code:Sensor Werkstoff|kt|mukouna "
@@ -111,7 +111,7 @@ const Descriptions kDescriptions = withStandard({
     {"Invalid hour", u"Invalid hour, value must be between 0 and 23"},
     {"Invalid day", u"Invalid day, value must be between 1 and 31 according to the month of the year"},
     {"Invalid year", u"Invalid year, value must be between 1996 and 2095"},
-});
+};
 
 // The status items that open every reply.
 std::vector<Item> replyOf(std::vector<Item> data) {

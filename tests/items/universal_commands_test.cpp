@@ -24,22 +24,6 @@ using command_tests::Item;
 // The host's command object, not the recipe's definition of the same name.
 using refhost::Command;
 
-const Descriptions kDescriptions = {
-    {"No specific error",
-     u"No specific error|fr|Pas d'erreur spécifique|de|Kein spez.Fehler|kt|tokuteino era-ha arimasenn"},
-    {"Invalid selection", u"Invalid selection|fr|Mauvaise sélection|de|Ungültige Wahl|kt|mukouna senntakudesu"},
-    {"Too few data bytes received",
-     u"Too few data bytes received|fr|Trop peu d'octets reçus|de|Zu wenig Datenbytes empfang"
-     u"|kt|tadasiku tuusinnsaremasenndesita"},
-    {"Field device specific error",
-     u"Field device specific error|fr|Erreur spécifique instrument|de|Feldgeräte-spez.Fehler|kt|fwi-rudodebaisu "
-     u"era-"},
-    {"In write protect mode",
-     u"In write protect mode|fr|En mode protection d'écriture|de|Schreibschutz aktiv|kt|kakikomikinnsi mo-do"},
-    {"Update fail", u"Update fail|fr|La mise à jour a échoué|de|Fehlerbehebung|kt|altupude-toni siltupaisimasita"},
-    {"Access restricted", u"Access restricted|fr|Accès limité|de|Zugriff eingeschr|kt|siyouseigennsareteimasu"},
-};
-
 // The response codes of the universal commands given by their numbers.
 std::vector<CodeCase> codes(std::initializer_list<LONG> numbers) {
     static const std::map<LONG, CodeCase> kCodes = {
@@ -184,7 +168,7 @@ class UniversalCommand : public UniversalCommands, public ::testing::WithParamIn
 
 TEST_P(UniversalCommand, BuildsNumberOperationOneTransactionAndItsCodes) {
     ASSERT_EQ(buildCommand(*host, GetParam().builder, *command), S_OK);
-    expectBuilt(*host, *command, GetParam(), kDescriptions);
+    expectBuilt(*host, *command, GetParam(), kSharedDescriptions);
 }
 
 // The calls of a command whose items all name their variables directly.
@@ -222,7 +206,7 @@ std::vector<std::string> expectedTrace(const CommandCase& c) {
         const int made = e.create("DDResponseCode");
         e.call("IDDResponseCode.Code(" + std::to_string(code.code) + ")");
         e.call("IDDResponseCode.Type(" + std::to_string(code.type) + ")");
-        e.call("IDDResponseCode.Description(" + ::quoted(kDescriptions.at(code.english)) + ")");
+        e.call("IDDResponseCode.Description(" + ::quoted(description(kSharedDescriptions, code.english)) + ")");
         e.call("IDDResponseCode.Help(\"\")");
         e.call("IDDVeduCommand.ResponseCodes()");
         e.call("IDDResponseCodeList.Add(DDResponseCode#" + std::to_string(made) + ")");
