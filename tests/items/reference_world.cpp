@@ -37,6 +37,8 @@ Menu& ReferenceWorld::menu(std::u16string_view name) { return registered<Menu>(n
 
 Method& ReferenceWorld::method(std::u16string_view name) { return registered<Method>(name); }
 
+Command& ReferenceWorld::command(std::u16string_view name) { return registered<Command>(name); }
+
 Variable& ReferenceWorld::builtVariable(std::u16string_view name, shell::VarBuilder builder) {
     auto& v = variable(name);
     ComPtr<IDDVariable> obj(&v);

@@ -22,6 +22,7 @@ public:
     refhost::Variable& variable(std::u16string_view name);
     refhost::Menu& menu(std::u16string_view name);
     refhost::Method& method(std::u16string_view name);
+    refhost::Command& command(std::u16string_view name);
     // A variable holding what the builder builds now.
     refhost::Variable& builtVariable(std::u16string_view name, shell::VarBuilder builder);
 
