@@ -125,12 +125,13 @@ std::vector<Item> expectedItems(const std::vector<Item>& items, const Resolve& r
     return out;
 }
 
-void expectTransactions(std::span<refhost::Transaction* const> transactions, std::span<const TransactionCase> cases,
+void expectTransactions(std::span<refhost::Transaction* const> transactions, const CommandCase& c,
                         const Resolve& resolve) {
+    const auto& cases = c.transactions;
     ASSERT_EQ(transactions.size(), cases.size());
     for (std::size_t i = 0; i < transactions.size(); ++i) {
         auto* t = transactions[i];
-        EXPECT_EQ(t->number, LONG(i));
+        EXPECT_EQ(t->number, c.firstTransaction + LONG(i));
         ASSERT_TRUE(t->request) << "the request list is installed, also when empty";
         EXPECT_EQ(itemsOf(t->request), expectedItems(cases[i].request, resolve)) << "transaction " << i;
         EXPECT_EQ(itemsOf(t->reply), expectedItems(cases[i].reply, resolve)) << "transaction " << i;
@@ -143,7 +144,7 @@ void expectBuilt(const Host& host, const refhost::Command& command, const Comman
                  const Descriptions& descriptions, const Resolve& resolve) {
     EXPECT_EQ(command.number, c.number);
     EXPECT_EQ(command.operation, c.operation);
-    expectTransactions(transactionsOf(command), c.transactions, resolve);
+    expectTransactions(transactionsOf(command), c, resolve);
     const auto& codes = impl<ResponseCodeList>(command.response_codes)->entries;
     ASSERT_EQ(codes.size(), c.codes.size());
     for (std::size_t i = 0; i < codes.size(); ++i) {
@@ -166,8 +167,8 @@ void expectBuiltTwice(Host& host, refhost::Command& command, const CommandCase& 
     const auto transactions = transactionsOf(command);
     ASSERT_EQ(transactions.size(), 2 * c.transactions.size());
     const auto half = transactions.begin() + std::ptrdiff_t(c.transactions.size());
-    expectTransactions({transactions.begin(), half}, c.transactions, resolve);
-    expectTransactions({half, transactions.end()}, c.transactions, resolve);
+    expectTransactions({transactions.begin(), half}, c, resolve);
+    expectTransactions({half, transactions.end()}, c, resolve);
     EXPECT_NE(command.response_codes, firstCodes);
     EXPECT_EQ(impl<ResponseCodeList>(command.response_codes)->entries.size(), c.codes.size());
 }
@@ -238,7 +239,7 @@ std::vector<std::string> expectedTrace(const CommandCase& c, const Descriptions&
     };
     for (std::size_t t = 0; t < c.transactions.size(); ++t) {
         e.push_back("Create(DDTransaction)#");
-        e.push_back("IDDTransaction.Number(" + std::to_string(t) + ")");
+        e.push_back("IDDTransaction.Number(" + std::to_string(c.firstTransaction + LONG(t)) + ")");
         items("Request", c.transactions[t].request);
         items("Reply", c.transactions[t].reply);
         e.push_back("IDDVeduCommand.Transactions()");

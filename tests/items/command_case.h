@@ -84,8 +84,9 @@ struct CommandCase {
     shell::CmdBuilder builder;
     LONG number;
     LONG operation;
-    std::vector<TransactionCase> transactions;  // numbered 0, 1, ...
+    std::vector<TransactionCase> transactions;  // numbered firstTransaction, and on
     std::vector<CodeCase> codes;
+    LONG firstTransaction = 0;
 };
 void PrintTo(const CommandCase& c, std::ostream* os);
 
@@ -124,7 +125,7 @@ using Resolve = std::function<std::string(const Item&)>;
 // An item as it is expected built: the resolved name, without its site.
 Item expectedItem(const Item& item, const Resolve& resolve = {});
 
-// Number, operation, the transactions numbered 0, 1, ... with their items, the codes in order
+// Number, operation, the transactions numbered on from the first with their items, the codes in order
 // with type, description and an empty help, and nothing in the error log.
 void expectBuilt(const refhost::Host& host, const refhost::Command& command, const CommandCase& c,
                  const Descriptions& descriptions, const Resolve& resolve = {});
@@ -136,6 +137,17 @@ void expectBuiltTwice(refhost::Host& host, refhost::Command& command, const Comm
 // In the package loaded into the host (a PackageTest's), each command computed by its name has
 // the number, the operation, the transactions with as many items and the codes of its row.
 void expectBoundToTheirNames(refhost::Host& host, std::span<const CommandCase> cases);
+
+// The index value that a site's index variable holds, as the trace shows it ("VT_I2 7").
+using IndexShown = std::function<std::string(const Site&)>;
+// The host calls of a build whose references are all found, object numbers written "#", without
+// the getters inside a resolution that the resolver's own tests follow: a site whose element is
+// a number reads no variable; a site without a member name is the element itself, not
+// kind-tested.
+std::vector<std::string> expectedTrace(const CommandCase& c, const Descriptions& descriptions,
+                                       const IndexShown& index = {});
+// A trace as expectedTrace writes it.
+std::vector<std::string> withoutNumbersAndInnerGetters(const std::vector<std::string>& trace);
 
 // A command built in a world that the row lays out: the names that the references of its first
 // transaction hold, and what the build reported, in order.
@@ -160,16 +172,6 @@ void expectResolved(const refhost::Host& host, const refhost::Command& command, 
                     const Keep& keep = {}) {
     expectResolved(host, command, c.request, c.reply, c.messages, keep);
 }
-// The index value that a site's index variable holds, as the trace shows it ("VT_I2 7").
-using IndexShown = std::function<std::string(const Site&)>;
-// The host calls of a build whose references are all found, object numbers written "#", without
-// the getters inside a resolution that the resolver's own tests follow: a site whose element is
-// a number reads no variable; a site without a member name is the element itself, not
-// kind-tested.
-std::vector<std::string> expectedTrace(const CommandCase& c, const Descriptions& descriptions,
-                                       const IndexShown& index = {});
-// A trace as expectedTrace writes it.
-std::vector<std::string> withoutNumbersAndInnerGetters(const std::vector<std::string>& trace);
 
 // The row of the table with that name (a test failure if none).
 const CommandCase& named(std::span<const CommandCase> cases, std::string_view name);
