@@ -1,6 +1,7 @@
 #include "items/bindings.h"
 
 #include <initializer_list>
+#include <vector>
 
 #include "items/commands/commands.h"
 #include "items/menus/menu_tree_1.h"
@@ -45,7 +46,16 @@ std::span<const SubsystemBindings* const> subsystems() {
         &totalizer_batch_discrete::kBindings,
         &density_temperature_calibration::kBindings,
     };
-    return {kSubsystems.begin(), kSubsystems.size()};
+    static const std::vector<const SubsystemBindings*> kAll = [] {
+        std::vector<const SubsystemBindings*> all;
+        const auto add = [&all](const auto& self, const SubsystemBindings* s) -> void {
+            all.push_back(s);
+            for (const SubsystemBindings* part : s->parts) self(self, part);
+        };
+        for (const SubsystemBindings* s : kSubsystems) add(add, s);
+        return all;
+    }();
+    return kAll;
 }
 
 }  // namespace items

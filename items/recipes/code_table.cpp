@@ -1,9 +1,6 @@
 #include "items/recipes/code_table.h"
 
-ComPtr<IDDVariable> buildCodeTable(ComPtr<IKernel> kernel, ComPtr<IComponentModel> componentModel, IDDVariable** obj,
-                                   std::span<const EnumRow> rows) {
-    VarBuild b(std::move(kernel), std::move(componentModel), obj);
+void codeTable(VarBuild& b, std::span<const EnumRow> rows) {
     b.enumeration(rows);
     b.classes({12});
-    return b.result();
 }

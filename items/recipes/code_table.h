@@ -35,5 +35,4 @@ inline constexpr EnumRow kReservedCodeRows[] = {
 
 // Enumerated type of size 1 with the table's highest value and its rows in table order,
 // then the class flags cleared and class flag 12 set.
-ComPtr<IDDVariable> buildCodeTable(ComPtr<IKernel> kernel, ComPtr<IComponentModel> componentModel, IDDVariable** obj,
-                                   std::span<const EnumRow> rows);
+void codeTable(VarBuild& b, std::span<const EnumRow> rows);

@@ -81,6 +81,8 @@ public:
     void editActions(std::initializer_list<Text> methods);
 
     IDDVariable* var() const { return shell::not_null(*obj_); }
+    // The kernel the build reads other items through.
+    IKernel* kernel() const { return kernel_.get(); }
     // The type object that the variable holds now.
     ComPtr<IDDVarType> varType() const;
     // What the builder returns: a new reference to the variable.
@@ -93,3 +95,22 @@ private:
     ComPtr<IComponentModel> componentModel_;
     IDDVariable** obj_;
 };
+
+// A row of data as the steps receive it: an array of rows as a span of them.
+template <class T>
+constexpr const T& rowOf(const T& row) {
+    return row;
+}
+template <class T, std::size_t N>
+constexpr std::span<const T> rowOf(const T (&rows)[N]) {
+    return rows;
+}
+
+// The builder of a variable: its steps, a function of the recipe object, called as
+// Steps(b), or as Steps(b, Row) where items differ only in their row of data.
+template <auto Steps, const auto&... Row>
+ComPtr<IDDVariable> variableBuilder(ComPtr<IKernel> kernel, ComPtr<IComponentModel> componentModel, IDDVariable** obj) {
+    VarBuild b(std::move(kernel), std::move(componentModel), obj);
+    Steps(b, rowOf(Row)...);
+    return b.result();
+}

@@ -2,31 +2,37 @@
 #include "items/standard/code_tables.h"
 #include "items/standard/code_tables_data.h"
 
-ComPtr<IDDVariable> VarAttrs_response_code(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                           IDDVariable** Obj) {
-    VarBuild b(std::move(Kernel), std::move(ComponentModel), Obj);
+namespace code_tables {
+namespace {
+
+void response_code(VarBuild& b) {
     b.help(kResponseCodeHelp);
     b.classes({7, 10});
     b.enumeration(kResponseCodeRows);
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_comm_status(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                         IDDVariable** Obj) {
-    VarBuild b(std::move(Kernel), std::move(ComponentModel), Obj);
+void comm_status(VarBuild& b) {
     b.help(kCommStatusHelp);
     b.classes({7, 9, 10});
     bitEnumeration(b, 1, kCommStatusBits);
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_device_status(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                           IDDVariable** Obj) {
-    VarBuild b(std::move(Kernel), std::move(ComponentModel), Obj);
+void device_status(VarBuild& b) {
     b.label(kDeviceStatusLabel);
     b.help(kDeviceStatusHelp);
     b.handling({HandlingRead});
     b.classes({7, 9, 10});
     bitEnumeration(b, 1, kDeviceStatusBits);
-    return b.result();
 }
+
+constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
+    {u"response_code", variableBuilder<response_code>},
+    {u"comm_status", variableBuilder<comm_status>},
+    {u"device_status", variableBuilder<device_status>},
+};
+
+}  // namespace
+
+constinit const items::SubsystemBindings kStatusPart{.variables = kVariables};
+
+}  // namespace code_tables

@@ -30,17 +30,13 @@ constexpr OperatingMode kOperatingMode2{OPERATING_MODE_LABEL(2), OPERATING_MODE_
 
 // Help, label, read only, class flags 10 and 8, then the one row 0 with the text of row 0 of
 // the standard operating mode table.
-template <const OperatingMode& mode>
-ComPtr<IDDVariable> operatingModeBuilder(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                         IDDVariable** Obj) {
-    VarBuild b(Kernel, std::move(ComponentModel), Obj);
+void operatingMode(VarBuild& b, const OperatingMode& mode) {
     b.help(mode.help);
     b.label(mode.label);
     b.handling({HandlingRead});
     b.classes({10, 8});
     constexpr LONG kRows[] = {0};
-    copiedEnumeration(Kernel.get(), b, u"operating_mode_code", kRows);
-    return b.result();
+    copiedEnumeration(b.kernel(), b, u"operating_mode_code", kRows);
 }
 
 constexpr BitRow kExtendedDeviceStatusBits[] = {
@@ -48,15 +44,12 @@ constexpr BitRow kExtendedDeviceStatusBits[] = {
     {0x02, u"Device Variable Alert", statusClasses({1})},
 };
 
-ComPtr<IDDVariable> VarAttrs_extended_fld_device_status(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                        IDDVariable** Obj) {
-    VarBuild b(std::move(Kernel), std::move(ComponentModel), Obj);
+void extended_fld_device_status(VarBuild& b) {
     b.classes({8});
     b.label(u"Extended Device Status");
     b.help(u"Provides additional Device Status information");
     b.handling({HandlingRead});
     bitEnumeration(b, 1, kExtendedDeviceStatusBits);
-    return b.result();
 }
 
 constexpr EnumRow kEepromSelectRows[] = {
@@ -64,39 +57,35 @@ constexpr EnumRow kEepromSelectRows[] = {
     {1, u"Restore shadow RAM" u"|fr|Rest RAM fantôme" u"|de|Schatten RAM laden" u"|kt|syadou.b.RAM.e.wo syuuhukusimasu", u""},
 };
 
-ComPtr<IDDVariable> VarAttrs_eeprom_select(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                           IDDVariable** Obj) {
-    VarBuild b(std::move(Kernel), std::move(ComponentModel), Obj);
+void eeprom_select(VarBuild& b) {
     b.help(u"Electically Erasable Read Only Memory Select- Controls the data in: EEPROM Read Only Memory / Read Only Memory."
            u"|fr|Sélection de mémoire morte programmable effaçable électriquement- Commande l'EEPROM."
            u"|de|Elektrisch löschb. Nur-Lese-Speicher gewählt- Steuert die Daten in: EEPROM Nur-Lese-Speicher / RAM-Speicher");
     b.label(u"EEPROM select" u"|fr|Sélection EEPROM" u"|de|EEPROM gewählt" u"|kt|.b.EEPROM .e.senntaku");
     b.classes({12});
     b.enumeration(kEepromSelectRows);
-    return b.result();
 }
 
 // Help, label, read only, class flags 8, 10 and 9, then the eight bits.
-template <const StatusByte& byte>
-ComPtr<IDDVariable> statusByteBuilder(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                      IDDVariable** Obj) {
-    VarBuild b(std::move(Kernel), std::move(ComponentModel), Obj);
+void statusByte(VarBuild& b, const StatusByte& byte) {
     b.help(byte.help);
     b.label(byte.label);
     b.handling({HandlingRead});
     b.classes({8, 10, 9});
     bitEnumeration(b, 1, byte.bits);
-    return b.result();
 }
 
 // Help, label, read only, class flags 4, 9 and 10, then one bit for each of the eight outputs
 // from the first, with status class 5.
-template <const OutputFlags& family, int first>
-ComPtr<IDDVariable> outputFlagsBuilder(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                       IDDVariable** Obj) {
-    VarBuild b(std::move(Kernel), std::move(ComponentModel), Obj);
-    b.help(family.help);
-    b.label(family.label);
+// Eight analog outputs of a family, from the first.
+struct OutputFlagsByte {
+    const OutputFlags& family;
+    int first;
+};
+
+void outputFlags(VarBuild& b, const OutputFlagsByte& flags) {
+    b.help(flags.family.help);
+    b.label(flags.family.label);
     b.handling({HandlingRead});
     b.classes({4, 9, 10});
     b.type(TypeBitEnumerated, 1);
@@ -106,15 +95,14 @@ ComPtr<IDDVariable> outputFlagsBuilder(ComPtr<IKernel> Kernel, ComPtr<IComponent
             std::u16string digits;
             for (; output; output /= 10) digits.insert(digits.begin(), char16_t(u'0' + output % 10));
             return digits;
-        }(first + bit);
+        }(flags.first + bit);
         const auto description = [&] {
-            return Bstr(u"AO" + n + std::u16string(family.english) + u"|fr|SA" + n + std::u16string(family.french) +
-                        u"|de|AA" + n + std::u16string(family.german) + u"|kt|.b.AO" + n +
-                        std::u16string(family.japanese));
+            return Bstr(u"AO" + n + std::u16string(flags.family.english) + u"|fr|SA" + n + std::u16string(flags.family.french) +
+                        u"|de|AA" + n + std::u16string(flags.family.german) + u"|kt|.b.AO" + n +
+                        std::u16string(flags.family.japanese));
         };
         bitEntry(b, LONG(1) << bit, description, statusClasses({5}));
     }
-    return b.result();
 }
 
 // The helps of the first to fourth of a set of device variable codes.
@@ -186,45 +174,31 @@ constexpr IndexVariable kBurstVariableCode3{u"qv_array", u"Burst Var 3" u"|fr|Va
 constexpr IndexVariable kBurstVariableCode4{u"qv_array", u"Burst Var 4" u"|fr|Variable rafale 4" u"|de|Burst Var 4", kCodeHelps[3], u""};
 
 // Help, label, class flag 7, the index type, then the edit action where there is one.
-template <const IndexVariable& v>
-ComPtr<IDDVariable> assignedCodeBuilder(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                        IDDVariable** Obj) {
-    VarBuild b(std::move(Kernel), std::move(ComponentModel), Obj);
+void assignedCode(VarBuild& b, const IndexVariable& v) {
     b.help(v.help);
     b.label(v.label);
     b.classes({7});
     b.indexType(v.array);
     if (!v.editAction.empty()) b.editActions({v.editAction});
-    return b.result();
 }
 
 // Help, the index type, then class flag 12; no label and no handling.
-template <const IndexVariable& v>
-ComPtr<IDDVariable> unlabelledCodeBuilder(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                          IDDVariable** Obj) {
-    VarBuild b(std::move(Kernel), std::move(ComponentModel), Obj);
+void unlabelledCode(VarBuild& b, const IndexVariable& v) {
     b.help(v.help);
     b.indexType(v.array);
     b.classes({12});
-    return b.result();
 }
 
 // Help, class flag 7, read and write, the index type, then the label.
-template <const IndexVariable& v>
-ComPtr<IDDVariable> burstCodeBuilder(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                     IDDVariable** Obj) {
-    VarBuild b(std::move(Kernel), std::move(ComponentModel), Obj);
+void burstCode(VarBuild& b, const IndexVariable& v) {
     b.help(v.help);
     b.classes({7});
     b.handling({HandlingRead, HandlingWrite});
     b.indexType(v.array);
     b.label(v.label);
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_response_preambles(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                IDDVariable** Obj) {
-    VarBuild b(std::move(Kernel), std::move(ComponentModel), Obj);
+void response_preambles(VarBuild& b) {
     b.help(u"Number of Response Preambles- Number of Preambles to be sent in the response message from the Field Device to the Host."
            u"|fr|Nombre de préambules de réponse- Nombre de préambules dans la réponse transmise à l'hôte par l'instrument."
            u"|de|Anzahl der Antwort-Einleitungen- Notwendige Anzahl der Einleitungen, die das Feldgerät in Antwort auf die Anforderung vom Abfragemedium senden muß."
@@ -237,7 +211,6 @@ ComPtr<IDDVariable> VarAttrs_response_preambles(ComPtr<IKernel> Kernel, ComPtr<I
     b.minValue(Variant::i2(5));
     b.maxValue(Variant::i2(20));
     b.handling({HandlingRead, HandlingWrite});
-    return b.result();
 }
 
 constexpr EnumRow kBurstCommandRows[] = {
@@ -279,9 +252,7 @@ constexpr EnumRow kBurstCommandRows[] = {
      u"|kt|fwi-rudodebaisu bariaburu - dezitarutiha zikannni ookikukannkeisi yu-za-no kannsyouniha eikyousaremasenn."},
 };
 
-ComPtr<IDDVariable> VarAttrs_burst_command_number(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                  IDDVariable** Obj) {
-    VarBuild b(std::move(Kernel), std::move(ComponentModel), Obj);
+void burst_command_number(VarBuild& b) {
     b.help(u"Burst Option- Selects the variable(s) that will be Bursted if Burst Mode is enabled."
            u"|fr|Option de mode rafale- Choix de la ou des variables dont la valeur sera transmise en mode rafale si celui-ci est activé."
            u"|de|Burst-Option- Auswahl der Variable(n), die bei aktivierter Burst-Betriebsart ausgesendet werden."
@@ -293,12 +264,9 @@ ComPtr<IDDVariable> VarAttrs_burst_command_number(ComPtr<IKernel> Kernel, ComPtr
     b.classes({7});
     b.enumeration(kBurstCommandRows);
     b.handling({HandlingRead, HandlingWrite});
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_burst_mode_select(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                               IDDVariable** Obj) {
-    VarBuild b(std::move(Kernel), std::move(ComponentModel), Obj);
+void burst_mode_select(VarBuild& b) {
     b.help(u"Burst Mode Select- Selects the mode for the Burst Mode functionality. If Burst is enabled the Field Device will generate VEDU messages on the Link without individual requests from the Host."
            u"|fr|Sélection de mode rafale- Sélection du mode rafale. Si le mode rafale est activé, l'instrument transmettra sur la liaison des messages VEDU sans y être invité par l'hôte."
            u"|de|Burst-Betriebsart- aktiviert die Burst-Betriebsart. Bei aktivierter Burst-Betriebsart sendet das Feldgerät VEDU Informationen aus, ohne Anforderung vom Abfragemedium."
@@ -310,7 +278,6 @@ ComPtr<IDDVariable> VarAttrs_burst_mode_select(ComPtr<IKernel> Kernel, ComPtr<IC
     b.classes({7});
     b.handling({HandlingWrite});
     b.enumeration(kOffOnRows);
-    return b.result();
 }
 
 }  // namespace
@@ -338,48 +305,55 @@ constinit const OutputFlags kFixedOutputs{
 
 namespace {
 
+constexpr OutputFlagsByte kSaturated1{kSaturatedOutputs, 1};
+constexpr OutputFlagsByte kSaturated9{kSaturatedOutputs, 9};
+constexpr OutputFlagsByte kSaturated17{kSaturatedOutputs, 17};
+constexpr OutputFlagsByte kFixed1{kFixedOutputs, 1};
+constexpr OutputFlagsByte kFixed9{kFixedOutputs, 9};
+constexpr OutputFlagsByte kFixed17{kFixedOutputs, 17};
+
 constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
-    {u"operatingMode", operatingModeBuilder<kOperatingMode1>},
-    {u"extended_fld_device_status", VarAttrs_extended_fld_device_status},
-    {u"eeprom_select", VarAttrs_eeprom_select},
-    {u"xmtr_specific_status_0", statusByteBuilder<kXmtrStatusBytes[0]>},
-    {u"xmtr_specific_status_1", statusByteBuilder<kXmtrStatusBytes[1]>},
-    {u"xmtr_specific_status_2", statusByteBuilder<kXmtrStatusBytes[2]>},
-    {u"xmtr_specific_status_3", statusByteBuilder<kXmtrStatusBytes[3]>},
-    {u"xmtr_specific_status_4", statusByteBuilder<kXmtrStatusBytes[4]>},
-    {u"xmtr_specific_status_5", statusByteBuilder<kXmtrStatusBytes[5]>},
-    {u"xmtr_specific_status_6", statusByteBuilder<kXmtrStatusBytes[6]>},
-    {u"xmtr_specific_status_7", statusByteBuilder<kXmtrStatusBytes[7]>},
-    {u"xmtr_specific_status_8", statusByteBuilder<kXmtrStatusBytes[8]>},
-    {u"xmtr_specific_status_9", statusByteBuilder<kXmtrStatusBytes[9]>},
-    {u"xmtr_specific_status_10", statusByteBuilder<kXmtrStatusBytes[10]>},
-    {u"xmtr_specific_status_11", statusByteBuilder<kXmtrStatusBytes[11]>},
-    {u"xmtr_specific_status_12", statusByteBuilder<kXmtrStatusBytes[12]>},
-    {u"operating_mode_1", operatingModeBuilder<kOperatingMode1>},
-    {u"operating_mode_2", operatingModeBuilder<kOperatingMode2>},
-    {u"analog_output_saturated1", outputFlagsBuilder<kSaturatedOutputs, 1>},
-    {u"analog_output_saturated2", outputFlagsBuilder<kSaturatedOutputs, 9>},
-    {u"analog_output_saturated3", outputFlagsBuilder<kSaturatedOutputs, 17>},
-    {u"analog_output_fixed1", outputFlagsBuilder<kFixedOutputs, 1>},
-    {u"analog_output_fixed2", outputFlagsBuilder<kFixedOutputs, 9>},
-    {u"analog_output_fixed3", outputFlagsBuilder<kFixedOutputs, 17>},
-    {u"transmitter_variable_code_1", unlabelledCodeBuilder<kTransmitterVariableCode1>},
-    {u"transmitter_variable_code_2", unlabelledCodeBuilder<kTransmitterVariableCode2>},
-    {u"transmitter_variable_code_3", unlabelledCodeBuilder<kTransmitterVariableCode3>},
-    {u"transmitter_variable_code_4", unlabelledCodeBuilder<kTransmitterVariableCode4>},
-    {u"primary_variable_code", assignedCodeBuilder<kPrimaryVariableCode>},
-    {u"secondary_variable_code", assignedCodeBuilder<kSecondaryVariableCode>},
-    {u"tertiary_variable_code", assignedCodeBuilder<kTertiaryVariableCode>},
-    {u"fourth_variable_code", assignedCodeBuilder<kFourthVariableCode>},
-    {u"transmitter_variable_code", unlabelledCodeBuilder<kTransmitterVariableCode>},
-    {u"analog_output_code", unlabelledCodeBuilder<kAnalogOutputCode>},
-    {u"burst_variable_code_1", burstCodeBuilder<kBurstVariableCode1>},
-    {u"burst_variable_code_2", burstCodeBuilder<kBurstVariableCode2>},
-    {u"burst_variable_code_3", burstCodeBuilder<kBurstVariableCode3>},
-    {u"burst_variable_code_4", burstCodeBuilder<kBurstVariableCode4>},
-    {u"response_preambles", VarAttrs_response_preambles},
-    {u"burst_command_number", VarAttrs_burst_command_number},
-    {u"burst_mode_select", VarAttrs_burst_mode_select},
+    {u"operatingMode", variableBuilder<operatingMode, kOperatingMode1>},
+    {u"extended_fld_device_status", variableBuilder<extended_fld_device_status>},
+    {u"eeprom_select", variableBuilder<eeprom_select>},
+    {u"xmtr_specific_status_0", variableBuilder<statusByte, kXmtrStatusBytes[0]>},
+    {u"xmtr_specific_status_1", variableBuilder<statusByte, kXmtrStatusBytes[1]>},
+    {u"xmtr_specific_status_2", variableBuilder<statusByte, kXmtrStatusBytes[2]>},
+    {u"xmtr_specific_status_3", variableBuilder<statusByte, kXmtrStatusBytes[3]>},
+    {u"xmtr_specific_status_4", variableBuilder<statusByte, kXmtrStatusBytes[4]>},
+    {u"xmtr_specific_status_5", variableBuilder<statusByte, kXmtrStatusBytes[5]>},
+    {u"xmtr_specific_status_6", variableBuilder<statusByte, kXmtrStatusBytes[6]>},
+    {u"xmtr_specific_status_7", variableBuilder<statusByte, kXmtrStatusBytes[7]>},
+    {u"xmtr_specific_status_8", variableBuilder<statusByte, kXmtrStatusBytes[8]>},
+    {u"xmtr_specific_status_9", variableBuilder<statusByte, kXmtrStatusBytes[9]>},
+    {u"xmtr_specific_status_10", variableBuilder<statusByte, kXmtrStatusBytes[10]>},
+    {u"xmtr_specific_status_11", variableBuilder<statusByte, kXmtrStatusBytes[11]>},
+    {u"xmtr_specific_status_12", variableBuilder<statusByte, kXmtrStatusBytes[12]>},
+    {u"operating_mode_1", variableBuilder<operatingMode, kOperatingMode1>},
+    {u"operating_mode_2", variableBuilder<operatingMode, kOperatingMode2>},
+    {u"analog_output_saturated1", variableBuilder<outputFlags, kSaturated1>},
+    {u"analog_output_saturated2", variableBuilder<outputFlags, kSaturated9>},
+    {u"analog_output_saturated3", variableBuilder<outputFlags, kSaturated17>},
+    {u"analog_output_fixed1", variableBuilder<outputFlags, kFixed1>},
+    {u"analog_output_fixed2", variableBuilder<outputFlags, kFixed9>},
+    {u"analog_output_fixed3", variableBuilder<outputFlags, kFixed17>},
+    {u"transmitter_variable_code_1", variableBuilder<unlabelledCode, kTransmitterVariableCode1>},
+    {u"transmitter_variable_code_2", variableBuilder<unlabelledCode, kTransmitterVariableCode2>},
+    {u"transmitter_variable_code_3", variableBuilder<unlabelledCode, kTransmitterVariableCode3>},
+    {u"transmitter_variable_code_4", variableBuilder<unlabelledCode, kTransmitterVariableCode4>},
+    {u"primary_variable_code", variableBuilder<assignedCode, kPrimaryVariableCode>},
+    {u"secondary_variable_code", variableBuilder<assignedCode, kSecondaryVariableCode>},
+    {u"tertiary_variable_code", variableBuilder<assignedCode, kTertiaryVariableCode>},
+    {u"fourth_variable_code", variableBuilder<assignedCode, kFourthVariableCode>},
+    {u"transmitter_variable_code", variableBuilder<unlabelledCode, kTransmitterVariableCode>},
+    {u"analog_output_code", variableBuilder<unlabelledCode, kAnalogOutputCode>},
+    {u"burst_variable_code_1", variableBuilder<burstCode, kBurstVariableCode1>},
+    {u"burst_variable_code_2", variableBuilder<burstCode, kBurstVariableCode2>},
+    {u"burst_variable_code_3", variableBuilder<burstCode, kBurstVariableCode3>},
+    {u"burst_variable_code_4", variableBuilder<burstCode, kBurstVariableCode4>},
+    {u"response_preambles", variableBuilder<response_preambles>},
+    {u"burst_command_number", variableBuilder<burst_command_number>},
+    {u"burst_mode_select", variableBuilder<burst_mode_select>},
 };
 
 }  // namespace

@@ -148,4 +148,27 @@ constexpr Command write_message{17, OperationWrite, kWriteMessage, kWriteCodes};
 constexpr Command write_tag_descriptor_date{18, OperationWrite, kWriteTagDescriptorDate, kWriteCodes};
 constexpr Command write_final_assembly_number{19, OperationWrite, kWriteFinalAssemblyNumber, kWriteCodes};
 
+namespace {
+
+constexpr shell::Binding<shell::CmdBuilder> kCommands[] = {
+    {u"read_unique_identifier", commandBuilder<read_unique_identifier>},
+    {u"read_pv", commandBuilder<read_pv>},
+    {u"read_pv_current_and_percent_range", commandBuilder<read_pv_current_and_percent_range>},
+    {u"read_dynamic_variables_and_pv_current", commandBuilder<read_dynamic_variables_and_pv_current>},
+    {u"write_polling_address", commandBuilder<write_polling_address>},
+    {u"read_unique_identifier_with_tag", commandBuilder<read_unique_identifier_with_tag>},
+    {u"read_message", commandBuilder<read_message>},
+    {u"read_tag_descriptor_date", commandBuilder<read_tag_descriptor_date>},
+    {u"read_pv_sensor_info", commandBuilder<read_pv_sensor_info>},
+    {u"read_pv_output_info", commandBuilder<read_pv_output_info>},
+    {u"read_final_assembly_number", commandBuilder<read_final_assembly_number>},
+    {u"write_message", commandBuilder<write_message>},
+    {u"write_tag_descriptor_date", commandBuilder<write_tag_descriptor_date>},
+    {u"write_final_assembly_number", commandBuilder<write_final_assembly_number>},
+};
+
+}  // namespace
+
+constinit const items::SubsystemBindings kCommandsPart{.commands = kCommands};
+
 }  // namespace universal

@@ -26,9 +26,10 @@ constexpr LONG kDeviceFlagBits[] = {1, 2, 4};
 
 }  // namespace
 
-ComPtr<IDDVariable> VarAttrs_device_type(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                         IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+namespace universal {
+namespace {
+
+void device_type(VarBuild& b) {
     b.help(
         u"Model- References the type of Field Device, usually an advertised model number, that is unique to a single "
         u"manufacturer."
@@ -46,12 +47,9 @@ ComPtr<IDDVariable> VarAttrs_device_type(ComPtr<IKernel> Kernel, ComPtr<ICompone
     b.classes({7});
     // The device's one model, as the maker's model-code table lists it.
     b.enumeration(kVelmoraModelCodeRows);
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_request_preambles(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                               IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void request_preambles(VarBuild& b) {
     b.help(
         u"Number of Request Preambles- Number of Preambles required from the Host request by the Field Device."
         u"|fr|Nombre de préambules de requête- Nombre de préambules que l'instrument s'attend à recevoir dans la "
@@ -68,12 +66,9 @@ ComPtr<IDDVariable> VarAttrs_request_preambles(ComPtr<IKernel> Kernel, ComPtr<IC
     b.unsignedType(1);
     b.minValue(Variant::i2(2));
     b.maxValue(Variant::i2(20));
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_universal_revision(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void universal_revision(VarBuild& b) {
     b.help(
         u"Universal Revision- Revision of the Universal Device Description, that the Field Device conforms to."
         u"|fr|Indice universel- Indice de révision de la description d'appareil universelle de l'instrument."
@@ -89,12 +84,9 @@ ComPtr<IDDVariable> VarAttrs_universal_revision(ComPtr<IKernel> Kernel, ComPtr<I
     b.classes({7});
     b.unsignedType(1);
     b.maxValue(Variant::i2(253));
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_transmitter_revision(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                  IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void transmitter_revision(VarBuild& b) {
     b.help(
         u"Field Device Revision- Revision of the Field Device Specific Device Description, that the Field Device "
         u"conforms to."
@@ -113,12 +105,9 @@ ComPtr<IDDVariable> VarAttrs_transmitter_revision(ComPtr<IKernel> Kernel, ComPtr
     b.unsignedType(1);
     b.minValue(Variant::i2(7));
     b.maxValue(Variant::i2(253));
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_software_revision(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                               IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void software_revision(VarBuild& b) {
     b.help(
         u"Field Device Software Revision- This revision corresponds to the software or firmware, that is embedded in "
         u"the Field Device."
@@ -137,12 +126,9 @@ ComPtr<IDDVariable> VarAttrs_software_revision(ComPtr<IKernel> Kernel, ComPtr<IC
     b.scalingFactor(Variant::r8(0.1));
     b.maxValue(Variant::i2(253));
     b.displayFormat(u".1f");
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_hardware_revision(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                               IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void hardware_revision(VarBuild& b) {
     b.help(
         u"Hardware Revision- Revision that corresponds to the electronics hardware of the Field Device."
         u"|fr|Indice matériel- Indice de révision du module électronique de l'instrument."
@@ -156,12 +142,9 @@ ComPtr<IDDVariable> VarAttrs_hardware_revision(ComPtr<IKernel> Kernel, ComPtr<IC
     b.handling({HandlingRead});
     b.classes({8});
     b.unsignedType(1);
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_device_id(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                       IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void device_id(VarBuild& b) {
     b.help(
         u"Field Device Identification- Uniquely identifies the Field Device when combined with the Manufacturer "
         u"Identification and Device Type. Therefore, this variable cannot be modified by the Host user."
@@ -180,12 +163,9 @@ ComPtr<IDDVariable> VarAttrs_device_id(ComPtr<IKernel> Kernel, ComPtr<IComponent
     b.handling({HandlingRead});
     b.classes({7});
     b.unsignedType(3);
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_write_protect(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                           IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void write_protect(VarBuild& b) {
     b.help(
         u"Write Protect Mode- Indicates whether variables can be written to the Field Device, or whether commands that "
         u"cause actions, to be performed in the Field Device, can or cannot occur. Depending on the Field Device, this "
@@ -224,12 +204,9 @@ ComPtr<IDDVariable> VarAttrs_write_protect(ComPtr<IKernel> Kernel, ComPtr<ICompo
         kReservedCodeRows[3],
     };
     b.enumeration(rows);
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_physical_signaling_code(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                     IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void physical_signaling_code(VarBuild& b) {
     b.help(
         u"Physical Signaling Code- The Physical Signaling Code describes the type of Physical Layer that has been "
         u"implemented in the hardware that is responsible for the VEDU Communication port."
@@ -246,13 +223,10 @@ ComPtr<IDDVariable> VarAttrs_physical_signaling_code(ComPtr<IKernel> Kernel, Com
         u"|kt|fwizikaru sigunaru ko-do");
     b.handling({HandlingRead});
     b.classes({8});
-    copiedEnumeration(Kernel.get(), b, u"physical_signaling_codes", kPhysicalSignalingSubset);
-    return b.result();
+    copiedEnumeration(b.kernel(), b, u"physical_signaling_codes", kPhysicalSignalingSubset);
 }
 
-ComPtr<IDDVariable> VarAttrs_device_flags(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                          IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void device_flags(VarBuild& b) {
     b.help(
         u"Field Device Flags- Describes special features of the Field Device that affect the Data Link Layer."
         u"|fr|Fanions d'instrument- Décrivent des particularités de l'instrument touchant à la couche liaison de "
@@ -265,13 +239,10 @@ ComPtr<IDDVariable> VarAttrs_device_flags(ComPtr<IKernel> Kernel, ComPtr<ICompon
         u"|kt|debaisu sirusi");
     b.handling({HandlingRead});
     b.classes({7});
-    copiedBitEnumeration(Kernel.get(), b, 1, u"flag_assignment", kDeviceFlagBits);
-    return b.result();
+    copiedBitEnumeration(b.kernel(), b, 1, u"flag_assignment", kDeviceFlagBits);
 }
 
-ComPtr<IDDVariable> VarAttrs_manufacturer_id(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                             IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void manufacturer_id(VarBuild& b) {
     b.help(
         u"Manufacturer Identification Code- References a specific manufacturer, which is usually a company name, that "
         u"is responsible for the manufacture of this Field Device."
@@ -288,13 +259,10 @@ ComPtr<IDDVariable> VarAttrs_manufacturer_id(ComPtr<IKernel> Kernel, ComPtr<ICom
         u"|kt|me-ka-");
     b.handling({HandlingRead});
     b.classes({7});
-    copiedEnumeration(Kernel.get(), b, u"company_identification_code", kManufacturerIdSubset);
-    return b.result();
+    copiedEnumeration(b.kernel(), b, u"company_identification_code", kManufacturerIdSubset);
 }
 
-ComPtr<IDDVariable> VarAttrs_private_label_distributor(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                       IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void private_label_distributor(VarBuild& b) {
     b.help(
         u"Private Label Distributor- References the company that is responsible for the distribution of this Field "
         u"Device to customers."
@@ -310,14 +278,12 @@ ComPtr<IDDVariable> VarAttrs_private_label_distributor(ComPtr<IKernel> Kernel, C
         u"|kt|dhisutoribyu-ta-");
     b.handling({HandlingRead});
     b.classes({8});
-    copiedEnumeration(Kernel.get(), b, u"company_identification_code", kManufacturerIdSubset);
-    return b.result();
+    copiedEnumeration(b.kernel(), b, u"company_identification_code", kManufacturerIdSubset);
 }
 
 // The texts and the date set no handling.
 
-ComPtr<IDDVariable> VarAttrs_tag(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel, IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void tag(VarBuild& b) {
     b.help(
         u"Tag- Text that is associated with the Field Device installation. This text can be used by the user in any "
         u"way. A recommended use is as a unique label to a plant that correlates to a Field Device label: a plant "
@@ -340,12 +306,9 @@ ComPtr<IDDVariable> VarAttrs_tag(ComPtr<IKernel> Kernel, ComPtr<IComponentModel>
         u"|de|Instr.kennzeichen");
     b.classes({8});
     b.type(TypePackedAscii, 8);
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_message(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                     IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void message(VarBuild& b) {
     b.help(
         u"Message- Text that is associated with the Field Device. This text can be used by the user in any way. There "
         u"is no recommended use."
@@ -362,12 +325,9 @@ ComPtr<IDDVariable> VarAttrs_message(ComPtr<IKernel> Kernel, ComPtr<IComponentMo
         u"|kt|meltuse-zi");
     b.classes({8});
     b.type(TypePackedAscii, 32);
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_descriptor(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                        IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void descriptor(VarBuild& b) {
     b.help(
         u"Descriptor- Text that is associated with the Field Device. This text can be used by the user in any way. "
         u"There is no specific recommended use."
@@ -384,11 +344,9 @@ ComPtr<IDDVariable> VarAttrs_descriptor(ComPtr<IKernel> Kernel, ComPtr<IComponen
         u"|kt|kizyutu");
     b.classes({8});
     b.type(TypePackedAscii, 16);
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_date(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel, IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void date(VarBuild& b) {
     b.help(
         u"Date- Gregorian calendar date, entered as mm/dd/yy, that is stored in the Field Device. This is not a "
         u"real-time date and can be used by the user in any way. There is no specific recommended use."
@@ -402,12 +360,9 @@ ComPtr<IDDVariable> VarAttrs_date(ComPtr<IKernel> Kernel, ComPtr<IComponentModel
         u"|kt|hiduke");
     b.classes({8});
     b.type(TypeDate, 3);
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_final_assembly_number(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                   IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void final_assembly_number(VarBuild& b) {
     b.help(
         u"Final Assembly Number- Number that is used for identification purposes, and is associated with the overall "
         u"Field Device."
@@ -423,12 +378,9 @@ ComPtr<IDDVariable> VarAttrs_final_assembly_number(ComPtr<IKernel> Kernel, ComPt
     b.unsignedType(3);
     b.maxValue(Variant::i4(16777215));
     b.editFormat(u"8u");
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_polling_address(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                             IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void polling_address(VarBuild& b) {
     b.help(
         u"Polling Address- Address used by the Host to identify a Field Device, and changeable by the User to control: "
         u"the Multidrop Mode for Analog Output 1), and the Analog Output Fixed Mode of Analog Output 1)."
@@ -448,5 +400,31 @@ ComPtr<IDDVariable> VarAttrs_polling_address(ComPtr<IKernel> Kernel, ComPtr<ICom
     b.classes({7});
     b.unsignedType(1);
     b.maxValue(Variant::i2(15));
-    return b.result();
 }
+
+constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
+    {u"device_type", variableBuilder<device_type>},
+    {u"request_preambles", variableBuilder<request_preambles>},
+    {u"universal_revision", variableBuilder<universal_revision>},
+    {u"transmitter_revision", variableBuilder<transmitter_revision>},
+    {u"software_revision", variableBuilder<software_revision>},
+    {u"hardware_revision", variableBuilder<hardware_revision>},
+    {u"device_id", variableBuilder<device_id>},
+    {u"write_protect", variableBuilder<write_protect>},
+    {u"physical_signaling_code", variableBuilder<physical_signaling_code>},
+    {u"device_flags", variableBuilder<device_flags>},
+    {u"manufacturer_id", variableBuilder<manufacturer_id>},
+    {u"private_label_distributor", variableBuilder<private_label_distributor>},
+    {u"tag", variableBuilder<tag>},
+    {u"message", variableBuilder<message>},
+    {u"descriptor", variableBuilder<descriptor>},
+    {u"date", variableBuilder<date>},
+    {u"final_assembly_number", variableBuilder<final_assembly_number>},
+    {u"polling_address", variableBuilder<polling_address>},
+};
+
+}  // namespace
+
+constinit const items::SubsystemBindings kVariablesPart{.variables = kVariables};
+
+}  // namespace universal

@@ -123,26 +123,41 @@ inline constexpr Text kLowerRangeHelp =
     u"pa-sennto rennzino 0%ni soutousimasu.";
 
 // Help, one class flag, label, float type, display format, read.
-inline void readOnlyFloat(VarBuild& b, Text help, LONG classFlag, Text label, const Format& display) {
-    b.help(help);
-    b.classes({classFlag});
-    b.label(label);
+struct ReadOnlyFloat {
+    Text help;
+    LONG classFlag;
+    Text label;
+    Format display;
+};
+inline void readOnlyFloat(VarBuild& b, const ReadOnlyFloat& v) {
+    b.help(v.help);
+    b.classes({v.classFlag});
+    b.label(v.label);
     b.floatType();
-    b.displayFormat(display);
+    b.displayFormat(v.display);
     b.handling({HandlingRead});
 }
 
-// Help, one class flag, the constant unit where there is one, label, float type, display
-// format, then the same format (a ladder evaluated again) as edit format, read and write.
-inline void settableFloat(VarBuild& b, Text help, LONG classFlag, std::optional<Text> unit, Text label,
-                          const Format& format) {
-    b.help(help);
-    b.classes({classFlag});
-    if (unit) b.constantUnit(*unit);
-    b.label(label);
+// The validity where there is one, help, one class flag, the constant unit where there is
+// one, label, float type, display format, then the same format (a ladder evaluated again) as
+// edit format, read and write.
+struct SettableFloat {
+    Text help;
+    LONG classFlag;
+    std::optional<Text> unit;
+    Text label;
+    Format format;
+    const ValidityCondition* validity = nullptr;
+};
+inline void settableFloat(VarBuild& b, const SettableFloat& v) {
+    if (v.validity) b.validity(*v.validity);
+    b.help(v.help);
+    b.classes({v.classFlag});
+    if (v.unit) b.constantUnit(*v.unit);
+    b.label(v.label);
     b.floatType();
-    b.displayFormat(format);
-    b.editFormat(format);
+    b.displayFormat(v.format);
+    b.editFormat(v.format);
     b.handling({HandlingRead, HandlingWrite});
 }
 
@@ -199,39 +214,75 @@ inline void readOnlyUnits(IKernel* kernel, VarBuild& b, Text help, Text label, s
 }
 
 // A digital damping: help, class flag 2, seconds, label, "4.2f" to display and edit, read and write.
-inline void damping(VarBuild& b, Text help, Text label) { settableFloat(b, help, 2, kSeconds, label, u"4.2f"); }
+struct Damping {
+    Text help;
+    Text label;
+};
+inline void damping(VarBuild& b, const Damping& v) { settableFloat(b, {v.help, 2, kSeconds, v.label, u"4.2f"}); }
+
+// An analog output's added damping, as a digital damping.
+inline constexpr Damping kAddedDamping{
+    u"Analog Output Added Damping Value- Damping time constant applied the Analog Output. The units of this "
+    u"variable are always in seconds."
+    u"|fr|Amortissement ajouté à la sortie analogique- Constante de temps d'amortissement appliquée à la "
+    u"sortie analogique. Cette variable est toujours exprimée en secondes."
+    u"|de|Analogausgang Wert Zusatzdämpfung- Eine Dämpfungszeit, die auf den analogen Ausgang wirkt. Die "
+    u"Angabe dieser Variablen erfolgt immer in Sekunden."
+    u"|kt|anarogusyuturyoku tuika dannpinngu - dannpinngu taimuha anarogusyuturyokuni sayousimasu. "
+    u"tannihatuneni byoude arawasimasu.",
+    u"Added damp"
+    u"|fr|Amort ajouté"
+    u"|de|Zusatzdämpfung"
+    u"|kt|tuika dannpinngu"};
 
 // A digital value: class flags 9 and 0, label, float type, display format, read.
-inline void digitalValue(VarBuild& b, Text label, const Format& display) {
+struct DigitalValue {
+    Text label;
+    Format display;
+};
+inline void digitalValue(VarBuild& b, const DigitalValue& v) {
     b.classes({9, 0});
-    b.label(label);
+    b.label(v.label);
     b.floatType();
-    b.displayFormat(display);
+    b.displayFormat(v.display);
     b.handling({HandlingRead});
 }
 
 // An analog value: class flags 9 and 4, label, float type, display format, read and write.
-inline void analogValue(VarBuild& b, Text label, Text display = u"4.2f") {
+struct AnalogValue {
+    Text label;
+    Text display = u"4.2f";
+};
+inline void analogValue(VarBuild& b, const AnalogValue& v) {
     b.classes({9, 4});
-    b.label(label);
+    b.label(v.label);
     b.floatType();
-    b.displayFormat(display);
+    b.displayFormat(v.display);
     b.handling({HandlingRead, HandlingWrite});
 }
+
+// The analog output endpoints that most families share.
+inline constexpr ReadOnlyFloat kAnalogUpperLimit{kUpperEndpointHelp, 4, kUpperEndpointLabel, u"4.2f"};
+inline constexpr ReadOnlyFloat kAnalogLowerLimit{kLowerEndpointHelp, 4, kLowerEndpointLabel, u"4.2f"};
 
 // Where a percent of range sets its constant unit: before or after its class flags.
 enum class UnitAt { BeforeClass, AfterClass };
 
 // A percent of range: help, class flags 2 and 9 with the unit "%" where the item puts it,
 // label, float type, display format, read.
-inline void percentRange(VarBuild& b, Text label, UnitAt unitAt, Text display = u"4.2f") {
+struct PercentRange {
+    Text label;
+    UnitAt unitAt;
+    Text display = u"4.2f";
+};
+inline void percentRange(VarBuild& b, const PercentRange& v) {
     b.help(kPercentOfRangeHelp);
-    if (unitAt == UnitAt::BeforeClass) b.constantUnit(kPercent);
+    if (v.unitAt == UnitAt::BeforeClass) b.constantUnit(kPercent);
     b.classes({2, 9});
-    if (unitAt == UnitAt::AfterClass) b.constantUnit(kPercent);
-    b.label(label);
+    if (v.unitAt == UnitAt::AfterClass) b.constantUnit(kPercent);
+    b.label(v.label);
     b.floatType();
-    b.displayFormat(display);
+    b.displayFormat(v.display);
     b.handling({HandlingRead});
 }
 
@@ -242,6 +293,10 @@ inline void percentRange(VarBuild& b, Text label, UnitAt unitAt, Text display = 
 extern const ValidityCondition kNotWhilePulsesOrUnits;
 void frequencyFactor(VarBuild& b);
 void rateFactor(VarBuild& b, const FormatLadder& ladder);
+// The pulses per unit and the units per pulse, each valid only while its scaling method is
+// selected.
+void pulsesPerUnit(VarBuild& b);
+void unitsPerPulse(VarBuild& b);
 
 // The standard members of the process variable collections, in the order every collection
 // that has them gives them, with the descriptions that the first analog output's

@@ -29,17 +29,25 @@ struct Table {
 };
 
 const Table kTables[] = {
-    {"unique_device_type_code", VarAttrs_unique_device_type_code, kDeviceTypeCodeRows, {{0, 0}, {253, 254}}, 254},
-    {"tarnwick_model_code", VarAttrs_tarnwick_model_code, kTarnwickModelCodeRows, {{1, 6}, {11, 42}, {45, 45}}, 45},
+    {"unique_device_type_code",
+     boundVariable(u"unique_device_type_code"),
+     kDeviceTypeCodeRows,
+     {{0, 0}, {253, 254}},
+     254},
+    {"tarnwick_model_code",
+     boundVariable(u"tarnwick_model_code"),
+     kTarnwickModelCodeRows,
+     {{1, 6}, {11, 42}, {45, 45}},
+     45},
     {"tarnwick_analytical_model_code",
-     VarAttrs_tarnwick_analytical_model_code,
+     boundVariable(u"tarnwick_analytical_model_code"),
      kTarnwickAnalyticalModelCodeRows,
      {{6, 7}, {10, 11}, {20, 21}, {80, 81}},
      81},
-    {"brenlow_model_code", VarAttrs_brenlow_model_code, kBrenlowModelCodeRows, {{8, 9}, {15, 15}}, 15},
-    {"velmora_model_code", VarAttrs_velmora_model_code, kVelmoraModelCodeRows, {{65, 65}}, 65},
+    {"brenlow_model_code", boundVariable(u"brenlow_model_code"), kBrenlowModelCodeRows, {{8, 9}, {15, 15}}, 15},
+    {"velmora_model_code", boundVariable(u"velmora_model_code"), kVelmoraModelCodeRows, {{65, 65}}, 65},
     {"units_code",
-     VarAttrs_units_code,
+     boundVariable(u"units_code"),
      kUnitsCodeRows,
      {{32, 35},   {1, 14},    {145, 145}, {237, 239}, {15, 19},   {22, 31},   {121, 123}, {130, 138}, {235, 235},
       {20, 21},   {114, 116}, {120, 120}, {40, 43},   {46, 46},   {110, 113}, {124, 124}, {166, 168}, {236, 236},
@@ -50,31 +58,43 @@ const Table kTables[] = {
       {150, 153}, {160, 160}, {250, 253}},
      253},
     {"transfer_function_code",
-     VarAttrs_transfer_function_code,
+     boundVariable(u"transfer_function_code"),
      kTransferFunctionCodeRows,
      {{0, 5}, {230, 233}, {250, 253}},
      253},
     {"material_code",
-     VarAttrs_material_code,
+     boundVariable(u"material_code"),
      kMaterialCodeRows,
      {{0, 28}, {30, 38}, {234, 237}, {239, 239}, {250, 253}},
      253},
     {"alarm_selection_code",
-     VarAttrs_alarm_selection_code,
+     boundVariable(u"alarm_selection_code"),
      kAlarmSelectionCodeRows,
      {{0, 1}, {239, 239}, {250, 253}},
      253},
-    {"write_protect_code", VarAttrs_write_protect_code, kWriteProtectCodeRows, {{0, 1}, {250, 253}}, 253},
+    {"write_protect_code", boundVariable(u"write_protect_code"), kWriteProtectCodeRows, {{0, 1}, {250, 253}}, 253},
     {"company_identification_code",
-     VarAttrs_company_identification_code,
+     boundVariable(u"company_identification_code"),
      kCompanyIdentificationCodeRows,
      {{1, 140}, {250, 253}},
      253},
-    {"burst_mode_control_code", VarAttrs_burst_mode_control_code, kBurstModeControlCodeRows, {{0, 1}, {250, 253}}, 253},
-    {"physical_signaling_codes", VarAttrs_physical_signaling_codes, kPhysicalSignalingCodesRows, {{0, 3}, {6, 6}}, 6},
-    {"flag_assignment", VarAttrs_flag_assignment, kFlagAssignmentRows, {{1, 2}, {4, 4}}, 4},
-    {"operating_mode_code", VarAttrs_operating_mode_code, kOperatingModeCodeRows, {{0, 0}, {250, 253}}, 253},
-    {"analog_output_numbers_code", VarAttrs_analog_output_numbers_code, kAnalogOutputNumbersCodeRows, {{1, 4}}, 4},
+    {"burst_mode_control_code",
+     boundVariable(u"burst_mode_control_code"),
+     kBurstModeControlCodeRows,
+     {{0, 1}, {250, 253}},
+     253},
+    {"physical_signaling_codes",
+     boundVariable(u"physical_signaling_codes"),
+     kPhysicalSignalingCodesRows,
+     {{0, 3}, {6, 6}},
+     6},
+    {"flag_assignment", boundVariable(u"flag_assignment"), kFlagAssignmentRows, {{1, 2}, {4, 4}}, 4},
+    {"operating_mode_code", boundVariable(u"operating_mode_code"), kOperatingModeCodeRows, {{0, 0}, {250, 253}}, 253},
+    {"analog_output_numbers_code",
+     boundVariable(u"analog_output_numbers_code"),
+     kAnalogOutputNumbersCodeRows,
+     {{1, 4}},
+     4},
 };
 
 void PrintTo(const Table& t, std::ostream* os) { *os << t.name; }
@@ -188,61 +208,63 @@ TEST(CodeTables, ReservedRowsCarryTheirFourLanguageTextsWithAnEmptyHelp) {
     const Text none = u"None|fr|Néant|de|Kein|kt|nasi";
     const Text unknown = u"Unknown|fr|Inconnu|de|Unbekannt|kt|mikakuninn";
     const Text spcl = u"Spcl|fr|Spécial|de|Sonder|kt|supesyaru";
-    for (shell::VarBuilder b :
-         {VarAttrs_units_code, VarAttrs_transfer_function_code, VarAttrs_material_code, VarAttrs_alarm_selection_code,
-          VarAttrs_write_protect_code, VarAttrs_company_identification_code, VarAttrs_burst_mode_control_code,
-          VarAttrs_operating_mode_code}) {
+    for (shell::VarBuilder b : {boundVariable(u"units_code"), boundVariable(u"transfer_function_code"),
+                                boundVariable(u"material_code"), boundVariable(u"alarm_selection_code"),
+                                boundVariable(u"write_protect_code"), boundVariable(u"company_identification_code"),
+                                boundVariable(u"burst_mode_control_code"), boundVariable(u"operating_mode_code")}) {
         expectRow({b, 250, notUsed, u""});
         expectRow({b, 251, none, u""});
         expectRow({b, 252, unknown, u""});
         expectRow({b, 253, spcl, u""});
     }
-    expectRow({VarAttrs_unique_device_type_code, 253, spcl, u""});
-    expectRow({VarAttrs_physical_signaling_codes, 6, spcl, u""});
+    expectRow({boundVariable(u"unique_device_type_code"), 253, spcl, u""});
+    expectRow({boundVariable(u"physical_signaling_codes"), 6, spcl, u""});
 }
 
 TEST(CodeTables, RowsThatShowTheFormOfTheirTexts) {
     const Row rows[] = {
-        {VarAttrs_unique_device_type_code, 0, u"ASCII Term|fr|Term ASCII|kt|.b.ASCII Term.e.", u""},
-        {VarAttrs_unique_device_type_code, 254, u"Expansion|fr|Expansion|de|Expansion|kt|kakutyou", u""},
-        {VarAttrs_velmora_model_code, 65, u"Orvik Mass flo|fr|Sér. Orvik|de|Orvik Massefluss", u""},
-        {VarAttrs_units_code, 32, u"degC|fr|°C|de|°C|kt|.b.degC.e.",
+        {boundVariable(u"unique_device_type_code"), 0, u"ASCII Term|fr|Term ASCII|kt|.b.ASCII Term.e.", u""},
+        {boundVariable(u"unique_device_type_code"), 254, u"Expansion|fr|Expansion|de|Expansion|kt|kakutyou", u""},
+        {boundVariable(u"velmora_model_code"), 65, u"Orvik Mass flo|fr|Sér. Orvik|de|Orvik Massefluss", u""},
+        {boundVariable(u"units_code"), 32, u"degC|fr|°C|de|°C|kt|.b.degC.e.",
          u"Degrees Celsius|fr|Degrés Celsius|de|Grad Celsius|kt|.b.Deg .e.serusiusu"},
         // No French part in the description; the help's German part is the description's.
-        {VarAttrs_units_code, 35, u"Kelvin|de|Kelvin|kt|.b.Kelvin.e.",
+        {boundVariable(u"units_code"), 35, u"Kelvin|de|Kelvin|kt|.b.Kelvin.e.",
          u"Degrees Kelvin|fr|Unité Kelvin|de|Kelvin|kt|tanni .b.Kelvin.e."},
-        {VarAttrs_units_code, 57, u"%|kt|%", u"Percent|fr|Unité %|de|Einheit %|kt|tanni %"},
-        {VarAttrs_units_code, 70, u"g/s|kt|.b.g/s.e.",
+        {boundVariable(u"units_code"), 57, u"%|kt|%", u"Percent|fr|Unité %|de|Einheit %|kt|tanni %"},
+        {boundVariable(u"units_code"), 70, u"g/s|kt|.b.g/s.e.",
          u"Grams Per Second|fr|Unité g/s|de|Einheit g/s|kt|tanni .b.g/s.e."},
-        {VarAttrs_units_code, 69, u"Nm", u"Newton meter- Unit for torque.|fr|Newtonmètre|de|Newtonmeter"},
-        {VarAttrs_units_code, 56, u"uMho|fr|µS|de|uS|kt|.b.uMho.e.",
+        {boundVariable(u"units_code"), 69, u"Nm", u"Newton meter- Unit for torque.|fr|Newtonmètre|de|Newtonmeter"},
+        {boundVariable(u"units_code"), 56, u"uMho|fr|µS|de|uS|kt|.b.uMho.e.",
          u"Microsiemens|fr|Unité µS|de|Einheit uS|kt|tanni .b.uMho.e."},
-        {VarAttrs_units_code, 151, u"ft.in16|fr|ft.en16|kt|.b.ft.in16.e.", u""},
-        {VarAttrs_units_code, 168, u"StdCuft|fr|Stdft3|de|Stdft3|kt|.b.Std ft3.e.",
+        {boundVariable(u"units_code"), 151, u"ft.in16|fr|ft.en16|kt|.b.ft.in16.e.", u""},
+        {boundVariable(u"units_code"), 168, u"StdCuft|fr|Stdft3|de|Stdft3|kt|.b.Std ft3.e.",
          u"Cubic feet (at 32 degrees Fahrenheit, 1 Atmosphere).|fr|Pieds cubes standard (32°F, 1 atm)."
          u"|de|Cubic feet (bei 32 Grad Fahrenheit, Atmosph.druck.)|kt|kyu-biltuku fwi-to (.b.at 32 deg "
          u".e.fwa-rennhaito, 1 .b.atm)..e."},
-        {VarAttrs_transfer_function_code, 5, u"Square|fr|Carré|de|Quadrat", u"Square"},
-        {VarAttrs_transfer_function_code, 230, u"discrete (switch)", u"Discrete (Switch)- binary on/off"},
-        {VarAttrs_transfer_function_code, 2, u"Sq root to 3rd powr|de|Rad:3. Potenz|kt|sukuwhearu-to 3zi kinnzi",
+        {boundVariable(u"transfer_function_code"), 5, u"Square|fr|Carré|de|Quadrat", u"Square"},
+        {boundVariable(u"transfer_function_code"), 230, u"discrete (switch)", u"Discrete (Switch)- binary on/off"},
+        {boundVariable(u"transfer_function_code"), 2,
+         u"Sq root to 3rd powr|de|Rad:3. Potenz|kt|sukuwhearu-to 3zi kinnzi",
          u"Square Root to the Third Power|fr|Racine carrée à la puissance 3|de|Radiziert zur dritten Potenz"
          u"|kt|sukuwhea ru-to 3zi kinnzi"},
-        {VarAttrs_material_code, 3, u"Hast-C|de|Hast-C|kt|hasuteroi-.b.C.e.", u"Hastelloy C|kt|hasuteroi .b.C.e."},
-        {VarAttrs_material_code, 5, u"Tantalum|fr|Tantale|de|Tantal|kt|tanntaru",
+        {boundVariable(u"material_code"), 3, u"Hast-C|de|Hast-C|kt|hasuteroi-.b.C.e.",
+         u"Hastelloy C|kt|hasuteroi .b.C.e."},
+        {boundVariable(u"material_code"), 5, u"Tantalum|fr|Tantale|de|Tantal|kt|tanntaru",
          u"Tantalum|fr|Tantale|de|Tantal|kt|tanntaru"},
-        {VarAttrs_material_code, 38, u"Aflas", u"Aflas"},
-        {VarAttrs_alarm_selection_code, 0, u"Hi|fr|Haut|de|Hoch", u"High|fr|Haut|de|Hoch|kt|hai"},
-        {VarAttrs_physical_signaling_codes, 2, u"RS-485|fr|RS 485|kt|.b.RS-485.e.", u""},
-        {VarAttrs_operating_mode_code, 0, u"Normal|fr|Normal|kt|no-maru", u""},
-        {VarAttrs_write_protect_code, 0, u"No|fr|Non|de|Nein|kt|.b.No.e.",
+        {boundVariable(u"material_code"), 38, u"Aflas", u"Aflas"},
+        {boundVariable(u"alarm_selection_code"), 0, u"Hi|fr|Haut|de|Hoch", u"High|fr|Haut|de|Hoch|kt|hai"},
+        {boundVariable(u"physical_signaling_codes"), 2, u"RS-485|fr|RS 485|kt|.b.RS-485.e.", u""},
+        {boundVariable(u"operating_mode_code"), 0, u"Normal|fr|Normal|kt|no-maru", u""},
+        {boundVariable(u"write_protect_code"), 0, u"No|fr|Non|de|Nein|kt|.b.No.e.",
          u"Not Write Protected|fr|Non protégé en écriture|de|Nicht schreibgesch.|kt|kakikomikinnsini naltuteimasenn"},
-        {VarAttrs_analog_output_numbers_code, 4, u"AO4|fr|Sortie ana 4|de|Analogausgang 4|kt|.b.AO4.e.",
+        {boundVariable(u"analog_output_numbers_code"), 4, u"AO4|fr|Sortie ana 4|de|Analogausgang 4|kt|.b.AO4.e.",
          u"Analog Output 4|fr|Sortie analogique 4|de|Analogausgang 4|kt|anarogusyuturyoku 4"},
     };
     for (const Row& r : rows) expectRow(r);
 
     VariableBuild flags;
-    ASSERT_EQ(flags.build(VarAttrs_flag_assignment), S_OK);
+    ASSERT_EQ(flags.build(boundVariable(u"flag_assignment")), S_OK);
     EXPECT_TRUE(flags.entry(2)->description.view().starts_with(u"Command #39, EEPROM cntrl, required"));
 }
 
@@ -258,7 +280,7 @@ std::string tags(std::u16string_view text) {
 
 TEST(CodeTables, UnitTextsHaveTheirLanguageParts) {
     VariableBuild v;
-    ASSERT_EQ(v.build(VarAttrs_units_code), S_OK);
+    ASSERT_EQ(v.build(boundVariable(u"units_code")), S_OK);
     std::map<std::string, int> descriptions, helps;
     for (const auto& [code, entry] : v.type().enum_entries) {
         auto* e = refhost::impl<refhost::EnumEntry>(entry);
@@ -273,7 +295,7 @@ TEST(CodeTables, UnitTextsHaveTheirLanguageParts) {
 
 TEST(CodeTables, ManufacturerRowsFallIntoTheirGroups) {
     VariableBuild v;
-    ASSERT_EQ(v.build(VarAttrs_company_identification_code), S_OK);
+    ASSERT_EQ(v.build(boundVariable(u"company_identification_code")), S_OK);
     const std::set<LONG> romanised{6, 10, 19, 21, 31, 34, 38, 42, 44, 46, 53, 54, 55, 100};
     std::set<LONG> englishOnly{5, 18, 22, 39, 48, 51, 63, 79, 87};
     for (LONG c = 90; c <= 140; ++c)
@@ -312,8 +334,8 @@ TEST(CodeTables, ManufacturerRowsFallIntoTheirGroups) {
 }
 
 TEST(CodeTables, ModelCodeRowsHaveEmptyHelps) {
-    for (shell::VarBuilder b : {VarAttrs_tarnwick_model_code, VarAttrs_tarnwick_analytical_model_code,
-                                VarAttrs_brenlow_model_code, VarAttrs_velmora_model_code}) {
+    for (shell::VarBuilder b : {boundVariable(u"tarnwick_model_code"), boundVariable(u"tarnwick_analytical_model_code"),
+                                boundVariable(u"brenlow_model_code"), boundVariable(u"velmora_model_code")}) {
         VariableBuild v;
         ASSERT_EQ(v.build(b), S_OK);
         for (const auto& [code, entry] : v.type().enum_entries) {
@@ -328,7 +350,7 @@ TEST(CodeTables, ModelCodeRowsHaveEmptyHelps) {
 TEST(CodeTables, AFailedHostCallEndsTheBuildWithItsCode) {
     VariableBuild v;
     v.host.fail_call(1, E_ACCESSDENIED, "IDDVarType.EnumEntry");
-    EXPECT_EQ(v.build(VarAttrs_write_protect_code), E_ACCESSDENIED);
+    EXPECT_EQ(v.build(boundVariable(u"write_protect_code")), E_ACCESSDENIED);
     EXPECT_TRUE(v.type().enum_entries.empty());
     EXPECT_EQ(v.type().max_enum_value, 253);
     EXPECT_TRUE(v.classFlagsSet().empty());

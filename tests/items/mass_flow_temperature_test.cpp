@@ -49,7 +49,7 @@ protected:
 // Traces of one builder of each shape against the recipe, line by line.
 
 TEST_F(FamilyVariable, PlainFloatTraceFollowsTheRecipe) {
-    ASSERT_EQ(build(VarAttrs_mass_flow_digital_damping), S_OK);
+    ASSERT_EQ(build(boundVariable(u"mass_flow_digital_damping")), S_OK);
     ExpectedTrace e;
     e.help(var->help.view());
     e.classes({2});
@@ -66,7 +66,8 @@ TEST_F(FamilyVariable, PlainFloatTraceFollowsTheRecipe) {
 // The two percents of range set their constant unit at different points and end alike.
 TEST_F(FamilyVariable, ConstantUnitComesWhereTheItemPutsIt) {
     for (bool massFlow : {true, false}) {
-        ASSERT_EQ(build(massFlow ? VarAttrs_mass_flow_percent_range : VarAttrs_temp_percent_range), S_OK);
+        ASSERT_EQ(build(massFlow ? boundVariable(u"mass_flow_percent_range") : boundVariable(u"temp_percent_range")),
+                  S_OK);
         ExpectedTrace e;
         e.help(var->help.view());
         if (massFlow) e.call("IDDVariable.ConstantUnit(\"%\")");
@@ -84,7 +85,7 @@ TEST_F(FamilyVariable, ConstantUnitComesWhereTheItemPutsIt) {
 
 TEST_F(FamilyVariable, LadderOnBothFormatsReadsTheLimitAtEveryRungOfEachEvaluation) {
     set(kLimit, Variant::r8(50));
-    ASSERT_EQ(build(VarAttrs_mass_flow_upper_range_value), S_OK);
+    ASSERT_EQ(build(boundVariable(u"mass_flow_upper_range_value")), S_OK);
     ExpectedTrace e;
     e.help(var->help.view());
     e.classes({2});
@@ -100,7 +101,7 @@ TEST_F(FamilyVariable, LadderOnBothFormatsReadsTheLimitAtEveryRungOfEachEvaluati
 
 TEST_F(FamilyVariable, ValidityIsSetTrueThenToTheBranchAfterBothReads) {
     set(kScaling, Variant::i4(0));
-    ASSERT_EQ(build(VarAttrs_mass_flow_p_u), S_OK);
+    ASSERT_EQ(build(boundVariable(u"mass_flow_p_u")), S_OK);
     ExpectedTrace e;
     e.call("IDDVariable.Validity(true)");
     e.operandRead(kScaling);
@@ -118,8 +119,8 @@ TEST_F(FamilyVariable, ValidityIsSetTrueThenToTheBranchAfterBothReads) {
 }
 
 TEST_F(FamilyVariable, CopiedUnitTableTraceCopiesEachRowThroughTheKernel) {
-    auto& units = world.builtVariable(u"units_code", VarAttrs_units_code);
-    ASSERT_EQ(build(VarAttrs_temp_digital_units), S_OK);
+    auto& units = world.builtVariable(u"units_code", boundVariable(u"units_code"));
+    ASSERT_EQ(build(boundVariable(u"temp_digital_units")), S_OK);
     ExpectedTrace e;
     e.help(var->help.view());
     e.classes({2});
@@ -182,7 +183,7 @@ class Ladder : public FamilyVariable, public ::testing::WithParamInterface<Ladde
 
 TEST_P(Ladder, DisplayFormatOnlyKeepsTheEditDefault) {
     set(kLimit, GetParam().limit);
-    ASSERT_EQ(build(VarAttrs_mass_flow_digital_value), S_OK);
+    ASSERT_EQ(build(boundVariable(u"mass_flow_digital_value")), S_OK);
     EXPECT_EQ(display(), GetParam().format);
     EXPECT_EQ(edit(), "%G");
     EXPECT_EQ(reads(kLimit), GetParam().rungsTried);
@@ -190,8 +191,8 @@ TEST_P(Ladder, DisplayFormatOnlyKeepsTheEditDefault) {
 
 TEST_P(Ladder, DisplayAndEditFormatsAreTwoEvaluations) {
     set(kLimit, GetParam().limit);
-    for (shell::VarBuilder builder :
-         {VarAttrs_mass_flow_digital_cutoff, VarAttrs_mass_flow_hzrate, VarAttrs_mass_flow_lower_range_value_1}) {
+    for (shell::VarBuilder builder : {boundVariable(u"mass_flow_digital_cutoff"), boundVariable(u"mass_flow_hzrate"),
+                                      boundVariable(u"mass_flow_lower_range_value_1")}) {
         ASSERT_EQ(build(builder), S_OK);
         EXPECT_EQ(display(), GetParam().format);
         EXPECT_EQ(edit(), GetParam().format);
@@ -265,8 +266,9 @@ TEST_F(FamilyVariable, FactorsAreValidOnlyForTheirScalingMethod) {
     };
     for (const Case& c : cases) {
         if (c.method) set(kScaling, Variant::i4(*c.method));
-        const std::pair<shell::VarBuilder, bool> builds[] = {
-            {VarAttrs_mass_flow_hzrate, c.hzrate}, {VarAttrs_mass_flow_p_u, c.p_u}, {VarAttrs_mass_flow_u_p, c.u_p}};
+        const std::pair<shell::VarBuilder, bool> builds[] = {{boundVariable(u"mass_flow_hzrate"), c.hzrate},
+                                                             {boundVariable(u"mass_flow_p_u"), c.p_u},
+                                                             {boundVariable(u"mass_flow_u_p"), c.u_p}};
         for (const auto& [builder, valid] : builds) {
             var->validity = VARIANT_TRUE;
             ASSERT_EQ(build(builder), S_OK);
@@ -276,7 +278,7 @@ TEST_F(FamilyVariable, FactorsAreValidOnlyForTheirScalingMethod) {
     }
     // The frequency factor never touches its validity.
     var->validity = VARIANT_FALSE;
-    ASSERT_EQ(build(VarAttrs_mass_flow_hzfreq), S_OK);
+    ASSERT_EQ(build(boundVariable(u"mass_flow_hzfreq")), S_OK);
     EXPECT_EQ(var->validity, VARIANT_FALSE);
     EXPECT_EQ(reads(kScaling), 0);
     EXPECT_EQ(

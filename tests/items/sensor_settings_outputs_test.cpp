@@ -239,8 +239,10 @@ TEST_F(SensorOutputs, FaultSetupsPairEachIndicatorWithItsLevel) {
 // ---- Index variables and the cutoff collections in a world of the tests' own.
 
 shell::CollectionBuilder cutoffCollection(std::u16string_view name) {
-    return name == u"analog_cutoff_one" ? collectionBuilder<sensor_settings::analog_cutoff_one>
-                                        : collectionBuilder<sensor_settings::analog_cutoff_two>;
+    for (const items::SubsystemBindings* s : items::subsystems())
+        for (const auto& b : s->collections)
+            if (b.name == name) return b.fn;
+    return nullptr;
 }
 
 class SensorOutputsWorld : public ::testing::Test {

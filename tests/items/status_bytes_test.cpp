@@ -66,7 +66,7 @@ VariableBuild& prepared(VariableBuild& v) {
 
 TEST(ResponseCode, HasTheOneRowSuccessAndClassFlags7And10) {
     VariableBuild v;
-    ASSERT_EQ(prepared(v).build(VarAttrs_response_code), S_OK);
+    ASSERT_EQ(prepared(v).build(boundVariable(u"response_code")), S_OK);
     EXPECT_EQ(v.type().kind, 4);
     EXPECT_EQ(v.type().size, 1);
     EXPECT_EQ(v.type().max_enum_value, 0);
@@ -87,7 +87,7 @@ TEST(ResponseCode, HasTheOneRowSuccessAndClassFlags7And10) {
 
 TEST(CommStatus, HasFiveBitsEachWithStatusClasses0And9) {
     VariableBuild v;
-    ASSERT_EQ(prepared(v).build(VarAttrs_comm_status), S_OK);
+    ASSERT_EQ(prepared(v).build(boundVariable(u"comm_status")), S_OK);
     EXPECT_EQ(v.type().kind, 5);
     EXPECT_EQ(v.type().size, 1);
     EXPECT_EQ(v.type().max_bit_value, 64);
@@ -105,7 +105,7 @@ TEST(CommStatus, HasFiveBitsEachWithStatusClasses0And9) {
 
 TEST(DeviceStatus, HasEightBitsWithTheirStatusAndOutputClasses) {
     VariableBuild v;
-    ASSERT_EQ(prepared(v).build(VarAttrs_device_status), S_OK);
+    ASSERT_EQ(prepared(v).build(boundVariable(u"device_status")), S_OK);
     EXPECT_EQ(v.type().kind, 5);
     EXPECT_EQ(v.type().size, 1);
     EXPECT_EQ(v.type().max_bit_value, 128);
@@ -134,19 +134,19 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"response_code", VarAttrs_response_code,
+    {"response_code", boundVariable(u"response_code"),
      [](ExpectedTrace& t) {
          t.help(kResponseCodeHelp);
          t.classes({7, 10});
          t.enumeration(kResponseCodeRows, 0);
      }},
-    {"comm_status", VarAttrs_comm_status,
+    {"comm_status", boundVariable(u"comm_status"),
      [](ExpectedTrace& t) {
          t.help(kCommStatusHelp);
          t.classes({7, 9, 10});
          t.bitEnumeration(kCommStatusBits, 64);
      }},
-    {"device_status", VarAttrs_device_status,
+    {"device_status", boundVariable(u"device_status"),
      [](ExpectedTrace& t) {
          t.label(kDeviceStatusLabel);
          t.help(kDeviceStatusHelp);

@@ -351,7 +351,7 @@ protected:
 void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
 
 TEST_P(OperatingMode, CopiesRowZeroOfTheStandardTableAfterHandlingAndClassFlags) {
-    auto& table = world.builtVariable(u"operating_mode_code", VarAttrs_operating_mode_code);
+    auto& table = world.builtVariable(u"operating_mode_code", boundVariable(u"operating_mode_code"));
     auto& var = world.variable(from_utf8(GetParam().name));
     host.clear_trace();
     ASSERT_EQ(build(var), S_OK);
@@ -406,7 +406,7 @@ TEST_P(OperatingMode, WithoutTheTableEndsWithEPointerAndStoresNoEntry) {
 
 TEST_P(OperatingMode, EveryFailingHostCallEndsTheBuildWithItsCode) {
     const auto problems = sweepVariable(
-        [](Host& h) { ReferenceWorld(h).builtVariable(u"operating_mode_code", VarAttrs_operating_mode_code); },
+        [](Host& h) { ReferenceWorld(h).builtVariable(u"operating_mode_code", boundVariable(u"operating_mode_code")); },
         boundVariable(from_utf8(GetParam().name)));
     EXPECT_TRUE(problems.empty()) << problems.front();
 }

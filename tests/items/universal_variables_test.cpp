@@ -39,30 +39,30 @@ void PrintTo(const VariableCase& c, std::ostream* os) { *os << c.name; }
 const std::vector<LONG> kRead = {HandlingRead};
 
 const VariableCase kVariables[] = {
-    {"device_type", VarAttrs_device_type, 4, 1, kRead, {7}, {}},
+    {"device_type", boundVariable(u"device_type"), 4, 1, kRead, {7}, {}},
     {"request_preambles",
-     VarAttrs_request_preambles,
+     boundVariable(u"request_preambles"),
      3,
      1,
      kRead,
      {7},
      Arithmetic{.min = "VT_I2 2", .max = "VT_I2 20", .own = {"MinValue(0, VT_I2 2)", "MaxValue(0, VT_I2 20)"}}},
     {"universal_revision",
-     VarAttrs_universal_revision,
+     boundVariable(u"universal_revision"),
      3,
      1,
      kRead,
      {7},
      Arithmetic{.max = "VT_I2 253", .own = {"MaxValue(0, VT_I2 253)"}}},
     {"transmitter_revision",
-     VarAttrs_transmitter_revision,
+     boundVariable(u"transmitter_revision"),
      3,
      1,
      kRead,
      {7},
      Arithmetic{.min = "VT_I2 7", .max = "VT_I2 253", .own = {"MinValue(0, VT_I2 7)", "MaxValue(0, VT_I2 253)"}}},
     {"software_revision",
-     VarAttrs_software_revision,
+     boundVariable(u"software_revision"),
      3,
      1,
      kRead,
@@ -71,26 +71,26 @@ const VariableCase kVariables[] = {
                 .display = ".1f",
                 .max = "VT_I2 253",
                 .own = {"ScalingFactor(VT_R8 0.1)", "MaxValue(0, VT_I2 253)", "DisplayFormat(\".1f\")"}}},
-    {"hardware_revision", VarAttrs_hardware_revision, 3, 1, kRead, {8}, Arithmetic{}},
-    {"device_id", VarAttrs_device_id, 3, 3, kRead, {7}, Arithmetic{}},
-    {"write_protect", VarAttrs_write_protect, 4, 1, kRead, {9, 8}, {}},
-    {"physical_signaling_code", VarAttrs_physical_signaling_code, 4, 1, kRead, {8}, {}},
-    {"device_flags", VarAttrs_device_flags, 5, 1, kRead, {7}, {}},
-    {"manufacturer_id", VarAttrs_manufacturer_id, 4, 1, kRead, {7}, {}},
-    {"private_label_distributor", VarAttrs_private_label_distributor, 4, 1, kRead, {8}, {}},
-    {"tag", VarAttrs_tag, 8, 8, std::nullopt, {8}, {}},
-    {"message", VarAttrs_message, 8, 32, std::nullopt, {8}, {}},
-    {"descriptor", VarAttrs_descriptor, 8, 16, std::nullopt, {8}, {}},
-    {"date", VarAttrs_date, 11, 3, std::nullopt, {8}, {}},
+    {"hardware_revision", boundVariable(u"hardware_revision"), 3, 1, kRead, {8}, Arithmetic{}},
+    {"device_id", boundVariable(u"device_id"), 3, 3, kRead, {7}, Arithmetic{}},
+    {"write_protect", boundVariable(u"write_protect"), 4, 1, kRead, {9, 8}, {}},
+    {"physical_signaling_code", boundVariable(u"physical_signaling_code"), 4, 1, kRead, {8}, {}},
+    {"device_flags", boundVariable(u"device_flags"), 5, 1, kRead, {7}, {}},
+    {"manufacturer_id", boundVariable(u"manufacturer_id"), 4, 1, kRead, {7}, {}},
+    {"private_label_distributor", boundVariable(u"private_label_distributor"), 4, 1, kRead, {8}, {}},
+    {"tag", boundVariable(u"tag"), 8, 8, std::nullopt, {8}, {}},
+    {"message", boundVariable(u"message"), 8, 32, std::nullopt, {8}, {}},
+    {"descriptor", boundVariable(u"descriptor"), 8, 16, std::nullopt, {8}, {}},
+    {"date", boundVariable(u"date"), 11, 3, std::nullopt, {8}, {}},
     {"final_assembly_number",
-     VarAttrs_final_assembly_number,
+     boundVariable(u"final_assembly_number"),
      3,
      3,
      std::nullopt,
      {8},
      Arithmetic{.edit = "8u", .max = "VT_I4 16777215", .own = {"MaxValue(0, VT_I4 16777215)", "EditFormat(\"8u\")"}}},
     {"polling_address",
-     VarAttrs_polling_address,
+     boundVariable(u"polling_address"),
      3,
      1,
      std::vector<LONG>{HandlingWrite},
@@ -121,9 +121,9 @@ protected:
         host.set_tracing(true);
     }
     static void codeTables(ReferenceWorld& w) {
-        w.builtVariable(u"physical_signaling_codes", VarAttrs_physical_signaling_codes);
-        w.builtVariable(u"flag_assignment", VarAttrs_flag_assignment);
-        w.builtVariable(u"company_identification_code", VarAttrs_company_identification_code);
+        w.builtVariable(u"physical_signaling_codes", boundVariable(u"physical_signaling_codes"));
+        w.builtVariable(u"flag_assignment", boundVariable(u"flag_assignment"));
+        w.builtVariable(u"company_identification_code", boundVariable(u"company_identification_code"));
     }
     static HRESULT build(Host& host, shell::VarBuilder builder, Variable& var) {
         return ::build<IDDVariable>(host, builder, var);
@@ -245,7 +245,8 @@ TEST_P(SweptVariable, EveryFailingHostCallEndsTheBuildWithItsCode) {
 std::vector<VariableCase> swept() {
     std::vector<VariableCase> cases;
     std::ranges::copy_if(kVariables, std::back_inserter(cases), [](const VariableCase& c) {
-        return c.builder != VarAttrs_manufacturer_id && c.builder != VarAttrs_private_label_distributor;
+        return c.builder != boundVariable(u"manufacturer_id") &&
+               c.builder != boundVariable(u"private_label_distributor");
     });
     return cases;
 }
@@ -257,14 +258,14 @@ INSTANTIATE_TEST_SUITE_P(Universal, SweptVariable, ::testing::ValuesIn(swept()),
 
 TEST(UniversalVariables, OwnEnumerationsHoldTheirRowsWithAnEmptyHelp) {
     VariableBuild v;
-    ASSERT_EQ(v.build(VarAttrs_device_type), S_OK);
+    ASSERT_EQ(v.build(boundVariable(u"device_type")), S_OK);
     EXPECT_EQ(v.type().max_enum_value, 65);
     ASSERT_EQ(v.storedOrder(), std::vector<LONG>{65});
     EXPECT_EQ(v.entry(65)->description.view(), u"Orvik Mass flo|fr|Sér. Orvik|de|Orvik Massefluss");
     EXPECT_EQ(v.entry(65)->help.view(), u"");
 
     VariableBuild w;
-    ASSERT_EQ(w.build(VarAttrs_write_protect), S_OK);
+    ASSERT_EQ(w.build(boundVariable(u"write_protect")), S_OK);
     EXPECT_EQ(w.type().max_enum_value, 253);
     EXPECT_EQ(w.storedOrder(), (std::vector<LONG>{0, 1, 250, 251, 252, 253}));
     const std::pair<LONG, Text> rows[] = {
@@ -289,8 +290,8 @@ TEST(UniversalVariables, TextsKeepTheirOddities) {
         Text expected;
     };
     const Case cases[] = {
-        {VarAttrs_tag, false, u"Tag|fr|Repère|de|Instr.kennzeichen"},
-        {VarAttrs_tag, true,
+        {boundVariable(u"tag"), false, u"Tag|fr|Repère|de|Instr.kennzeichen"},
+        {boundVariable(u"tag"), true,
          u"Tag- Text that is associated with the Field Device installation. This text can be used by the user in any "
          u"way. A recommended use is as a unique label to a plant that correlates to a Field Device label: a plant "
          u"drawing, or on a Control System. This variable is also used as a type of data link layer address handle."
@@ -306,21 +307,22 @@ TEST(UniversalVariables, TextsKeepTheirOddities) {
          u"tukaukotogadekimasu. tuuzyouha fwi-rudodebaisuni kannrennsita puranntode yuiitunoraberuwo siyousimasu: "
          u"purannto dumennmataha konntoro-rusisutemuni siyousareteiruraberu. mata konohyouziha de-tarinnkureiya-no "
          u"adoresukannrinimo siyousiteimasu."},
-        {VarAttrs_date, true,
+        {boundVariable(u"date"), true,
          u"Date- Gregorian calendar date, entered as mm/dd/yy, that is stored in the Field Device. This is not a "
          u"real-time date and can be used by the user in any way. There is no specific recommended use."
          u"|de|Wahlweise Eingabe des Datums in Monat/Tag/Jahr."
          u"|fr|Date entrée dans le transmetteur sous la forme Mois/Jour/Année. L'utilisation de cette date est laissée "
          u"à la discrétion de l'utilisateur."},
-        {VarAttrs_device_flags, true,
+        {boundVariable(u"device_flags"), true,
          u"Field Device Flags- Describes special features of the Field Device that affect the Data Link Layer."
          u"|fr|Fanions d'instrument- Décrivent des particularités de l'instrument touchant à la couche liaison de "
          u"données."
          u"|de|Gerätekennzeichen- beschreibt spezielle Bauart des Feldgerätes, die die Datenübertrag.schicht "
          u"betrifft."},
-        {VarAttrs_polling_address, false, u"Poll addr|fr|Adresse|de|Aufrufadresse|kt|po-ru adoresu"},
-        {VarAttrs_manufacturer_id, false, u"Manufacturer|fr|Fabricant|de|Hersteller|kt|me-ka-"},
-        {VarAttrs_private_label_distributor, false, u"Distributor|fr|Distributeur|de|Vertreiber|kt|dhisutoribyu-ta-"},
+        {boundVariable(u"polling_address"), false, u"Poll addr|fr|Adresse|de|Aufrufadresse|kt|po-ru adoresu"},
+        {boundVariable(u"manufacturer_id"), false, u"Manufacturer|fr|Fabricant|de|Hersteller|kt|me-ka-"},
+        {boundVariable(u"private_label_distributor"), false,
+         u"Distributor|fr|Distributeur|de|Vertreiber|kt|dhisutoribyu-ta-"},
     };
     for (const Case& c : cases) {
         VariableBuild v;
@@ -453,14 +455,14 @@ TEST(CopiedEnumerations, OneEntryIsCopiedThroughTheKernelInTheRecipesOrder) {
     Host host;
     ASSERT_EQ(host.register_classes(), S_OK);
     ReferenceWorld world(host);
-    auto& table = world.builtVariable(u"flag_assignment", VarAttrs_flag_assignment);
+    auto& table = world.builtVariable(u"flag_assignment", boundVariable(u"flag_assignment"));
     auto& var = world.variable(u"device_flags");
     host.clear_trace();
     host.set_tracing(true);
     ComPtr<IDDVariable> obj(&var);
     ASSERT_EQ(shell::boundary([&] {
-                  VarAttrs_device_flags(ComPtr<IKernel>(host.kernel()), ComPtr<IComponentModel>(host.component_model()),
-                                        obj.ref());
+                  boundVariable(u"device_flags")(ComPtr<IKernel>(host.kernel()),
+                                                 ComPtr<IComponentModel>(host.component_model()), obj.ref());
               }),
               S_OK);
     const auto& trace = host.trace();
@@ -496,13 +498,13 @@ TEST(CopiedEnumerations, EachBuildShowsTheTableAsItIsThen) {
     Host host;
     ASSERT_EQ(host.register_classes(), S_OK);
     ReferenceWorld world(host);
-    auto& table = world.builtVariable(u"physical_signaling_codes", VarAttrs_physical_signaling_codes);
+    auto& table = world.builtVariable(u"physical_signaling_codes", boundVariable(u"physical_signaling_codes"));
     auto& var = world.variable(u"physical_signaling_code");
     auto build = [&] {
         ComPtr<IDDVariable> obj(&var);
         return shell::boundary([&] {
-            VarAttrs_physical_signaling_code(ComPtr<IKernel>(host.kernel()),
-                                             ComPtr<IComponentModel>(host.component_model()), obj.ref());
+            boundVariable(u"physical_signaling_code")(ComPtr<IKernel>(host.kernel()),
+                                                      ComPtr<IComponentModel>(host.component_model()), obj.ref());
         });
     };
     auto description = [&](LONG value) {
@@ -544,13 +546,13 @@ TEST(CopiedEnumerations, AnEntryTheTableLacksEndsTheBuildWithEPointer) {
     Host host;
     ASSERT_EQ(host.register_classes(), S_OK);
     ReferenceWorld world(host);
-    auto& table = world.builtVariable(u"physical_signaling_codes", VarAttrs_physical_signaling_codes);
+    auto& table = world.builtVariable(u"physical_signaling_codes", boundVariable(u"physical_signaling_codes"));
     impl<VarType>(table.type)->enum_entries.erase(1);
     auto& var = world.variable(u"physical_signaling_code");
     ComPtr<IDDVariable> obj(&var);
     EXPECT_EQ(shell::boundary([&] {
-                  VarAttrs_physical_signaling_code(ComPtr<IKernel>(host.kernel()),
-                                                   ComPtr<IComponentModel>(host.component_model()), obj.ref());
+                  boundVariable(u"physical_signaling_code")(ComPtr<IKernel>(host.kernel()),
+                                                            ComPtr<IComponentModel>(host.component_model()), obj.ref());
               }),
               E_POINTER);
     EXPECT_EQ(impl<VarType>(var.type)->enum_entries.size(), 1u);

@@ -103,4 +103,17 @@ constinit const Collection mass_inventory{
     u"|kt|situryou innbenntori-",
     kMassInventoryMembers};
 
+namespace {
+
+constexpr shell::Binding<shell::CollectionBuilder> kCollections[] = {
+    {u"density", collectionBuilder<density>},
+    {u"density_sv", collectionBuilder<density_sv>},
+    {u"mass_total", collectionBuilder<mass_total>},
+    {u"mass_inventory", collectionBuilder<mass_inventory>},
+};
+
+}  // namespace
+
+constinit const items::SubsystemBindings kCollectionsPart{.collections = kCollections};
+
 }  // namespace density_mass_total

@@ -15,135 +15,118 @@ constexpr EnumRow kDensityOwnRows[] = {{kDensityOwnUnitCode,
 
 }  // namespace
 
-ComPtr<IDDVariable> VarAttrs_dens_digital_units(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    digitalUnits(Kernel.get(), b, kDigitalUnitsHelp,
+namespace density_mass_total {
+namespace {
+
+void dens_digital_units(VarBuild& b) {
+    digitalUnits(b.kernel(), b, kDigitalUnitsHelp,
                  u"Dens unit"
                  u"|fr|Unité m vol"
                  u"|de|Einheit Dichte"
                  u"|kt|mitudo tanni",
                  kDensityUnitCodes, kDensityOwnRows);
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_dens_digital_value(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    digitalValue(b,
-                 u"Dens"
-                 u"|fr|Masse volumique"
-                 u"|de|Dichte",
-                 kDensityFormats);
-    return b.result();
-}
+constexpr DigitalValue dens_digital_value{
+    u"Dens"
+    u"|fr|Masse volumique"
+    u"|de|Dichte",
+    kDensityFormats};
 
-ComPtr<IDDVariable> VarAttrs_dens_digital_cutoff(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                 IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    settableFloat(b,
-                  u"The density below which the density indicates zero."
-                  u"|fr|Masse volumique en dessous de laquelle le transmetteur indique une masse volumique de 0."
-                  u"|de|Unterhalb dieses Dichtegrenzwerts wird der Durchfluss als null angezeigt und die Zähler "
-                  u"stoppen.",
-                  0, {},
-                  u"Dens Cutoff"
-                  u"|fr|Seuil coup. Mvol"
-                  u"|de|Dichteabbruch",
-                  kDensityFormats);
-    return b.result();
-}
+constexpr SettableFloat dens_digital_cutoff{
+    u"The density below which the density indicates zero."
+    u"|fr|Masse volumique en dessous de laquelle le transmetteur indique une masse volumique de 0."
+    u"|de|Unterhalb dieses Dichtegrenzwerts wird der Durchfluss als null angezeigt und die Zähler "
+    u"stoppen.",
+    0,
+    {},
+    u"Dens Cutoff"
+    u"|fr|Seuil coup. Mvol"
+    u"|de|Dichteabbruch",
+    kDensityFormats};
 
-ComPtr<IDDVariable> VarAttrs_dens_upper_sensor_limit(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                     IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    readOnlyFloat(b, kUpperSensorLimitHelp, 0,
-                  u"Dens URL"
-                  u"|fr|LHE masse vol"
-                  u"|de|Max.Meßsp.Dichte"
-                  u"|kt|mitudo .b.URL.e.",
-                  u"8.2f");
-    return b.result();
-}
+constexpr ReadOnlyFloat dens_upper_sensor_limit{kUpperSensorLimitHelp, 0,
+                                                u"Dens URL"
+                                                u"|fr|LHE masse vol"
+                                                u"|de|Max.Meßsp.Dichte"
+                                                u"|kt|mitudo .b.URL.e.",
+                                                u"8.2f"};
 
-ComPtr<IDDVariable> VarAttrs_dens_digital_damping(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                  IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    damping(b, kDigitalDampingHelp,
-            u"Dens damp"
-            u"|fr|Amort masse vol"
-            u"|de|Dämpfgsw.Dichte"
-            u"|kt|mitudo dannpinngu");
-    return b.result();
-}
+constexpr Damping dens_digital_damping{kDigitalDampingHelp,
+                                       u"Dens damp"
+                                       u"|fr|Amort masse vol"
+                                       u"|de|Dämpfgsw.Dichte"
+                                       u"|kt|mitudo dannpinngu"};
 
-ComPtr<IDDVariable> VarAttrs_dens_lower_sensor_limit(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                     IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    readOnlyFloat(b, kLowerSensorLimitHelp, 0,
-                  u"Dens LRL"
-                  u"|fr|LBE masse vol"
-                  u"|de|Min.Meßsp.Dichte"
-                  u"|kt|mitudo .b.LRL.e.",
-                  u"8.2f");
-    return b.result();
-}
+constexpr ReadOnlyFloat dens_lower_sensor_limit{kLowerSensorLimitHelp, 0,
+                                                u"Dens LRL"
+                                                u"|fr|LBE masse vol"
+                                                u"|de|Min.Meßsp.Dichte"
+                                                u"|kt|mitudo .b.LRL.e.",
+                                                u"8.2f"};
 
-ComPtr<IDDVariable> VarAttrs_dens_minimum_span(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                               IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    readOnlyFloat(b, kMinimumSpanHelp, 0,
-                  u"Dens min span"
-                  u"|fr|EMR mini masse vol"
-                  u"|de|Min.Meßsp.Dichte"
-                  u"|kt|mitudo saisyou supann",
-                  u"8.2f");
-    return b.result();
-}
+constexpr ReadOnlyFloat dens_minimum_span{kMinimumSpanHelp, 0,
+                                          u"Dens min span"
+                                          u"|fr|EMR mini masse vol"
+                                          u"|de|Min.Meßsp.Dichte"
+                                          u"|kt|mitudo saisyou supann",
+                                          u"8.2f"};
 
-ComPtr<IDDVariable> VarAttrs_dens_analog_value(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                               IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    analogValue(b,
-                u"Dens anlog valu"
-                u"|fr|Val ana m vol"
-                u"|de|An.wert Dichte"
-                u"|kt|mitudo anarogusyuturyokuti");
-    return b.result();
-}
+constexpr AnalogValue dens_analog_value{
+    u"Dens anlog valu"
+    u"|fr|Val ana m vol"
+    u"|de|An.wert Dichte"
+    u"|kt|mitudo anarogusyuturyokuti"};
 
-ComPtr<IDDVariable> VarAttrs_dens_percent_range(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    percentRange(b,
-                 u"Dens % rnge"
-                 u"|fr|% éch m vol"
-                 u"|de|Dichte % Meßsp."
-                 u"|kt|mitudo % rennzi",
-                 UnitAt::BeforeClass);
-    return b.result();
-}
+constexpr PercentRange dens_percent_range{
+    u"Dens % rnge"
+    u"|fr|% éch m vol"
+    u"|de|Dichte % Meßsp."
+    u"|kt|mitudo % rennzi",
+    UnitAt::BeforeClass};
 
-ComPtr<IDDVariable> VarAttrs_dens_upper_range_value(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                    IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    settableFloat(b, kUpperRangeHelp, 2, {},
-                  u"Dens URV"
-                  u"|fr|VHE masse vol"
-                  u"|de|Meßende Dichte"
-                  u"|kt|mitudo .b.URV.e.",
-                  kDensityFormats);
-    return b.result();
-}
+constexpr SettableFloat dens_upper_range_value{kUpperRangeHelp,
+                                               2,
+                                               {},
+                                               u"Dens URV"
+                                               u"|fr|VHE masse vol"
+                                               u"|de|Meßende Dichte"
+                                               u"|kt|mitudo .b.URV.e.",
+                                               kDensityFormats};
 
-ComPtr<IDDVariable> VarAttrs_dens_lower_range_value(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                    IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    settableFloat(b, kLowerRangeHelp, 2, {},
-                  u"Dens LRV"
-                  u"|fr|VBE masse vol"
-                  u"|de|Meßanfang Dichte"
-                  u"|kt|mitudo .b.LRV.e.",
-                  kDensityFormats);
-    return b.result();
-}
+constexpr SettableFloat dens_lower_range_value{kLowerRangeHelp,
+                                               2,
+                                               {},
+                                               u"Dens LRV"
+                                               u"|fr|VBE masse vol"
+                                               u"|de|Meßanfang Dichte"
+                                               u"|kt|mitudo .b.LRV.e.",
+                                               kDensityFormats};
+
+constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
+    {u"dens_digital_units", variableBuilder<dens_digital_units>},
+    {u"dens_digital_value", variableBuilder<digitalValue, dens_digital_value>},
+    {u"dens_digital_cutoff", variableBuilder<settableFloat, dens_digital_cutoff>},
+    {u"dens_upper_sensor_limit", variableBuilder<readOnlyFloat, dens_upper_sensor_limit>},
+    {u"dens_digital_damping", variableBuilder<damping, dens_digital_damping>},
+    {u"dens_lower_sensor_limit", variableBuilder<readOnlyFloat, dens_lower_sensor_limit>},
+    {u"dens_minimum_span", variableBuilder<readOnlyFloat, dens_minimum_span>},
+    {u"dens_analog_value", variableBuilder<analogValue, dens_analog_value>},
+    {u"dens_percent_range", variableBuilder<percentRange, dens_percent_range>},
+    {u"dens_upper_range_value", variableBuilder<settableFloat, dens_upper_range_value>},
+    {u"dens_lower_range_value", variableBuilder<settableFloat, dens_lower_range_value>},
+    {u"dens_analog_value_1", variableBuilder<analogValue, dens_analog_value>},
+    {u"dens_percent_range_1", variableBuilder<percentRange, dens_percent_range>},
+    {u"dens_upper_range_value_1", variableBuilder<settableFloat, dens_upper_range_value>},
+    {u"dens_lower_range_value_1", variableBuilder<settableFloat, dens_lower_range_value>},
+    {u"dens_analog_upper_limit", variableBuilder<readOnlyFloat, kAnalogUpperLimit>},
+    {u"dens_analog_lower_limit", variableBuilder<readOnlyFloat, kAnalogLowerLimit>},
+    {u"dens_additional_analog_damping", variableBuilder<damping, kAddedDamping>},
+    {u"dens_additional_analog_damping_1", variableBuilder<damping, kAddedDamping>},
+};
+
+}  // namespace
+
+constinit const items::SubsystemBindings kDensityPart{.variables = kVariables};
+
+}  // namespace density_mass_total

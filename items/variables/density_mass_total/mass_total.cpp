@@ -5,39 +5,41 @@
 using namespace density_mass_total;
 using namespace process_variable;
 
+namespace density_mass_total {
+namespace {
+
 // Read only, and with no edit action, unlike the other units codes.
-ComPtr<IDDVariable> VarAttrs_mtot_digital_units(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    readOnlyUnits(Kernel.get(), b, kDigitalUnitsHelp,
+void mtot_digital_units(VarBuild& b) {
+    readOnlyUnits(b.kernel(), b, kDigitalUnitsHelp,
                   u"Mass totl unit"
                   u"|fr|Unité total masse"
                   u"|de|Einh.Masse total"
                   u"|kt|situryou to-taru tanni",
                   kMassTotalUnitCodes);
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_mtot_digital_value(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    digitalValue(b,
-                 u"Mass totl"
-                 u"|fr|Total en masse"
-                 u"|de|Masse total"
-                 u"|kt|situryou to-taru",
-                 kMassFlowFormats);
-    return b.result();
-}
+constexpr DigitalValue mtot_digital_value{
+    u"Mass totl"
+    u"|fr|Total en masse"
+    u"|de|Masse total"
+    u"|kt|situryou to-taru",
+    kMassFlowFormats};
 
-ComPtr<IDDVariable> VarAttrs_minv_digital_value(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    digitalValue(b,
-                 u"Mass inventory"
-                 u"|fr|Total gén en masse"
-                 u"|de|Ges.zählg.Masse"
-                 u"|kt|situryou innbenntori-",
-                 kMassFlowFormats);
-    return b.result();
-}
+constexpr DigitalValue minv_digital_value{
+    u"Mass inventory"
+    u"|fr|Total gén en masse"
+    u"|de|Ges.zählg.Masse"
+    u"|kt|situryou innbenntori-",
+    kMassFlowFormats};
+
+constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
+    {u"mtot_digital_units", variableBuilder<mtot_digital_units>},
+    {u"mtot_digital_value", variableBuilder<digitalValue, mtot_digital_value>},
+    {u"minv_digital_value", variableBuilder<digitalValue, minv_digital_value>},
+};
+
+}  // namespace
+
+constinit const items::SubsystemBindings kMassTotalPart{.variables = kVariables};
+
+}  // namespace density_mass_total

@@ -151,4 +151,17 @@ constinit const Collection temperature_sv{
     u"|kt|onndo",
     kTemperatureSvMembers};
 
+namespace {
+
+constexpr shell::Binding<shell::CollectionBuilder> kCollections[] = {
+    {u"mass_flow", collectionBuilder<mass_flow>},
+    {u"mass_flow_sv", collectionBuilder<mass_flow_sv>},
+    {u"temperature", collectionBuilder<temperature>},
+    {u"temperature_sv", collectionBuilder<temperature_sv>},
+};
+
+}  // namespace
+
+constinit const items::SubsystemBindings kCollectionsPart{.collections = kCollections};
+
 }  // namespace mass_flow_temperature

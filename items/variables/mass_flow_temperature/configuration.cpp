@@ -236,9 +236,10 @@ constexpr BitRow kFeatureBits[] = {
 
 }  // namespace
 
-ComPtr<IDDVariable> VarAttrs_serial_number(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                           IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+namespace mass_flow_temperature {
+namespace {
+
+void serial_number(VarBuild& b) {
     b.help(
         u"Sensor Serial Number- Uniquely identifies the sensor from which the Digital Value representation or Field "
         u"Device variable is primarily derived."
@@ -247,12 +248,9 @@ ComPtr<IDDVariable> VarAttrs_serial_number(ComPtr<IKernel> Kernel, ComPtr<ICompo
         u"|de|Sensor Seriennummer- bestimmt eindeutig den Sensor von dem der digitale Wert oder die Variable des "
         u"Feldgerätes hauptsächlich erlangt wird.");
     process_variable::serialNumber(b, 8);
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_met_direct(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                        IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void met_direct(VarBuild& b) {
     ownEnumeration(b,
                    u"This parameter enables the user to determine whether the outputs and totalizers will indicate "
                    u"forward, reverse, bi-directional or absolute value flow."
@@ -266,12 +264,9 @@ ComPtr<IDDVariable> VarAttrs_met_direct(ComPtr<IKernel> Kernel, ComPtr<IComponen
                    u"|de|Durchfl.richtung"
                    u"|kt|nagare houkou",
                    kFlowDirectionRows, {HandlingRead, HandlingWrite});
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_output_opt_brd(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                            IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void output_opt_brd(VarBuild& b) {
     ownEnumeration(b,
                    u"This parameter represents the various types of output option boards that are available."
                    u"|de|Dieser Parameter stellt die verfügbaren  Ausgangsplatinen dar."
@@ -281,11 +276,9 @@ ComPtr<IDDVariable> VarAttrs_output_opt_brd(ComPtr<IKernel> Kernel, ComPtr<IComp
                    u"|de|Ausgangsboard"
                    u"|fr|Carte de sorties",
                    kOutputOptionBoardRows, {HandlingRead});
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_totctl(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel, IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void totctl(VarBuild& b) {
     ownEnumeration(b,
                    u"Allows the user to Reset, Stop, or Start all totalizers. NOTE - Inventory totals are NOT reset."
                    u"|de|Ermöglicht dem Benutzer das Starten, Stoppen und Rückzusetzen aller Zähler. Ausgenommen ist "
@@ -298,12 +291,9 @@ ComPtr<IDDVariable> VarAttrs_totctl(ComPtr<IKernel> Kernel, ComPtr<IComponentMod
                    u"|de|Summiersteuerung"
                    u"|kt|sekisannkei konntoro-ru",
                    kTotalizerControlRows, {HandlingRead, HandlingWrite});
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_feature_key(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                         IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void feature_key(VarBuild& b) {
     b.help(
         u"The type of log to be reset."
         u"|fr|Le type de liste devant être effacé."
@@ -315,12 +305,9 @@ ComPtr<IDDVariable> VarAttrs_feature_key(ComPtr<IKernel> Kernel, ComPtr<ICompone
         u"|de|Merkmale");
     bitEnumeration(b, 2, kFeatureBits);
     b.handling({HandlingRead});
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_current_ed_curve(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                              IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void current_ed_curve(VarBuild& b) {
     ownEnumeration(b,
                    u"The Enhanced Density Curve that is currently selected."
                    u"|fr|La courbe de densité qui est actuellement sélectionnée."
@@ -330,5 +317,16 @@ ComPtr<IDDVariable> VarAttrs_current_ed_curve(ComPtr<IKernel> Kernel, ComPtr<ICo
                    u"|fr|Courbe densité actuelle"
                    u"|de|Aktuelle ED Kurve",
                    kEnhancedDensityCurveRows, {HandlingRead, HandlingWrite});
-    return b.result();
 }
+
+constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
+    {u"serial_number", variableBuilder<serial_number>},   {u"met_direct", variableBuilder<met_direct>},
+    {u"output_opt_brd", variableBuilder<output_opt_brd>}, {u"totctl", variableBuilder<totctl>},
+    {u"feature_key", variableBuilder<feature_key>},       {u"current_ed_curve", variableBuilder<current_ed_curve>},
+};
+
+}  // namespace
+
+constinit const items::SubsystemBindings kConfigurationPart{.variables = kVariables};
+
+}  // namespace mass_flow_temperature

@@ -25,85 +25,82 @@ namespace process_variable {
 const ValidityCondition kNotWhilePulsesOrUnits = invalidWhenAny(kPulsesOrUnits);
 
 void frequencyFactor(VarBuild& b) {
-    settableFloat(b,
-                  u"The number of cycles, in Hertz, that equal a proportional flow rate represented by the "
-                  u"frequency/pulse output."
-                  u"|de|Frequenz in Hz, die einer bestimmten Durchlußrate entspricht."
-                  u"|fr|Fréquence, en Hz, qui représente un débit donné sur la sortie impulsions.",
-                  5, kHertz,
-                  u"Freq factr"
-                  u"|fr|Facteur fréq"
-                  u"|de|Frequenzfaktor"
-                  u"|kt|syuuhasuu fwakuta-",
-                  u"8.2f");
+    settableFloat(b, {u"The number of cycles, in Hertz, that equal a proportional flow rate represented by the "
+                      u"frequency/pulse output."
+                      u"|de|Frequenz in Hz, die einer bestimmten Durchlußrate entspricht."
+                      u"|fr|Fréquence, en Hz, qui représente un débit donné sur la sortie impulsions.",
+                      5, kHertz,
+                      u"Freq factr"
+                      u"|fr|Facteur fréq"
+                      u"|de|Frequenzfaktor"
+                      u"|kt|syuuhasuu fwakuta-",
+                      u"8.2f"});
 }
 
 void rateFactor(VarBuild& b, const FormatLadder& ladder) {
     b.validity(kNotWhilePulsesOrUnits);
-    settableFloat(b,
-                  u"The flow rate that equals a set frequency if the frequency output represents mass or volume flow; "
-                  u"or the mass or volume total that equals a set number of pulses if the frequency output represents "
-                  u"mass or volume total."
-                  u"|de|Die Frequenz, welche der Volumen-/Massedurchflußrate entspricht oder die Anzahl der Impulse "
-                  u"bezogen auf Volumen- oder Masseeinheit."
-                  u"|fr|Débit correspondant à une fréquence donnée si la sortie impulsions représente un débit "
-                  u"massique ou volumique; ou total en masse ou en volume correspondant à un nombre d'impulsions donné "
-                  u"si la sortie impulsions représente un total partiel en masse ou en volume.",
-                  5, {},
-                  u"Rate factr"
-                  u"|fr|Facteur débit"
-                  u"|de|Fakt.Durchfl.rate"
-                  u"|kt|re-to fwakuta-",
-                  ladder);
+    settableFloat(
+        b, {u"The flow rate that equals a set frequency if the frequency output represents mass or volume flow; "
+            u"or the mass or volume total that equals a set number of pulses if the frequency output represents "
+            u"mass or volume total."
+            u"|de|Die Frequenz, welche der Volumen-/Massedurchflußrate entspricht oder die Anzahl der Impulse "
+            u"bezogen auf Volumen- oder Masseeinheit."
+            u"|fr|Débit correspondant à une fréquence donnée si la sortie impulsions représente un débit "
+            u"massique ou volumique; ou total en masse ou en volume correspondant à un nombre d'impulsions donné "
+            u"si la sortie impulsions représente un total partiel en masse ou en volume.",
+            5,
+            {},
+            u"Rate factr"
+            u"|fr|Facteur débit"
+            u"|de|Fakt.Durchfl.rate"
+            u"|kt|re-to fwakuta-",
+            ladder});
+}
+
+void pulsesPerUnit(VarBuild& b) {
+    b.validity(invalidWhenAny(kFlowOrUnits));
+    settableFloat(
+        b,
+        {u"This parameter allows you to scale the frequency output in terms of the number of pulses per unit of flow."
+         u"|de|Dieser Parameter ermöglicht die Skalierung des Frequenzausgangs in Pulse pro Durchfluss."
+         u"|fr|Paramètre de réglage de la sortie impulsions permettant de spécifier le nombre d'impulsions par unité "
+         u"de "
+         u"débit.",
+         5, u"",
+         u"Pulses/Unit"
+         u"|de|Impulse/Einheit"
+         u"|fr|Nb impuls/unité",
+         u"8.3f"});
+}
+
+void unitsPerPulse(VarBuild& b) {
+    b.validity(invalidWhenAny(kFlowOrPulses));
+    settableFloat(
+        b, {u"This parameter allows you to scale the frequency output in terms of the number of units of flow "
+            u"required to generate one pulse."
+            u"|de|Dieser Parameter ermöglicht die Skalierung des Frequenzausgangs in Durchfluss pro einem Impuls."
+            u"|fr|Paramètre de réglage de la sortie impulsions permettant de spécifier le poids d'impulsions.",
+            5, u"",
+            u"Units/Pulse"
+            u"|de|Einheiten/Puls"
+            u"|fr|Poids d'impulsion",
+            u"8.6f"});
 }
 
 }  // namespace process_variable
 
-ComPtr<IDDVariable> VarAttrs_mass_flow_hzfreq(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                              IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    frequencyFactor(b);
-    return b.result();
-}
+namespace mass_flow_temperature {
+namespace {
 
-ComPtr<IDDVariable> VarAttrs_mass_flow_hzrate(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                              IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    rateFactor(b, kMassFlowFormats);
-    return b.result();
-}
+constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
+    {u"mass_flow_hzfreq", variableBuilder<frequencyFactor>},
+    {u"mass_flow_hzrate", variableBuilder<rateFactor, kMassFlowFormats>},
+    {u"mass_flow_p_u", variableBuilder<pulsesPerUnit>},
+    {u"mass_flow_u_p", variableBuilder<unitsPerPulse>},
+};
 
-ComPtr<IDDVariable> VarAttrs_mass_flow_p_u(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                           IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    b.validity(invalidWhenAny(kFlowOrUnits));
-    settableFloat(
-        b,
-        u"This parameter allows you to scale the frequency output in terms of the number of pulses per unit of flow."
-        u"|de|Dieser Parameter ermöglicht die Skalierung des Frequenzausgangs in Pulse pro Durchfluss."
-        u"|fr|Paramètre de réglage de la sortie impulsions permettant de spécifier le nombre d'impulsions par unité de "
-        u"débit.",
-        5, u"",
-        u"Pulses/Unit"
-        u"|de|Impulse/Einheit"
-        u"|fr|Nb impuls/unité",
-        u"8.3f");
-    return b.result();
-}
+}  // namespace
 
-ComPtr<IDDVariable> VarAttrs_mass_flow_u_p(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                           IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    b.validity(invalidWhenAny(kFlowOrPulses));
-    settableFloat(b,
-                  u"This parameter allows you to scale the frequency output in terms of the number of units of flow "
-                  u"required to generate one pulse."
-                  u"|de|Dieser Parameter ermöglicht die Skalierung des Frequenzausgangs in Durchfluss pro einem Impuls."
-                  u"|fr|Paramètre de réglage de la sortie impulsions permettant de spécifier le poids d'impulsions.",
-                  5, u"",
-                  u"Units/Pulse"
-                  u"|de|Einheiten/Puls"
-                  u"|fr|Poids d'impulsion",
-                  u"8.6f");
-    return b.result();
-}
+constinit const items::SubsystemBindings kFrequencyScalingPart{.variables = kVariables};
+
+}  // namespace mass_flow_temperature

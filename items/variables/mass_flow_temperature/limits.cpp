@@ -5,141 +5,101 @@
 using namespace mass_flow_temperature;
 using namespace process_variable;
 
-ComPtr<IDDVariable> VarAttrs_mass_flow_upper_sensor_limit(ComPtr<IKernel> Kernel,
-                                                          ComPtr<IComponentModel> ComponentModel, IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    readOnlyFloat(b, kUpperSensorLimitHelp, 0,
-                  u"Mass flo URL"
-                  u"|fr|LHE déb masse"
-                  u"|de|Max.Meßsp. Masse"
-                  u"|kt|situryou ryuuryou .b.URL.e.",
-                  u"8.2f");
-    return b.result();
-}
+namespace mass_flow_temperature {
+namespace {
 
-ComPtr<IDDVariable> VarAttrs_mass_flow_lower_sensor_limit(ComPtr<IKernel> Kernel,
-                                                          ComPtr<IComponentModel> ComponentModel, IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    readOnlyFloat(b, kLowerSensorLimitHelp, 0,
-                  u"Mass flo LRL"
-                  u"|fr|LBE déb masse"
-                  u"|de|Min.Meßsp. Masse"
-                  u"|kt|situryou ryuuryou .b.LRL.e.",
-                  u"8.2f");
-    return b.result();
-}
+constexpr ReadOnlyFloat mass_flow_upper_sensor_limit{kUpperSensorLimitHelp, 0,
+                                                     u"Mass flo URL"
+                                                     u"|fr|LHE déb masse"
+                                                     u"|de|Max.Meßsp. Masse"
+                                                     u"|kt|situryou ryuuryou .b.URL.e.",
+                                                     u"8.2f"};
 
-ComPtr<IDDVariable> VarAttrs_mass_flow_minimum_span(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                    IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    readOnlyFloat(b, kMinimumSpanHelp, 0,
-                  u"Mass flo min span"
-                  u"|fr|EMR mini déb masse"
-                  u"|de|Min. Meßsp. Masse"
-                  u"|kt|situryou ryuuryou saisyou supann",
-                  u"8.2f");
-    return b.result();
-}
+constexpr ReadOnlyFloat mass_flow_lower_sensor_limit{kLowerSensorLimitHelp, 0,
+                                                     u"Mass flo LRL"
+                                                     u"|fr|LBE déb masse"
+                                                     u"|de|Min.Meßsp. Masse"
+                                                     u"|kt|situryou ryuuryou .b.LRL.e.",
+                                                     u"8.2f"};
 
-ComPtr<IDDVariable> VarAttrs_temp_upper_sensor_limit(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                     IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    readOnlyFloat(b, kUpperSensorLimitHelp, 0,
-                  u"Temp URL"
-                  u"|fr|LHE temp"
-                  u"|de|Max.Meßsp.Temp."
-                  u"|kt|onndo .b.URL.e.",
-                  u"8.2f");
-    return b.result();
-}
+constexpr ReadOnlyFloat mass_flow_minimum_span{kMinimumSpanHelp, 0,
+                                               u"Mass flo min span"
+                                               u"|fr|EMR mini déb masse"
+                                               u"|de|Min. Meßsp. Masse"
+                                               u"|kt|situryou ryuuryou saisyou supann",
+                                               u"8.2f"};
 
-ComPtr<IDDVariable> VarAttrs_temp_lower_sensor_limit(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                     IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    readOnlyFloat(b, kLowerSensorLimitHelp, 0,
-                  u"Temp LRL"
-                  u"|fr|LBE temp"
-                  u"|de|Min.Meßsp.Temp."
-                  u"|kt|onndo .b.LRL.e.",
-                  u"8.2f");
-    return b.result();
-}
+constexpr ReadOnlyFloat temp_upper_sensor_limit{kUpperSensorLimitHelp, 0,
+                                                u"Temp URL"
+                                                u"|fr|LHE temp"
+                                                u"|de|Max.Meßsp.Temp."
+                                                u"|kt|onndo .b.URL.e.",
+                                                u"8.2f"};
 
-ComPtr<IDDVariable> VarAttrs_temp_minimum_span(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                               IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    readOnlyFloat(b, kMinimumSpanHelp, 0,
-                  u"Temp min span"
-                  u"|fr|EMR mini temp"
-                  u"|de|Temp.min.Meßsp."
-                  u"|kt|onndo saisyou supann",
-                  u"8.2f");
-    return b.result();
-}
+constexpr ReadOnlyFloat temp_lower_sensor_limit{kLowerSensorLimitHelp, 0,
+                                                u"Temp LRL"
+                                                u"|fr|LBE temp"
+                                                u"|de|Min.Meßsp.Temp."
+                                                u"|kt|onndo .b.LRL.e.",
+                                                u"8.2f"};
 
-ComPtr<IDDVariable> VarAttrs_mass_flow_digital_damping(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                       IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    damping(b, kDigitalDampingHelp,
-            u"Flo damp"
-            u"|fr|Amort déb"
-            u"|de|Dämfgsw.Durchfl"
-            u"|kt|ryuuryou dannpinngu");
-    return b.result();
-}
+constexpr ReadOnlyFloat temp_minimum_span{kMinimumSpanHelp, 0,
+                                          u"Temp min span"
+                                          u"|fr|EMR mini temp"
+                                          u"|de|Temp.min.Meßsp."
+                                          u"|kt|onndo saisyou supann",
+                                          u"8.2f"};
 
-ComPtr<IDDVariable> VarAttrs_temp_digital_damping(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                  IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    damping(b, kDigitalDampingHelp,
-            u"Temp damp"
-            u"|fr|Amort temp"
-            u"|de|Dämpfgswert Temp"
-            u"|kt|onndo dannpinngu");
-    return b.result();
-}
+constexpr Damping mass_flow_digital_damping{kDigitalDampingHelp,
+                                            u"Flo damp"
+                                            u"|fr|Amort déb"
+                                            u"|de|Dämfgsw.Durchfl"
+                                            u"|kt|ryuuryou dannpinngu"};
 
-ComPtr<IDDVariable> VarAttrs_mass_flow_additional_analog_damping(ComPtr<IKernel> Kernel,
-                                                                 ComPtr<IComponentModel> ComponentModel,
-                                                                 IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    damping(b,
-            u"Analog Output Added Damping Value- Damping time constant applied the Analog Output. The units of this "
-            u"variable are always in seconds."
-            u"|fr|Amortissement ajouté à la sortie analogique- Constante de temps d'amortissement appliquée à la "
-            u"sortie analogique. Cette variable est toujours exprimée en secondes."
-            u"|de|Analogausgang Wert Zusatzdämpfung- Eine Dämpfungszeit, die auf den analogen Ausgang wirkt. Die "
-            u"Angabe dieser Variablen erfolgt immer in Sekunden."
-            u"|kt|anarogusyuturyoku tuika dannpinngu - dannpinngu taimuha anarogusyuturyokuni sayousimasu. "
-            u"tannihatuneni byoude arawasimasu.",
-            u"Added damp"
-            u"|fr|Amort ajouté"
-            u"|de|Zusatzdämpfung"
-            u"|kt|tuika dannpinngu");
-    return b.result();
-}
+constexpr Damping temp_digital_damping{kDigitalDampingHelp,
+                                       u"Temp damp"
+                                       u"|fr|Amort temp"
+                                       u"|de|Dämpfgswert Temp"
+                                       u"|kt|onndo dannpinngu"};
 
-ComPtr<IDDVariable> VarAttrs_mass_flow_digital_cutoff(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                      IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    settableFloat(
-        b,
-        u"The mass flow rate below which the frequency/pulse output indicates zero flow, and below which totalizers "
-        u"stop counting. Cutoffs can also be configured for the mA output(s) (the AO cutoffs). An AO cutoff is active "
-        u"only if the process variable assigned to the output is mass flow or volume flow."
-        u"|de|Der Massedurchfluss unterhalb dessen der Frequenz-/Impulsausgang Null Durchfluss anzeigt und die Zähler "
-        u"nicht mehr zählen. Abschaltungen können ebenso für die mA Ausgänge konfiguriert werden (AO Abschaltungen). "
-        u"Eine AO Abschaltung ist nur aktiv, wenn die dem Ausgang zugeordnete Prozessvariable der Masse- oder "
-        u"Volumendurchfluss ist."
-        u"|fr|Débit massique en dessous duquel  la sortie impulsions indique un débit nul et les totalisateurs "
-        u"arrêtent de cumuler. Une coupure bas débit peut aussi être configurée sur les sorties analogiques. Le seuil "
-        u"de coupure de la sortie mA n'est actif que si la grandeur affectée à la sortie est le débit massique ou "
-        u"volumique.",
-        0, {},
-        u"Mass flo cutoff"
-        u"|fr|Coupure déb masse"
-        u"|de|Schleichm. Masse"
-        u"|kt|situryou ryuuryou kaltutoohu",
-        kMassFlowFormats);
-    return b.result();
-}
+constexpr SettableFloat mass_flow_digital_cutoff{
+    u"The mass flow rate below which the frequency/pulse output indicates zero flow, and below which totalizers "
+    u"stop counting. Cutoffs can also be configured for the mA output(s) (the AO cutoffs). An AO cutoff is active "
+    u"only if the process variable assigned to the output is mass flow or volume flow."
+    u"|de|Der Massedurchfluss unterhalb dessen der Frequenz-/Impulsausgang Null Durchfluss anzeigt und die Zähler "
+    u"nicht mehr zählen. Abschaltungen können ebenso für die mA Ausgänge konfiguriert werden (AO Abschaltungen). "
+    u"Eine AO Abschaltung ist nur aktiv, wenn die dem Ausgang zugeordnete Prozessvariable der Masse- oder "
+    u"Volumendurchfluss ist."
+    u"|fr|Débit massique en dessous duquel  la sortie impulsions indique un débit nul et les totalisateurs "
+    u"arrêtent de cumuler. Une coupure bas débit peut aussi être configurée sur les sorties analogiques. Le seuil "
+    u"de coupure de la sortie mA n'est actif que si la grandeur affectée à la sortie est le débit massique ou "
+    u"volumique.",
+    0,
+    {},
+    u"Mass flo cutoff"
+    u"|fr|Coupure déb masse"
+    u"|de|Schleichm. Masse"
+    u"|kt|situryou ryuuryou kaltutoohu",
+    kMassFlowFormats};
+
+constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
+    {u"mass_flow_digital_cutoff", variableBuilder<settableFloat, mass_flow_digital_cutoff>},
+    {u"mass_flow_additional_analog_damping", variableBuilder<damping, kAddedDamping>},
+    {u"mass_flow_additional_analog_damping_1", variableBuilder<damping, kAddedDamping>},
+    {u"mass_flow_digital_damping", variableBuilder<damping, mass_flow_digital_damping>},
+    {u"mass_flow_upper_sensor_limit", variableBuilder<readOnlyFloat, mass_flow_upper_sensor_limit>},
+    {u"mass_flow_lower_sensor_limit", variableBuilder<readOnlyFloat, mass_flow_lower_sensor_limit>},
+    {u"mass_flow_minimum_span", variableBuilder<readOnlyFloat, mass_flow_minimum_span>},
+    {u"temp_additional_analog_damping", variableBuilder<damping, kAddedDamping>},
+    {u"temp_additional_analog_damping_1", variableBuilder<damping, kAddedDamping>},
+    {u"temp_upper_sensor_limit", variableBuilder<readOnlyFloat, temp_upper_sensor_limit>},
+    {u"temp_digital_damping", variableBuilder<damping, temp_digital_damping>},
+    {u"temp_lower_sensor_limit", variableBuilder<readOnlyFloat, temp_lower_sensor_limit>},
+    {u"temp_minimum_span", variableBuilder<readOnlyFloat, temp_minimum_span>},
+};
+
+}  // namespace
+
+constinit const items::SubsystemBindings kLimitsPart{.variables = kVariables};
+
+}  // namespace mass_flow_temperature

@@ -6,71 +6,63 @@
 
 using namespace process_variable;
 
-ComPtr<IDDVariable> VarAttrs_mass_flow_digital_value(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                     IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    digitalValue(b,
-                 u"Mass flo"
-                 u"|fr|Débit massique"
-                 u"|de|Massefluß",
-                 kMassFlowFormats);
-    return b.result();
-}
+namespace mass_flow_temperature {
+namespace {
 
-ComPtr<IDDVariable> VarAttrs_mass_flow_analog_value(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                    IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    analogValue(b,
-                u"Mass flo anlog valu"
-                u"|fr|Val ana déb masse"
-                u"|de|Anal.wert Masse"
-                u"|kt|situryou ryuuryou anarogusyuturyokuti");
-    return b.result();
-}
+constexpr DigitalValue mass_flow_digital_value{
+    u"Mass flo"
+    u"|fr|Débit massique"
+    u"|de|Massefluß",
+    kMassFlowFormats};
 
-ComPtr<IDDVariable> VarAttrs_mass_flow_percent_range(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                     IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    percentRange(b,
-                 u"Mass flo % rnge"
-                 u"|fr|% éch déb masse"
-                 u"|de|% Meßsp. Masse"
-                 u"|kt|situryou ryuuryou % rennzi",
-                 UnitAt::BeforeClass);
-    return b.result();
-}
+constexpr AnalogValue mass_flow_analog_value{
+    u"Mass flo anlog valu"
+    u"|fr|Val ana déb masse"
+    u"|de|Anal.wert Masse"
+    u"|kt|situryou ryuuryou anarogusyuturyokuti"};
 
-ComPtr<IDDVariable> VarAttrs_temp_digital_value(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    digitalValue(b,
-                 u"Temp"
-                 u"|fr|Température"
-                 u"|de|Temp.dig.Wert",
-                 u".1f");
-    return b.result();
-}
+constexpr PercentRange mass_flow_percent_range{
+    u"Mass flo % rnge"
+    u"|fr|% éch déb masse"
+    u"|de|% Meßsp. Masse"
+    u"|kt|situryou ryuuryou % rennzi",
+    UnitAt::BeforeClass};
 
-ComPtr<IDDVariable> VarAttrs_temp_analog_value(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                               IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    analogValue(b,
-                u"Temp anlog valu"
-                u"|fr|Val ana temp"
-                u"|de|Temp.Analogwert"
-                u"|kt|onndo anarogusyuturyokuti");
-    return b.result();
-}
+constexpr DigitalValue temp_digital_value{
+    u"Temp"
+    u"|fr|Température"
+    u"|de|Temp.dig.Wert",
+    u".1f"};
+
+constexpr AnalogValue temp_analog_value{
+    u"Temp anlog valu"
+    u"|fr|Val ana temp"
+    u"|de|Temp.Analogwert"
+    u"|kt|onndo anarogusyuturyokuti"};
 
 // The constant unit comes after the class flags here, where the mass flow one has it before.
-ComPtr<IDDVariable> VarAttrs_temp_percent_range(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    percentRange(b,
-                 u"Temp % rnge"
-                 u"|fr|% éch temp"
-                 u"|de|Temp.% Meßspanne"
-                 u"|kt|onndo % rennzi",
-                 UnitAt::AfterClass);
-    return b.result();
-}
+constexpr PercentRange temp_percent_range{
+    u"Temp % rnge"
+    u"|fr|% éch temp"
+    u"|de|Temp.% Meßspanne"
+    u"|kt|onndo % rennzi",
+    UnitAt::AfterClass};
+
+constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
+    {u"mass_flow_digital_value", variableBuilder<digitalValue, mass_flow_digital_value>},
+    {u"mass_flow_analog_value", variableBuilder<analogValue, mass_flow_analog_value>},
+    {u"mass_flow_analog_value_1", variableBuilder<analogValue, mass_flow_analog_value>},
+    {u"mass_flow_percent_range", variableBuilder<percentRange, mass_flow_percent_range>},
+    {u"mass_flow_percent_range_1", variableBuilder<percentRange, mass_flow_percent_range>},
+    {u"temp_digital_value", variableBuilder<digitalValue, temp_digital_value>},
+    {u"temp_analog_value", variableBuilder<analogValue, temp_analog_value>},
+    {u"temp_percent_range", variableBuilder<percentRange, temp_percent_range>},
+    {u"temp_analog_value_1", variableBuilder<analogValue, temp_analog_value>},
+    {u"temp_percent_range_1", variableBuilder<percentRange, temp_percent_range>},
+};
+
+}  // namespace
+
+constinit const items::SubsystemBindings kProcessValuesPart{.variables = kVariables};
+
+}  // namespace mass_flow_temperature

@@ -35,47 +35,39 @@ constexpr EnumRow kAlarmSelectRows[] = {
 
 }  // namespace
 
-ComPtr<IDDVariable> VarAttrs_mass_flow_digital_units(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                     IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    digitalUnits(Kernel.get(), b, kDigitalUnitsHelp,
+namespace mass_flow_temperature {
+namespace {
+
+void mass_flow_digital_units(VarBuild& b) {
+    digitalUnits(b.kernel(), b, kDigitalUnitsHelp,
                  u"Mass flo unit"
                  u"|fr|Unité débit masse"
                  u"|de|Einh.Massefluß"
                  u"|kt|situryou ryuuryou tanni",
                  kMassFlowUnitCodes);
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_temp_digital_units(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    digitalUnits(Kernel.get(), b, kDigitalUnitsHelp,
+void temp_digital_units(VarBuild& b) {
+    digitalUnits(b.kernel(), b, kDigitalUnitsHelp,
                  u"Temp unit"
                  u"|fr|Unité temp"
                  u"|de|Einh.Temperatur"
                  u"|kt|onndo tanni",
                  kTemperatureUnitCodes);
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_zdv_transfer_function(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                   IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void zdv_transfer_function(VarBuild& b) {
     b.classes({2});
     b.label(
         u"Xfer fnctn"
         u"|fr|Fonct tr"
         u"|de|Uebertr.funkt."
         u"|kt|dennsou taipu");
-    copiedEnumeration(Kernel.get(), b, u"transfer_function_code", kLinearTransferFunction);
+    copiedEnumeration(b.kernel(), b, u"transfer_function_code", kLinearTransferFunction);
     b.handling({HandlingRead, HandlingWrite});
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_analog_units(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                          IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void analog_units(VarBuild& b) {
     b.classes({2});
     b.label(
         u"Anlog unit"
@@ -84,12 +76,9 @@ ComPtr<IDDVariable> VarAttrs_analog_units(ComPtr<IKernel> Kernel, ComPtr<ICompon
         u"|kt|anarogu tanni");
     b.enumeration(kAnalogUnitsRows);
     b.handling({HandlingRead, HandlingWrite});
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_alarm_select(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                          IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void alarm_select(VarBuild& b) {
     b.help(
         u"Determines whether the Event is activated when it goes above (High) or below (Low) the setpoint."
         u"|de|Bestimmt, ob der Alarm aktiviert ist, wenn der Meßwert den Grenzwert über- oder unterschreitet."
@@ -103,5 +92,18 @@ ComPtr<IDDVariable> VarAttrs_alarm_select(ComPtr<IKernel> Kernel, ComPtr<ICompon
         u"|kt|.b.AO .e.ara-mutaipu");
     b.enumeration(kAlarmSelectRows);
     b.handling({HandlingRead});
-    return b.result();
 }
+
+constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
+    {u"mass_flow_digital_units", variableBuilder<mass_flow_digital_units>},
+    {u"alarm_select", variableBuilder<alarm_select>},
+    {u"zdv_transfer_function", variableBuilder<zdv_transfer_function>},
+    {u"analog_units", variableBuilder<analog_units>},
+    {u"temp_digital_units", variableBuilder<temp_digital_units>},
+};
+
+}  // namespace
+
+constinit const items::SubsystemBindings kUnitsPart{.variables = kVariables};
+
+}  // namespace mass_flow_temperature

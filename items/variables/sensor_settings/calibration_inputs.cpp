@@ -3,9 +3,10 @@
 
 using namespace sensor_settings;
 
-ComPtr<IDDVariable> VarAttrs_tempcal(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                     IDDVariable** Obj) {
-    VarBuild b(std::move(Kernel), std::move(ComponentModel), Obj);
+namespace sensor_settings {
+namespace {
+
+void tempcal(VarBuild& b) {
     b.help(
         u"A 14-character factor that describes the slope and offset of the linear output representing flow tube "
         u"temperature."
@@ -19,12 +20,9 @@ ComPtr<IDDVariable> VarAttrs_tempcal(ComPtr<IKernel> Kernel, ComPtr<IComponentMo
         u"|fr|Coeff. température");
     b.type(TypeAscii, 14);
     b.handling({HandlingRead, HandlingWrite});
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_temp_for_cal(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                          IDDVariable** Obj) {
-    VarBuild b(std::move(Kernel), std::move(ComponentModel), Obj);
+void temp_for_cal(VarBuild& b) {
     b.help(
         u"User-entered temperature for the purpose of performing an on-line temperature calibration."
         u"|de|Eingabe der aktuellen Temperatur bei der Durchführung einer Temperaturkalibration."
@@ -39,13 +37,10 @@ ComPtr<IDDVariable> VarAttrs_temp_for_cal(ComPtr<IKernel> Kernel, ComPtr<ICompon
         u"|de|Ref. Temp."
         u"|fr|Tempér de réf");
     b.handling({HandlingRead, HandlingWrite});
-    return b.result();
 }
 
 // No help, and the empty label.
-ComPtr<IDDVariable> VarAttrs_density_for_cal(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                             IDDVariable** Obj) {
-    VarBuild b(std::move(Kernel), std::move(ComponentModel), Obj);
+void density_for_cal(VarBuild& b) {
     b.classes({12});
     b.floatType();
     b.displayFormat(u"6.5f");
@@ -53,18 +48,28 @@ ComPtr<IDDVariable> VarAttrs_density_for_cal(ComPtr<IKernel> Kernel, ComPtr<ICom
     b.constantUnit(kGramsPerCubicCentimetre);
     b.label(u"");
     b.handling({HandlingRead, HandlingWrite});
-    return b.result();
 }
 
 // No help, and the empty label.
-ComPtr<IDDVariable> VarAttrs_point_code(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                        IDDVariable** Obj) {
-    VarBuild b(std::move(Kernel), std::move(ComponentModel), Obj);
+void point_code(VarBuild& b) {
     b.classes({12});
     b.unsignedType(1);
     b.displayFormat(u"1d");
     b.editFormat(u"1d");
     b.label(u"");
     b.handling({HandlingRead, HandlingWrite});
-    return b.result();
 }
+
+constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
+    {u"tempcal", variableBuilder<tempcal>},
+    {u"temp_for_cal", variableBuilder<temp_for_cal>},
+    {u"density_for_cal", variableBuilder<density_for_cal>},
+    {u"point_code", variableBuilder<point_code>},
+    {u"densityfd_for_cal", variableBuilder<density_for_cal>},
+};
+
+}  // namespace
+
+constinit const items::SubsystemBindings kCalibrationInputsPart{.variables = kVariables};
+
+}  // namespace sensor_settings

@@ -19,4 +19,14 @@ const Collection fi_input_freq_collection{
     u"|de|FI Freq",
     kFiInputFreqMembers};
 
+namespace {
+
+constexpr shell::Binding<shell::CollectionBuilder> kCollections[] = {
+    {u"fi_input_freq_collection", collectionBuilder<fi_input_freq_collection>},
+};
+
+}  // namespace
+
+constinit const items::SubsystemBindings kCollectionsPart{.collections = kCollections};
+
 }  // namespace sensor_settings

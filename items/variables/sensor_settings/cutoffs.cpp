@@ -70,10 +70,11 @@ constinit const ArrayDef cutoff{.elements = kCutoffs};
 
 }  // namespace sensor_settings
 
+namespace sensor_settings {
+namespace {
+
 // Label, the index type, read and write, then the class flag; no help.
-ComPtr<IDDVariable> VarAttrs_cutoff_code(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                         IDDVariable** Obj) {
-    VarBuild b(std::move(Kernel), std::move(ComponentModel), Obj);
+void cutoff_code(VarBuild& b) {
     b.label(
         u"Cutoff typ"
         u"|fr|Type coupure"
@@ -82,5 +83,26 @@ ComPtr<IDDVariable> VarAttrs_cutoff_code(ComPtr<IKernel> Kernel, ComPtr<ICompone
     b.indexType(u"cutoff");
     b.handling({HandlingRead, HandlingWrite});
     b.classes({12});
-    return b.result();
 }
+
+constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
+    {u"ma_1_cutoff", variableBuilder<settableFloat, ma_1_cutoff>},
+    {u"ma_2_cutoff", variableBuilder<settableFloat, ma_2_cutoff>},
+    {u"cutoff_code", variableBuilder<cutoff_code>},
+};
+
+constexpr shell::Binding<shell::ArrayBuilder> kArrays[] = {
+    {u"cutoff", arrayBuilder<cutoff>},
+};
+
+constexpr shell::Binding<shell::CollectionBuilder> kCollections[] = {
+    {u"analog_cutoff_one", collectionBuilder<analog_cutoff_one>},
+    {u"analog_cutoff_two", collectionBuilder<analog_cutoff_two>},
+};
+
+}  // namespace
+
+constinit const items::SubsystemBindings kCutoffsPart{
+    .variables = kVariables, .arrays = kArrays, .collections = kCollections};
+
+}  // namespace sensor_settings

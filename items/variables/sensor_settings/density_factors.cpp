@@ -204,4 +204,29 @@ constinit const SettableFloat flow_fqco{
 
 // clang-format on
 
+namespace {
+
+constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
+    {u"D1", variableBuilder<settableFloat, D1>},
+    {u"D2", variableBuilder<settableFloat, D2>},
+    {u"D3", variableBuilder<settableFloat, D3>},
+    {u"D4", variableBuilder<settableFloat, D4>},
+    {u"K1", variableBuilder<settableFloat, K1>},
+    {u"K2", variableBuilder<settableFloat, K2>},
+    {u"K3", variableBuilder<settableFloat, K3>},
+    {u"K4", variableBuilder<settableFloat, K4>},
+    {u"FD", variableBuilder<settableFloat, FD>},
+    {u"DCoef", variableBuilder<settableFloat, DCoef>},
+    {u"DT", variableBuilder<settableFloat, DT>},
+    {u"dens_tgco", variableBuilder<settableFloat, dens_tgco>},
+    {u"dens_fqco1", variableBuilder<settableFloat, dens_fqco1>},
+    {u"dens_fqco2", variableBuilder<settableFloat, dens_fqco2>},
+    {u"flow_tgco", variableBuilder<settableFloat, flow_tgco>},
+    {u"flow_fqco", variableBuilder<settableFloat, flow_fqco>},
+};
+
+}  // namespace
+
+constinit const items::SubsystemBindings kDensityFactorsPart{.variables = kVariables};
+
 }  // namespace sensor_settings

@@ -39,19 +39,61 @@ constexpr EnumRow kDigCommFaultCodeRows[] = {
 };
 // clang-format on
 
-// Help, class flags 11 and 0, label, the enumeration, read and write; the edit action where
-// the output has one.
-ComPtr<IDDVariable> faultCode(ComPtr<IKernel> kernel, ComPtr<IComponentModel> componentModel, IDDVariable** obj,
-                              Text help, Text label, std::span<const EnumRow> rows, bool noticeBeforeSending) {
-    VarBuild b(std::move(kernel), std::move(componentModel), obj);
-    b.help(help);
+// A fault indicator: help, class flags 11 and 0, label, the enumeration, read and write; the
+// edit action where the output has one.
+struct FaultCode {
+    Text help;
+    Text label;
+    std::span<const EnumRow> rows;
+    bool noticeBeforeSending;
+};
+void faultCode(VarBuild& b, const FaultCode& v) {
+    b.help(v.help);
     b.classes({11, 0});
-    b.label(label);
-    b.enumeration(rows);
+    b.label(v.label);
+    b.enumeration(v.rows);
     b.handling({HandlingRead, HandlingWrite});
-    if (noticeBeforeSending) b.editActions({u"must_send_fault_level"});
-    return b.result();
+    if (v.noticeBeforeSending) b.editActions({u"must_send_fault_level"});
 }
+
+constexpr FaultCode ao_1_fault_code{kFaultCodeHelp,
+                                    u"AO1 Fault indicator"
+                                    u"|de|AO1 Fehleranzeige"
+                                    u"|fr|Indic défaut MA1",
+                                    kOutputFaultCodeRows, true};
+constexpr FaultCode ao_2_fault_code{kFaultCodeHelp,
+                                    u"AO2 Fault indicator"
+                                    u"|de|AO2 Fehleranzeige"
+                                    u"|fr|Indic défaut MA2",
+                                    kOutputFaultCodeRows, true};
+constexpr FaultCode fo_fault_code{kFaultCodeHelp,
+                                  u"FO Fault indicator"
+                                  u"|de|FO Fehleranzeige"
+                                  u"|fr|Indic défaut SI",
+                                  kOutputFaultCodeRows, true};
+constexpr FaultCode dig_comm_fault_code{
+    u"This fault setting applies to Modbus on RS485 and the display. Downscale: Hold process variables at values "
+    u"that are less than the Lower Sensor Limits and stop totalizing. Upscale: Hold process variables at values "
+    u"that are greater than the Upper Sensor Limits and stop totalizing. Not-a-Number: Set all process variables "
+    u"to IEEE NaN. IntZero-All 0: Set all process variables to 0. IntZero-Flow 0: Set flow rate to 0. None: "
+    u"Process variables displayed as measured (NOTE: Use alternative method to detect fault conditions when NONE "
+    u"is selected)"
+    u"|de|Diese Einstellung gilt bei Alarm für Modbus mit RS485. Downscale, Prozessvariablen unterhalb der unteren "
+    u"Sensor Grenzwerte halten und Zähler stoppen. Upscale, Prozessvariablen oberhalb der oberen Sensor Grenzwerte "
+    u"halten und Zähler stoppen. Keine Zahl. Alle Prozessvariblen werden als nummerischer Wert im IEEE Format "
+    u"dargestellt. Intern Alles 0, alle Prozessvariblen auf 0 setzen. Intern Durchfluss 0, Durchfluss auf 0 "
+    u"setzen. Kein Alarm, Prozessvariblen werden angezeigt wie gemessen."
+    u"|fr|Configuration de l'indication d'un défaut par communication Modbus sur RS485. Valeur basse: maintient la "
+    u"valeur des grandeurs mesurées en dessous de la limite basse de gamme du capteur (MinG) et arrête la "
+    u"totalisation. Valeur haute: maintient la valeur des grandeurs mesurées au-dessus de la limite haute de gamme "
+    u"du capteur (MaxG) et arrête la totalisation. IEEE NaN: toutes les grandeurs du procédé sont placées à la "
+    u"valeur IEEE Not-a-Number. Zéro int-Tout à 0: toutes les variables de procédé sont forcées à 0. Zéro "
+    u"int-débit nul: indique un débit nul. Néant: les grandeurs sont affichées telles que mesurées (si l'option "
+    u"Néant est choisie, utiliser une autre méthode pour détecter les défauts).",
+    u"Comm Fault ind."
+    u"|de|Komm. Fehleranzeige"
+    u"|fr|Indic défaut comm",
+    kDigCommFaultCodeRows, false};
 
 }  // namespace
 
@@ -79,61 +121,20 @@ constinit const SettableFloat fo_fault_level{
     u"|fr|Fréq de défaut SI",
     u"5.2f"};
 
+namespace {
+
+constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
+    {u"ao_1_fault_level", variableBuilder<settableFloat, ao_1_fault_level>},
+    {u"ao_2_fault_level", variableBuilder<settableFloat, ao_2_fault_level>},
+    {u"fo_fault_level", variableBuilder<settableFloat, fo_fault_level>},
+    {u"ao_1_fault_code", variableBuilder<faultCode, ao_1_fault_code>},
+    {u"ao_2_fault_code", variableBuilder<faultCode, ao_2_fault_code>},
+    {u"fo_fault_code", variableBuilder<faultCode, fo_fault_code>},
+    {u"dig_comm_fault_code", variableBuilder<faultCode, dig_comm_fault_code>},
+};
+
+}  // namespace
+
+constinit const items::SubsystemBindings kFaultLevelsPart{.variables = kVariables};
+
 }  // namespace sensor_settings
-
-using namespace sensor_settings;
-
-ComPtr<IDDVariable> VarAttrs_ao_1_fault_code(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                             IDDVariable** Obj) {
-    return faultCode(std::move(Kernel), std::move(ComponentModel), Obj, kFaultCodeHelp,
-                     u"AO1 Fault indicator"
-                     u"|de|AO1 Fehleranzeige"
-                     u"|fr|Indic défaut MA1",
-                     kOutputFaultCodeRows, true);
-}
-
-ComPtr<IDDVariable> VarAttrs_ao_2_fault_code(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                             IDDVariable** Obj) {
-    return faultCode(std::move(Kernel), std::move(ComponentModel), Obj, kFaultCodeHelp,
-                     u"AO2 Fault indicator"
-                     u"|de|AO2 Fehleranzeige"
-                     u"|fr|Indic défaut MA2",
-                     kOutputFaultCodeRows, true);
-}
-
-ComPtr<IDDVariable> VarAttrs_fo_fault_code(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                           IDDVariable** Obj) {
-    return faultCode(std::move(Kernel), std::move(ComponentModel), Obj, kFaultCodeHelp,
-                     u"FO Fault indicator"
-                     u"|de|FO Fehleranzeige"
-                     u"|fr|Indic défaut SI",
-                     kOutputFaultCodeRows, true);
-}
-
-ComPtr<IDDVariable> VarAttrs_dig_comm_fault_code(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                 IDDVariable** Obj) {
-    return faultCode(
-        std::move(Kernel), std::move(ComponentModel), Obj,
-        u"This fault setting applies to Modbus on RS485 and the display. Downscale: Hold process variables at values "
-        u"that are less than the Lower Sensor Limits and stop totalizing. Upscale: Hold process variables at values "
-        u"that are greater than the Upper Sensor Limits and stop totalizing. Not-a-Number: Set all process variables "
-        u"to IEEE NaN. IntZero-All 0: Set all process variables to 0. IntZero-Flow 0: Set flow rate to 0. None: "
-        u"Process variables displayed as measured (NOTE: Use alternative method to detect fault conditions when NONE "
-        u"is selected)"
-        u"|de|Diese Einstellung gilt bei Alarm für Modbus mit RS485. Downscale, Prozessvariablen unterhalb der unteren "
-        u"Sensor Grenzwerte halten und Zähler stoppen. Upscale, Prozessvariablen oberhalb der oberen Sensor Grenzwerte "
-        u"halten und Zähler stoppen. Keine Zahl. Alle Prozessvariblen werden als nummerischer Wert im IEEE Format "
-        u"dargestellt. Intern Alles 0, alle Prozessvariblen auf 0 setzen. Intern Durchfluss 0, Durchfluss auf 0 "
-        u"setzen. Kein Alarm, Prozessvariblen werden angezeigt wie gemessen."
-        u"|fr|Configuration de l'indication d'un défaut par communication Modbus sur RS485. Valeur basse: maintient la "
-        u"valeur des grandeurs mesurées en dessous de la limite basse de gamme du capteur (MinG) et arrête la "
-        u"totalisation. Valeur haute: maintient la valeur des grandeurs mesurées au-dessus de la limite haute de gamme "
-        u"du capteur (MaxG) et arrête la totalisation. IEEE NaN: toutes les grandeurs du procédé sont placées à la "
-        u"valeur IEEE Not-a-Number. Zéro int-Tout à 0: toutes les variables de procédé sont forcées à 0. Zéro "
-        u"int-débit nul: indique un débit nul. Néant: les grandeurs sont affichées telles que mesurées (si l'option "
-        u"Néant est choisie, utiliser une autre méthode pour détecter les défauts).",
-        u"Comm Fault ind."
-        u"|de|Komm. Fehleranzeige"
-        u"|fr|Indic défaut comm",
-        kDigCommFaultCodeRows, false);
-}

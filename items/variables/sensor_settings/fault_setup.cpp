@@ -58,22 +58,20 @@ constinit const Collection dig_comm_fault_setup{
 
 }  // namespace sensor_settings
 
+namespace sensor_settings {
+namespace {
+
 // No help and no handling: the handling flags stay as the host object holds them.
-ComPtr<IDDVariable> VarAttrs_fault_index(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                         IDDVariable** Obj) {
-    VarBuild b(std::move(Kernel), std::move(ComponentModel), Obj);
+void fault_index(VarBuild& b) {
     b.classes({12});
     b.label(
         u"Output Type"
         u"|de|Ausgangs Typ"
         u"|fr|Type sortie");
     b.indexType(u"fault_setup");
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_LMV_fault_timeout(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                               IDDVariable** Obj) {
-    VarBuild b(std::move(Kernel), std::move(ComponentModel), Obj);
+void LMV_fault_timeout(VarBuild& b) {
     b.help(
         u"This parameter defines the number of seconds for which all outputs will hold their last measured value "
         u"prior to going to the configured fault state. The default is zero seconds."
@@ -94,5 +92,27 @@ ComPtr<IDDVariable> VarAttrs_LMV_fault_timeout(ComPtr<IKernel> Kernel, ComPtr<IC
     b.displayFormat(u"2d");
     b.editFormat(u"2d");
     b.handling({HandlingRead, HandlingWrite});
-    return b.result();
 }
+
+constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
+    {u"fault_index", variableBuilder<fault_index>},
+    {u"LMV_fault_timeout", variableBuilder<LMV_fault_timeout>},
+};
+
+constexpr shell::Binding<shell::ArrayBuilder> kArrays[] = {
+    {u"fault_setup", arrayBuilder<fault_setup>},
+};
+
+constexpr shell::Binding<shell::CollectionBuilder> kCollections[] = {
+    {u"ao_1_fault_setup", collectionBuilder<ao_1_fault_setup>},
+    {u"ao_2_fault_setup", collectionBuilder<ao_2_fault_setup>},
+    {u"fo_fault_setup", collectionBuilder<fo_fault_setup>},
+    {u"dig_comm_fault_setup", collectionBuilder<dig_comm_fault_setup>},
+};
+
+}  // namespace
+
+constinit const items::SubsystemBindings kFaultSetupPart{
+    .variables = kVariables, .arrays = kArrays, .collections = kCollections};
+
+}  // namespace sensor_settings

@@ -1,20 +1,10 @@
-// The two shapes of float variable that the settings share.
+// The read-only diagnostic values of the settings.
 #include "items/variables/process_variable.h"
 #include "items/variables/sensor_settings/sensor_settings.h"
 
 namespace sensor_settings {
 
-ComPtr<IDDVariable> buildSettableFloat(ComPtr<IKernel> kernel, ComPtr<IComponentModel> componentModel,
-                                       IDDVariable** obj, const SettableFloat& v) {
-    VarBuild b(std::move(kernel), std::move(componentModel), obj);
-    if (v.validity) b.validity(*v.validity);
-    process_variable::settableFloat(b, v.help, v.classFlag, v.unit, v.label, v.format);
-    return b.result();
-}
-
-ComPtr<IDDVariable> buildDiagnostic(ComPtr<IKernel> kernel, ComPtr<IComponentModel> componentModel, IDDVariable** obj,
-                                    const Diagnostic& v) {
-    VarBuild b(std::move(kernel), std::move(componentModel), obj);
+void diagnostic(VarBuild& b, const Diagnostic& v) {
     if (v.validity) b.validity(*v.validity);
     b.help(v.help);
     if (v.unit) b.constantUnit(*v.unit);
@@ -23,7 +13,6 @@ ComPtr<IDDVariable> buildDiagnostic(ComPtr<IKernel> kernel, ComPtr<IComponentMod
     b.floatType();
     b.displayFormat(v.display);
     b.handling({HandlingRead});
-    return b.result();
 }
 
 }  // namespace sensor_settings

@@ -20,9 +20,10 @@ constexpr ValidityCondition kUnitsPerPulseValidity{kFlowOrPulses, false, true};
 
 }  // namespace
 
-ComPtr<IDDVariable> VarAttrs_fi_input_frequency(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+namespace sensor_settings {
+namespace {
+
+void fi_input_frequency(VarBuild& b) {
     b.help(
         u"The frequency, in Hertz, presently being indicated on the frequency input."
         u"|fr|Fréquence, exprimée en Hz, actuellement appliquée sur l'entrée impulsions."
@@ -37,12 +38,9 @@ ComPtr<IDDVariable> VarAttrs_fi_input_frequency(ComPtr<IKernel> Kernel, ComPtr<I
     b.displayFormat(u"5d");
     b.editFormat(u"5d");
     b.handling({HandlingRead});
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_fi_scaling_method(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                               IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void fi_scaling_method(VarBuild& b) {
     ownEnumeration(
         b,
         u"This parameter allows you to scale the frequency input by using freq=flow, pulses/unit, or units/pulse. This "
@@ -57,98 +55,95 @@ ComPtr<IDDVariable> VarAttrs_fi_scaling_method(ComPtr<IKernel> Kernel, ComPtr<IC
         u"|de|FI Einheit",
         kScalingMethodRows, {HandlingRead, HandlingWrite});
     b.editActions({u"must_send_fi_scaling"});
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_fi_freq_factor(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                            IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    settableFloat(
-        b,
-        u"The number of cycles, in Hertz, that equal a proportional flow rate represented by the frequency input."
-        u"|fr|Fréquence, en Hz, qui représente un débit donné sur l'entrée impulsions."
-        u"|de|Eingangsfrequenz in Hz die proportional zum Durchfluss ist.",
-        5, kHertz,
-        u"Freq factr"
-        u"|fr|Facteur fréq"
-        u"|de|Frequenzfaktor"
-        u"|kt|syuuhasuu fwakuta-",
-        u"8.2f");
-    return b.result();
-}
+constexpr SettableFloat fi_freq_factor{
+    u"The number of cycles, in Hertz, that equal a proportional flow rate represented by the frequency input."
+    u"|fr|Fréquence, en Hz, qui représente un débit donné sur l'entrée impulsions."
+    u"|de|Eingangsfrequenz in Hz die proportional zum Durchfluss ist.",
+    5, kHertz,
+    u"Freq factr"
+    u"|fr|Facteur fréq"
+    u"|de|Frequenzfaktor"
+    u"|kt|syuuhasuu fwakuta-",
+    u"8.2f"};
 
-ComPtr<IDDVariable> VarAttrs_fi_flow_rate_factor(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                 IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void fi_flow_rate_factor(VarBuild& b) {
     b.validity(kRateFactorValidity);
     settableFloat(
         b,
-        u"The flow rate that equals a set frequency if the frequency input represents mass or volume flow; or the mass "
-        u"or volume total that equals a set number of pulses if the frequency input represents mass or volume total."
-        u"|fr|Débit correspondant à une fréquence donnée si l'entrée impulsions représente un débit massique ou "
-        u"volumique; ou total en masse ou en volume correspondant à un nombre d'impulsions donné si l'entrée "
-        u"impulsions représente un total partiel en masse ou en volume."
-        u"|de|Der Durchfluss, in Masse oder Volumen, der einer eingestellten Eingangsfrequenz entspricht oder Zähler, "
-        u"Masse- oder Volumen, der einer eingestellten Impulszahl der Eingangsfrequenz entspricht.",
-        5, {},
-        u"Rate factr"
-        u"|fr|Facteur débit"
-        u"|de|Fakt.Durchfl.rate"
-        u"|kt|re-to fwakuta-",
-        u"8.2f");
-    return b.result();
+        {u"The flow rate that equals a set frequency if the frequency input represents mass or volume flow; or the "
+         u"mass "
+         u"or volume total that equals a set number of pulses if the frequency input represents mass or volume total."
+         u"|fr|Débit correspondant à une fréquence donnée si l'entrée impulsions représente un débit massique ou "
+         u"volumique; ou total en masse ou en volume correspondant à un nombre d'impulsions donné si l'entrée "
+         u"impulsions représente un total partiel en masse ou en volume."
+         u"|de|Der Durchfluss, in Masse oder Volumen, der einer eingestellten Eingangsfrequenz entspricht oder Zähler, "
+         u"Masse- oder Volumen, der einer eingestellten Impulszahl der Eingangsfrequenz entspricht.",
+         5,
+         {},
+         u"Rate factr"
+         u"|fr|Facteur débit"
+         u"|de|Fakt.Durchfl.rate"
+         u"|kt|re-to fwakuta-",
+         u"8.2f"});
 }
 
-ComPtr<IDDVariable> VarAttrs_fi_pulsesPerUnit(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                              IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void fi_pulsesPerUnit(VarBuild& b) {
     b.validity(kPulsesPerUnitValidity);
     settableFloat(
-        b,
-        u"This parameter allows you to scale the frequency input in terms of the number of pulses per unit of flow."
-        u"|fr|Ce paramètre permet de régler l'échelle de l'entrée impulsions en terme de nombre d'impulsions par unité "
-        u"de débit."
-        u"|de|Dieser Parameter ermöglicht die Skalierung des Frequenzeinganges, für den Durchfluss, in Anzahl der "
-        u"Impulse pro Einheit.",
-        5, u"",
-        u"Pulses/Unit"
-        u"|de|Impulse/Einheit"
-        u"|fr|Nb impuls/unité",
-        u"8.3f");
-    return b.result();
+        b, {u"This parameter allows you to scale the frequency input in terms of the number of pulses per unit of flow."
+            u"|fr|Ce paramètre permet de régler l'échelle de l'entrée impulsions en terme de nombre d'impulsions par "
+            u"unité "
+            u"de débit."
+            u"|de|Dieser Parameter ermöglicht die Skalierung des Frequenzeinganges, für den Durchfluss, in Anzahl der "
+            u"Impulse pro Einheit.",
+            5, u"",
+            u"Pulses/Unit"
+            u"|de|Impulse/Einheit"
+            u"|fr|Nb impuls/unité",
+            u"8.3f"});
 }
 
-ComPtr<IDDVariable> VarAttrs_fi_unitsPerPulse(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                              IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void fi_unitsPerPulse(VarBuild& b) {
     b.validity(kUnitsPerPulseValidity);
     settableFloat(b,
-                  u"This parameter allows you to scale the frequency input in terms of the number of units of flow "
-                  u"required to generate one pulse."
-                  u"|fr|Ce paramètre permet de régler l'échelle de l'entrée impulsions en terme de nombre d'unités de "
-                  u"débit que représente chaque impulsion (poids d'impulsion)."
-                  u"|de|Dieser Parameter ermöglicht die Skalierung des Frequenzeinganges, in Anzahl der "
-                  u"Durchflusseinheiten pro Impuls.",
-                  5, u"",
-                  u"Units/Pulse"
-                  u"|de|Einheiten/Puls"
-                  u"|fr|Poids d'impulsion",
-                  u"8.6f");
-    return b.result();
+                  {u"This parameter allows you to scale the frequency input in terms of the number of units of flow "
+                   u"required to generate one pulse."
+                   u"|fr|Ce paramètre permet de régler l'échelle de l'entrée impulsions en terme de nombre d'unités de "
+                   u"débit que représente chaque impulsion (poids d'impulsion)."
+                   u"|de|Dieser Parameter ermöglicht die Skalierung des Frequenzeinganges, in Anzahl der "
+                   u"Durchflusseinheiten pro Impuls.",
+                   5, u"",
+                   u"Units/Pulse"
+                   u"|de|Einheiten/Puls"
+                   u"|fr|Poids d'impulsion",
+                   u"8.6f"});
 }
 
-ComPtr<IDDVariable> VarAttrs_fi_k_factor(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                         IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    settableFloat(
-        b,
-        u"The number of frequency pulses per unit of flow that the frequency is inputting.  For example 10 pulses/kg."
-        u"|fr|Nombre d'impulsions par unité de débit que représente l'entrée impulsions. Par exemple 10 impulsions/kg."
-        u"|de|Die Anzahl der Eingangs-Impulse pro Durchfluss-Einheit. Zum Beispiel 10 Impulse/kg.",
-        5, {},
-        u"K Factor"
-        u"|fr|Facteur K"
-        u"|de|K Faktor",
-        u"8.2f");
-    return b.result();
-}
+constexpr SettableFloat fi_k_factor{
+    u"The number of frequency pulses per unit of flow that the frequency is inputting.  For example 10 pulses/kg."
+    u"|fr|Nombre d'impulsions par unité de débit que représente l'entrée impulsions. Par exemple 10 impulsions/kg."
+    u"|de|Die Anzahl der Eingangs-Impulse pro Durchfluss-Einheit. Zum Beispiel 10 Impulse/kg.",
+    5,
+    {},
+    u"K Factor"
+    u"|fr|Facteur K"
+    u"|de|K Faktor",
+    u"8.2f"};
+
+constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
+    {u"fi_input_frequency", variableBuilder<fi_input_frequency>},
+    {u"fi_scaling_method", variableBuilder<fi_scaling_method>},
+    {u"fi_freq_factor", variableBuilder<settableFloat, fi_freq_factor>},
+    {u"fi_flow_rate_factor", variableBuilder<fi_flow_rate_factor>},
+    {u"fi_pulsesPerUnit", variableBuilder<fi_pulsesPerUnit>},
+    {u"fi_unitsPerPulse", variableBuilder<fi_unitsPerPulse>},
+    {u"fi_k_factor", variableBuilder<settableFloat, fi_k_factor>},
+};
+
+}  // namespace
+
+constinit const items::SubsystemBindings kFrequencyInputPart{.variables = kVariables};
+
+}  // namespace sensor_settings

@@ -23,9 +23,10 @@ constexpr EnumRow kFoPowerRows[] = {
 
 }  // namespace
 
-ComPtr<IDDVariable> VarAttrs_rt_freq(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                     IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+namespace sensor_settings {
+namespace {
+
+void rt_freq(VarBuild& b) {
     b.help(
         u"The frequency, in Hertz, presently being indicated on the frequency output."
         u"|de|Zur Zeit ausgegebene Frequenz in Hz."
@@ -39,12 +40,9 @@ ComPtr<IDDVariable> VarAttrs_rt_freq(ComPtr<IKernel> Kernel, ComPtr<IComponentMo
     b.floatType();
     b.displayFormat(u"6.1f");
     b.handling({HandlingRead});
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_fo_scaling_method(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                               IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void fo_scaling_method(VarBuild& b) {
     ownEnumeration(
         b,
         u"This parameter allows you to scale the frequency output by using freq=flow, pulses/unit, or units/pulse. "
@@ -60,12 +58,9 @@ ComPtr<IDDVariable> VarAttrs_fo_scaling_method(ComPtr<IKernel> Kernel, ComPtr<IC
         u"|fr|Mode de réglage imp",
         kScalingMethodRows, {HandlingRead, HandlingWrite});
     b.editActions({u"must_send_scaling"});
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_fo_polarity(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                         IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void fo_polarity(VarBuild& b) {
     ownEnumeration(b,
                    u"This parameter allows you to set the polarity of the frequency output."
                    u"|fr|Ce paramètre permet choisir la polarité de la sortie impulsions."
@@ -75,12 +70,9 @@ ComPtr<IDDVariable> VarAttrs_fo_polarity(ComPtr<IKernel> Kernel, ComPtr<ICompone
                    u"|fr|Polarité"
                    u"|de|Polarität",
                    kPolarityRows, {HandlingRead, HandlingWrite});
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_fo_power(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                      IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void fo_power(VarBuild& b) {
     ownEnumeration(
         b,
         u"This parameter identifies the power source (Internal or External) for the frequency output."
@@ -91,44 +83,46 @@ ComPtr<IDDVariable> VarAttrs_fo_power(ComPtr<IKernel> Kernel, ComPtr<IComponentM
         u"|fr|Alimentation"
         u"|de|Spannungsvers",
         kFoPowerRows, {HandlingRead, HandlingWrite});
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_pulse_width(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                         IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    settableFloat(
-        b,
-        u"A programmable time period, in seconds, that defines the crossover frequency for the frequency output, where "
-        u"Crossover freq. = 1 / (2 x Pulse width). Below the crossover, the output has a constant ON state, and an OFF "
-        u"state that varies with frequency."
-        u"|de|Impulsweite: Bei geringen Frequenzen wird der Impuls mit der hier eingestellten Impulsweite ausgegeben. "
-        u"Bei höheren Frequenzen stellt sich automatisch ein symmetrischens Impuls-/Pausenverhältnis ein. Die "
-        u"Grenzfrequenz dazu berechnet sich wie folgt: fgrenz=1 /  (2 x Impulsweite)."
-        u"|fr|Largeur d'impulsions: période de temps programmable qui définit la fréquence de coupure (fc = 1 / (2 x "
-        u"Largueur d'impulsion)) en dessous de laquelle la sortie impulsions a un état bas de durée constante, et un "
-        u"état haut qui varie avec la fréquence.",
-        5, kSeconds,
-        u"Max pulse width"
-        u"|de|Max.Impulsweite"
-        u"|fr|Larg d'impuls max",
-        u"5.3f");
-    return b.result();
-}
+constexpr SettableFloat pulse_width{
+    u"A programmable time period, in seconds, that defines the crossover frequency for the frequency output, where "
+    u"Crossover freq. = 1 / (2 x Pulse width). Below the crossover, the output has a constant ON state, and an OFF "
+    u"state that varies with frequency."
+    u"|de|Impulsweite: Bei geringen Frequenzen wird der Impuls mit der hier eingestellten Impulsweite ausgegeben. "
+    u"Bei höheren Frequenzen stellt sich automatisch ein symmetrischens Impuls-/Pausenverhältnis ein. Die "
+    u"Grenzfrequenz dazu berechnet sich wie folgt: fgrenz=1 /  (2 x Impulsweite)."
+    u"|fr|Largeur d'impulsions: période de temps programmable qui définit la fréquence de coupure (fc = 1 / (2 x "
+    u"Largueur d'impulsion)) en dessous de laquelle la sortie impulsions a un état bas de durée constante, et un "
+    u"état haut qui varie avec la fréquence.",
+    5, kSeconds,
+    u"Max pulse width"
+    u"|de|Max.Impulsweite"
+    u"|fr|Larg d'impuls max",
+    u"5.3f"};
 
-ComPtr<IDDVariable> VarAttrs_fixfreq(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                     IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    settableFloat(
-        b,
-        u"A value (in Hertz) that will be indicated on the frequency output for the purpose of a loop test."
-        u"|de|Meßkreistest: Frequenz in Hz, auf die der Impuls-/Frequenzausgang gesetzt werden kann."
-        u"|fr|Fréquence fixe, en Hertz, qui est générée par la sortie impulsions lors d'une opération de test.",
-        12, kHertz,
-        u"Fixed freq"
-        u"|fr|Fréq fixe"
-        u"|de|Festwert Freq"
-        u"|kt|kotei syuuhasuu",
-        u"8.2f");
-    return b.result();
-}
+constexpr SettableFloat fixfreq{
+    u"A value (in Hertz) that will be indicated on the frequency output for the purpose of a loop test."
+    u"|de|Meßkreistest: Frequenz in Hz, auf die der Impuls-/Frequenzausgang gesetzt werden kann."
+    u"|fr|Fréquence fixe, en Hertz, qui est générée par la sortie impulsions lors d'une opération de test.",
+    12, kHertz,
+    u"Fixed freq"
+    u"|fr|Fréq fixe"
+    u"|de|Festwert Freq"
+    u"|kt|kotei syuuhasuu",
+    u"8.2f"};
+
+constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
+    {u"rt_freq", variableBuilder<rt_freq>},
+    {u"fo_scaling_method", variableBuilder<fo_scaling_method>},
+    {u"fo_polarity", variableBuilder<fo_polarity>},
+    {u"fo_power", variableBuilder<fo_power>},
+    {u"pulse_width", variableBuilder<settableFloat, pulse_width>},
+    {u"fixfreq", variableBuilder<settableFloat, fixfreq>},
+};
+
+}  // namespace
+
+constinit const items::SubsystemBindings kFrequencyOutputPart{.variables = kVariables};
+
+}  // namespace sensor_settings

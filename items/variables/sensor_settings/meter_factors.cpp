@@ -31,4 +31,16 @@ constinit const SettableFloat dens_factor{
     u"|fr|Fact masse vol",
     u"5.4f"};
 
+namespace {
+
+constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
+    {u"mass_rate_factor", variableBuilder<settableFloat, mass_rate_factor>},
+    {u"vol_rate_factor", variableBuilder<settableFloat, vol_rate_factor>},
+    {u"dens_factor", variableBuilder<settableFloat, dens_factor>},
+};
+
+}  // namespace
+
+constinit const items::SubsystemBindings kMeterFactorsPart{.variables = kVariables};
+
 }  // namespace sensor_settings

@@ -11,29 +11,24 @@ constexpr EnumRow kNoUnit[] = {{0, u"", u""}};
 
 }  // namespace
 
-ComPtr<IDDVariable> VarAttrs_unknown_serial_number(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                   IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+namespace sensor_settings {
+namespace {
+
+void unknown_serial_number(VarBuild& b) {
     // Shaped as the sensor serial number, which the process variable collections name instead.
     process_variable::serialNumber(b, kPlaceholderClass);
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_unknown_float(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                           IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void unknown_float(VarBuild& b) {
     b.classes({kPlaceholderClass});
     b.label(u"");
     b.floatType();
     b.displayFormat(u"6.2f");
     b.editFormat(u"6.2f");
     b.handling({HandlingRead, HandlingWrite});
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_unknown_units(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                           IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void unknown_units(VarBuild& b) {
     b.classes({kPlaceholderClass});
     b.label(
         u"Unit"
@@ -42,5 +37,16 @@ ComPtr<IDDVariable> VarAttrs_unknown_units(ComPtr<IKernel> Kernel, ComPtr<ICompo
         u"|kt|tanni");
     b.enumeration(kNoUnit);
     b.handling({HandlingRead, HandlingWrite});
-    return b.result();
 }
+
+constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
+    {u"unknown_serial_number", variableBuilder<unknown_serial_number>},
+    {u"unknown_float", variableBuilder<unknown_float>},
+    {u"unknown_units", variableBuilder<unknown_units>},
+};
+
+}  // namespace
+
+constinit const items::SubsystemBindings kPlaceholdersPart{.variables = kVariables};
+
+}  // namespace sensor_settings

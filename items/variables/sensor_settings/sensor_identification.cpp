@@ -108,9 +108,10 @@ constexpr EnumRow kSensTypeCodeRows[] = {
 
 }  // namespace
 
-ComPtr<IDDVariable> VarAttrs_zdv_flange_type(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                             IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+namespace sensor_settings {
+namespace {
+
+void zdv_flange_type(VarBuild& b) {
     ownEnumeration(b,
                    u"Configuration information identifying the flange material used with the sensor. Informational "
                    u"purposes only - does not affect flowmeter operation."
@@ -123,14 +124,11 @@ ComPtr<IDDVariable> VarAttrs_zdv_flange_type(ComPtr<IKernel> Kernel, ComPtr<ICom
                    u"|de|Flansch"
                    u"|fr|Brides",
                    kZdvFlangeTypeRows, {HandlingRead, HandlingWrite});
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_liner_matl(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                        IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void liner_matl(VarBuild& b) {
     materialList(
-        Kernel.get(), b,
+        b.kernel(), b,
         u"Configuration information identifying any liner material used with the sensor. Informational purposes only - "
         u"does not affect flowmeter operation."
         u"|de|Eingabe des verwendeten Liner-Materials. Hat auf die Messung keinen Einfluss. Dient nur zu "
@@ -142,12 +140,9 @@ ComPtr<IDDVariable> VarAttrs_liner_matl(ComPtr<IKernel> Kernel, ComPtr<IComponen
         u"|de|Werkst.Beschicht."
         u"|kt|raininngu zaisitu",
         kLinerMaterialRows);
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_sensor_model(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                          IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void sensor_model(VarBuild& b) {
     b.help(
         u"Configuration information identifying the sensor model installed. Informational purposes only - does not "
         u"affect flowmeter operation."
@@ -163,14 +158,11 @@ ComPtr<IDDVariable> VarAttrs_sensor_model(ComPtr<IKernel> Kernel, ComPtr<ICompon
         u"|kt|sennsa-moderu");
     b.type(TypePackedAscii, 16);
     b.handling({HandlingRead, HandlingWrite});
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_sensor_matl(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                         IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void sensor_matl(VarBuild& b) {
     materialList(
-        Kernel.get(), b,
+        b.kernel(), b,
         u"Configuration information identifying the material of which the sensor is constructed. Informational "
         u"purposes only - does not affect flowmeter operation."
         u"|de|Eingabe des verwendeten Sensormaterials. Hat auf die Messung keinen Einfluss. Dient nur zu "
@@ -182,12 +174,9 @@ ComPtr<IDDVariable> VarAttrs_sensor_matl(ComPtr<IKernel> Kernel, ComPtr<ICompone
         u"|de|Sensor Werkstoff"
         u"|kt|sennsa- zaisitu",
         kSensorMaterialRows);
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_sens_type_code(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                            IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void sens_type_code(VarBuild& b) {
     ownEnumeration(b,
                    u"This parameter indicates which type of sensor is being used for process measurement."
                    u"|de|Dieser Parameter zeigt an welcher Sensor zur Messung im Prozess verwendet wird."
@@ -197,5 +186,16 @@ ComPtr<IDDVariable> VarAttrs_sens_type_code(ComPtr<IKernel> Kernel, ComPtr<IComp
                    u"|de|Sensor Typ"
                    u"|fr|Type capteur",
                    kSensTypeCodeRows, {HandlingRead, HandlingWrite});
-    return b.result();
 }
+
+constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
+    {u"zdv_flange_type", variableBuilder<zdv_flange_type>}, {u"liner_matl", variableBuilder<liner_matl>},
+    {u"sensor_model", variableBuilder<sensor_model>},       {u"sensor_matl", variableBuilder<sensor_matl>},
+    {u"sens_type_code", variableBuilder<sens_type_code>},
+};
+
+}  // namespace
+
+constinit const items::SubsystemBindings kSensorIdentificationPart{.variables = kVariables};
+
+}  // namespace sensor_settings

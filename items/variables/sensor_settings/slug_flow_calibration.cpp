@@ -22,49 +22,42 @@ constexpr Text kFlowCalibrationHelp =
 
 }  // namespace
 
-ComPtr<IDDVariable> VarAttrs_slughi(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel, IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    settableFloat(b,
-                  u"A programmable high limit on density, which enables the transmitter to indicate slug flow "
-                  u"(extremes in fluid density caused by slugs of gas or accumulation of solids in a liquid flow "
-                  u"stream) if fluid density goes outside programmed slug flow limits."
-                  u"|de|Oberer Dichtegrenzwert: Mit Überschreiten diesen Wertes werden die Ausgänge für Durchfluß auf "
-                  u"Null gesetzt. Zusätzlich wird die Fehlermeldung SLUG FLOW  - Zu hoher Feststoffanteil - ausgegeben."
-                  u"|fr|Limite supérieure programmable de la masse volumique, qui permet au transmetteur d'indiquer la "
-                  u"présence d'un écoulement biphasique (valeurs extrêmes de la masse volumique du fluide provoquées "
-                  u"par des bulles de gaz ou une accumulation de solides dans un écoulement liquide) si la masse "
-                  u"volumique du fluide dépasse cette limite.",
-                  0, kGramsPerCubicCentimetre,
-                  u"Slug high limit"
-                  u"|de|Oberer Dichtegrenzwert"
-                  u"|fr|Lim haute écl biph",
-                  u"5.4f");
-    return b.result();
-}
+namespace sensor_settings {
+namespace {
 
-ComPtr<IDDVariable> VarAttrs_sluglo(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel, IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    settableFloat(b,
-                  u"A programmable low limit on density, which enables the transmitter to indicate slug flow (extremes "
-                  u"in fluid density caused by slugs of gas or accumulation of solids in a liquid flow stream) if "
-                  u"fluid density goes outside programmed slug flow limits."
-                  u"|de|Unterer Dichtegrenzwert: Mit Unterschreiten diesen Wertes werden die Ausgänge für Durchfluß "
-                  u"auf Null gesetzt. Zusätzlich wird die Fehlermeldung SLUG FLOW  - Zu hoher Gasanteil - ausgegeben."
-                  u"|fr|Limite inférieure programmable de la masse volumique, qui permet au transmetteur d'indiquer la "
-                  u"présence d'un écoulement biphasique (valeurs extrêmes de la masse volumique du fluide provoquées "
-                  u"par des bulles de gaz ou une accumulation de solides dans un écoulement liquide) si la masse "
-                  u"volumique du fluide dépasse cette limite.",
-                  0, kGramsPerCubicCentimetre,
-                  u"Slug low limit"
-                  u"|de|Unterer Dichtegrenzwert"
-                  u"|fr|Lim basse écl biph",
-                  u"5.4f");
-    return b.result();
-}
+constexpr SettableFloat slughi{
+    u"A programmable high limit on density, which enables the transmitter to indicate slug flow "
+    u"(extremes in fluid density caused by slugs of gas or accumulation of solids in a liquid flow "
+    u"stream) if fluid density goes outside programmed slug flow limits."
+    u"|de|Oberer Dichtegrenzwert: Mit Überschreiten diesen Wertes werden die Ausgänge für Durchfluß auf "
+    u"Null gesetzt. Zusätzlich wird die Fehlermeldung SLUG FLOW  - Zu hoher Feststoffanteil - ausgegeben."
+    u"|fr|Limite supérieure programmable de la masse volumique, qui permet au transmetteur d'indiquer la "
+    u"présence d'un écoulement biphasique (valeurs extrêmes de la masse volumique du fluide provoquées "
+    u"par des bulles de gaz ou une accumulation de solides dans un écoulement liquide) si la masse "
+    u"volumique du fluide dépasse cette limite.",
+    0, kGramsPerCubicCentimetre,
+    u"Slug high limit"
+    u"|de|Oberer Dichtegrenzwert"
+    u"|fr|Lim haute écl biph",
+    u"5.4f"};
 
-ComPtr<IDDVariable> VarAttrs_slug_duration(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                           IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+constexpr SettableFloat sluglo{
+    u"A programmable low limit on density, which enables the transmitter to indicate slug flow (extremes "
+    u"in fluid density caused by slugs of gas or accumulation of solids in a liquid flow stream) if "
+    u"fluid density goes outside programmed slug flow limits."
+    u"|de|Unterer Dichtegrenzwert: Mit Unterschreiten diesen Wertes werden die Ausgänge für Durchfluß "
+    u"auf Null gesetzt. Zusätzlich wird die Fehlermeldung SLUG FLOW  - Zu hoher Gasanteil - ausgegeben."
+    u"|fr|Limite inférieure programmable de la masse volumique, qui permet au transmetteur d'indiquer la "
+    u"présence d'un écoulement biphasique (valeurs extrêmes de la masse volumique du fluide provoquées "
+    u"par des bulles de gaz ou une accumulation de solides dans un écoulement liquide) si la masse "
+    u"volumique du fluide dépasse cette limite.",
+    0, kGramsPerCubicCentimetre,
+    u"Slug low limit"
+    u"|de|Unterer Dichtegrenzwert"
+    u"|fr|Lim basse écl biph",
+    u"5.4f"};
+
+void slug_duration(VarBuild& b) {
     b.help(
         u"A programmable time period, from 0.00 to 60.00 seconds, during which outputs representing flow hold their "
         u"last measured value before indicating slug flow."
@@ -82,11 +75,9 @@ ComPtr<IDDVariable> VarAttrs_slug_duration(ComPtr<IKernel> Kernel, ComPtr<ICompo
     b.displayFormat(u"5.2f");
     b.editFormat(u"5.2f");
     b.handling({HandlingRead, HandlingWrite});
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_flocal(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel, IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void flocal(VarBuild& b) {
     b.validity(kOtherSensorOnly);
     b.help(kFlowCalibrationHelp);
     b.classes({2});
@@ -96,16 +87,27 @@ ComPtr<IDDVariable> VarAttrs_flocal(ComPtr<IKernel> Kernel, ComPtr<IComponentMod
         u"|fr|Coef étal débit");
     b.type(TypeAscii, 10);
     b.handling({HandlingRead, HandlingWrite});
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_fcf(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel, IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void fcf(VarBuild& b) {
     b.validity(kVorrelSensorOnly);
     b.help(kFlowCalibrationHelp);
     b.classes({2});
     b.label(u"FCF");
     b.type(TypeAscii, 10);
     b.handling({HandlingRead, HandlingWrite});
-    return b.result();
 }
+
+constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
+    {u"slughi", variableBuilder<settableFloat, slughi>},
+    {u"sluglo", variableBuilder<settableFloat, sluglo>},
+    {u"slug_duration", variableBuilder<slug_duration>},
+    {u"flocal", variableBuilder<flocal>},
+    {u"fcf", variableBuilder<fcf>},
+};
+
+}  // namespace
+
+constinit const items::SubsystemBindings kSlugFlowCalibrationPart{.variables = kVariables};
+
+}  // namespace sensor_settings

@@ -54,15 +54,33 @@ constinit const Collection case_temp_collection{kMeterTemperature, kCaseTempMemb
 
 }  // namespace sensor_settings
 
+namespace sensor_settings {
+namespace {
+
 // The temperature units that both temperatures are shown in, read only.
-ComPtr<IDDVariable> VarAttrs_board_temp_units(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                              IDDVariable** Obj) {
-    VarBuild b(Kernel, std::move(ComponentModel), Obj);
-    process_variable::readOnlyUnits(Kernel.get(), b, process_variable::kDigitalUnitsHelp,
+void board_temp_units(VarBuild& b) {
+    process_variable::readOnlyUnits(b.kernel(), b, process_variable::kDigitalUnitsHelp,
                                     u"Temp unit"
                                     u"|fr|Unité temp"
                                     u"|de|Einh.Temperatur"
                                     u"|kt|onndo tanni",
                                     mass_flow_temperature::kTemperatureUnitCodes);
-    return b.result();
 }
+
+constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
+    {u"var_live_zero", variableBuilder<diagnostic, var_live_zero>},
+    {u"board_temp_brovan", variableBuilder<diagnostic, board_temp_brovan>},
+    {u"board_temp_units", variableBuilder<board_temp_units>},
+    {u"case_temp", variableBuilder<diagnostic, case_temp>},
+};
+
+constexpr shell::Binding<shell::CollectionBuilder> kCollections[] = {
+    {u"board_temp_brovan_collection", collectionBuilder<board_temp_brovan_collection>},
+    {u"case_temp_collection", collectionBuilder<case_temp_collection>},
+};
+
+}  // namespace
+
+constinit const items::SubsystemBindings kTemperaturesPart{.variables = kVariables, .collections = kCollections};
+
+}  // namespace sensor_settings

@@ -42,4 +42,22 @@ constinit const Collection tube_amplitude_L_collection{kLeftPickoff, kTubeAmplit
 constinit const Collection tube_amplitude_R_collection{kRightPickoff, kTubeAmplitudeRMembers};
 // clang-format on
 
+namespace {
+
+constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
+    {u"tube_freq", variableBuilder<diagnostic, tube_freq>},
+    {u"tube_amplitude_L", variableBuilder<diagnostic, tube_amplitude_L>},
+    {u"tube_amplitude_R", variableBuilder<diagnostic, tube_amplitude_R>},
+};
+
+constexpr shell::Binding<shell::CollectionBuilder> kCollections[] = {
+    {u"tube_freq_collection", collectionBuilder<tube_freq_collection>},
+    {u"tube_amplitude_L_collection", collectionBuilder<tube_amplitude_L_collection>},
+    {u"tube_amplitude_R_collection", collectionBuilder<tube_amplitude_R_collection>},
+};
+
+}  // namespace
+
+constinit const items::SubsystemBindings kTubeDiagnosticsPart{.variables = kVariables, .collections = kCollections};
+
 }  // namespace sensor_settings

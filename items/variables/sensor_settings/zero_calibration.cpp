@@ -5,9 +5,10 @@
 
 using namespace process_variable;
 
-ComPtr<IDDVariable> VarAttrs_max_zero(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                      IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+namespace sensor_settings {
+namespace {
+
+void max_zero(VarBuild& b) {
     b.help(
         u"The amount of time the transmitter takes to determine its zero-flow reference point. The default zero time "
         u"is 20 seconds.");
@@ -21,12 +22,9 @@ ComPtr<IDDVariable> VarAttrs_max_zero(ComPtr<IKernel> Kernel, ComPtr<IComponentM
     b.displayFormat(u"5d");
     b.editFormat(u"5d");
     b.handling({HandlingRead, HandlingWrite});
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_rt_zero(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                     IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void rt_zero(VarBuild& b) {
     b.help(
         u"A value, in microseconds, representing the phase shift between velocity signals from the sensor when "
         u"measuring zero flow."
@@ -45,12 +43,9 @@ ComPtr<IDDVariable> VarAttrs_rt_zero(ComPtr<IKernel> Kernel, ComPtr<IComponentMo
     b.displayFormat(u"5.2f");
     b.editFormat(u"5.2f");
     b.handling({HandlingRead, HandlingWrite});
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_zero_offset_units(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                               IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void zero_offset_units(VarBuild& b) {
     b.help(
         u"Units for zero offset - always microseconds."
         u"|de|Einheit für den Nullpunkt-Offset in Mikrosekunden."
@@ -64,12 +59,9 @@ ComPtr<IDDVariable> VarAttrs_zero_offset_units(ComPtr<IKernel> Kernel, ComPtr<IC
     b.displayFormat(u"1d");
     b.editFormat(u"1d");
     b.handling({HandlingRead, HandlingWrite});
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_rt_sigma(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                      IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
+void rt_sigma(VarBuild& b) {
     b.help(
         u"A unitless value which characterizes the amount of deviation between readings during an Auto Zero operation."
         u"|de|Eine dimensionslose Größe, die die Abweichung der einzelnen Zyklen beim Nullpunktabgleich "
@@ -85,5 +77,17 @@ ComPtr<IDDVariable> VarAttrs_rt_sigma(ComPtr<IKernel> Kernel, ComPtr<IComponentM
     b.floatType();
     b.displayFormat(u"6.2f");
     b.handling({HandlingRead});
-    return b.result();
 }
+
+constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
+    {u"max_zero", variableBuilder<max_zero>},
+    {u"rt_zero", variableBuilder<rt_zero>},
+    {u"zero_offset_units", variableBuilder<zero_offset_units>},
+    {u"rt_sigma", variableBuilder<rt_sigma>},
+};
+
+}  // namespace
+
+constinit const items::SubsystemBindings kZeroCalibrationPart{.variables = kVariables};
+
+}  // namespace sensor_settings

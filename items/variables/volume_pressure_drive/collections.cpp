@@ -232,4 +232,21 @@ constinit const Collection pressure_sv{kPressureLabel, kPressureSvMembers};
 constinit const Collection drive{kDriveLabel, kDriveMembers};
 constinit const Collection drive_sv{kDriveLabel, kDriveSvMembers};
 
+namespace {
+
+constexpr shell::Binding<shell::CollectionBuilder> kCollections[] = {
+    {u"vol_flow", collectionBuilder<vol_flow>},
+    {u"vol_flow_sv", collectionBuilder<vol_flow_sv>},
+    {u"volume_total", collectionBuilder<volume_total>},
+    {u"volume_inventory", collectionBuilder<volume_inventory>},
+    {u"pressure", collectionBuilder<pressure>},
+    {u"pressure_sv", collectionBuilder<pressure_sv>},
+    {u"drive", collectionBuilder<drive>},
+    {u"drive_sv", collectionBuilder<drive_sv>},
+};
+
+}  // namespace
+
+constinit const items::SubsystemBindings kCollectionsPart{.collections = kCollections};
+
 }  // namespace volume_pressure_drive

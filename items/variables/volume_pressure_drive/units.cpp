@@ -21,49 +21,53 @@ constexpr Text kUnitHelp =
 
 }  // namespace
 
-ComPtr<IDDVariable> VarAttrs_vol_flow_digital_units(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                    IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    digitalUnits(Kernel.get(), b, kDigitalUnitsHelp,
+namespace volume_pressure_drive {
+namespace {
+
+void vol_flow_digital_units(VarBuild& b) {
+    digitalUnits(b.kernel(), b, kDigitalUnitsHelp,
                  u"Vol flo unit"
                  u"|fr|Unité débit vol"
                  u"|de|Einh.Volumenfluß"
                  u"|kt|taiseki ryuuryou tanni",
                  kVolumeFlowUnitCodes);
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_vtot_digital_units(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    readOnlyUnits(Kernel.get(), b, kDigitalUnitsHelp,
+void vtot_digital_units(VarBuild& b) {
+    readOnlyUnits(b.kernel(), b, kDigitalUnitsHelp,
                   u"Vol flo totl unit"
                   u"|fr|Unité total en vol"
                   u"|de|Volumen total"
                   u"|kt|taiseki ryuuryou to-taru tanni",
                   kVolumeTotalUnitCodes);
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_pres_digital_units(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    digitalUnits(Kernel.get(), b, kUnitHelp,
+void pres_digital_units(VarBuild& b) {
+    digitalUnits(b.kernel(), b, kUnitHelp,
                  u"Pressure unit"
                  u"|fr|Unité pression"
                  u"|de|Einheit Druck"
                  u"|kt|aturyoku tanni",
                  kPressureUnitCodes);
-    return b.result();
 }
 
-ComPtr<IDDVariable> VarAttrs_drive_digital_units(ComPtr<IKernel> Kernel, ComPtr<IComponentModel> ComponentModel,
-                                                 IDDVariable** Obj) {
-    VarBuild b(Kernel, ComponentModel, Obj);
-    readOnlyUnits(Kernel.get(), b, kUnitHelp,
+void drive_digital_units(VarBuild& b) {
+    readOnlyUnits(b.kernel(), b, kUnitHelp,
                   u"Drive unit"
                   u"|de|Spulenwert Einheit"
                   u"|fr|Unité excitation",
                   kDriveGainUnitCodes);
-    return b.result();
 }
+
+constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
+    {u"vol_flow_digital_units", variableBuilder<vol_flow_digital_units>},
+    {u"vtot_digital_units", variableBuilder<vtot_digital_units>},
+    {u"pres_digital_units", variableBuilder<pres_digital_units>},
+    {u"drive_digital_units", variableBuilder<drive_digital_units>},
+};
+
+}  // namespace
+
+constinit const items::SubsystemBindings kUnitsPart{.variables = kVariables};
+
+}  // namespace volume_pressure_drive
