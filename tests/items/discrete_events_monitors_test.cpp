@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "items/bindings.h"
+#include "items/recipes/reference.h"
 #include "reference_world.h"
 #include "shell/data_model.h"
 #include "tests/support/host_test.h"
@@ -409,13 +410,9 @@ const ReferenceCase kReferenceCases[] = {
 
 template <class Fn>
 Fn bound(std::u16string_view name, std::span<const shell::Binding<Fn>> items::SubsystemBindings::*kind) {
-    for (const items::SubsystemBindings* s : items::subsystems()) {
-        for (const auto* part : s->parts)
-            for (const auto& b : part->*kind)
-                if (b.name == name) return b.fn;
+    for (const items::SubsystemBindings* s : items::subsystems())
         for (const auto& b : s->*kind)
             if (b.name == name) return b.fn;
-    }
     ADD_FAILURE() << to_utf8(name) << " is not bound";
     return nullptr;
 }
@@ -562,5 +559,49 @@ TEST_F(EventsMonitorsPackage, PcValsAndUnitsFollowAChangeOfTheEventsCode) {
               "dens_digital_units");
     EXPECT_EQ(loggedMessages(*host), std::vector<std::string>{});
 }
+
+// ---- The comparator and monitor commands' references: the element that the index selects,
+// then a member that must be a variable.
+struct CommandReferenceCase {
+    const char* name;
+    const char16_t* array;
+    const char16_t* index;
+    SHORT value;
+    const char16_t* member;
+    std::string found;
+};
+void PrintTo(const CommandReferenceCase& c, std::ostream* os) { *os << c.name; }
+
+const CommandReferenceCase kCommandReferenceCases[] = {
+    {"Event1SetpointA", u"pc_parameters", u"pc_index", 0, u"SETPOINTA", "pc1_setpointA"},
+    {"Event3SetpointB", u"pc_parameters", u"pc_index", 2, u"SETPOINTB", "pc3_setpointB"},
+    {"Event5Code", u"pc_parameters", u"pc_index", 4, u"VARCODE", "pc5_varcode"},
+    {"Event2Type", u"pc_parameters", u"pc_index", 1, u"TYPECODE", "pc2_type"},
+    {"Event4Units", u"pc_units", u"pc_index", 3, u"SETPOINTUNITS", "mass_flow_digital_units"},
+    {"Line1Code", u"pm_parameters", u"pm_index", 0, u"VARCODE", "pm1_varcode"},
+    {"Line9Code", u"pm_parameters", u"pm_index", 8, u"VARCODE", "pm9_varcode"},
+    {"Line20Code", u"pm_parameters", u"pm_index", 19, u"VARCODE", "pm20_varcode"},
+};
+
+class EventsMonitorsCommandReference : public EventsMonitorsPackage,
+                                       public ::testing::WithParamInterface<CommandReferenceCase> {};
+
+TEST_P(EventsMonitorsCommandReference, FindsAVariableThroughTheseItems) {
+    const CommandReferenceCase& c = GetParam();
+    host->set_value(u"pc4_varcode", Variant::i2(0));
+    host->set_value(c.index, Variant::i2(c.value));
+    const Reference reference = elementMember(c.array, {.variable = c.index}, c.member, {u"nothing", u"wrong kind"});
+    ComPtr<IDDItemRef> found;
+    ASSERT_EQ(shell::boundary([&] {
+                  found = resolveReference(host->kernel(), host->component_model(), reference, commandRules(reference));
+              }),
+              S_OK);
+    EXPECT_EQ(refName(found.get()), c.found);
+    EXPECT_EQ(loggedMessages(*host), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(DiscreteEventsMonitors, EventsMonitorsCommandReference,
+                         ::testing::ValuesIn(kCommandReferenceCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
