@@ -17,6 +17,7 @@
 #include "items/standard/status_variables.h"
 #include "items/standard/universal.h"
 #include "items/variables/density_mass_total/density_mass_total.h"
+#include "items/variables/discrete_events_monitors/discrete_events_monitors.h"
 #include "items/variables/mass_flow_temperature/mass_flow_temperature.h"
 #include "items/variables/sensor_settings/sensor_settings.h"
 #include "items/variables/transmitter_arrays/transmitter_arrays.h"
@@ -45,6 +46,7 @@ std::span<const SubsystemBindings* const> subsystems() {
         &menu_tree_3::kBindings,
         &totalizer_batch_discrete::kBindings,
         &density_temperature_calibration::kBindings,
+        &discrete_events_monitors::kBindings,
     };
     static const std::vector<const SubsystemBindings*> kAll = [] {
         std::vector<const SubsystemBindings*> all;

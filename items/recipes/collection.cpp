@@ -9,7 +9,7 @@
 ComPtr<IDDItemCollection> buildCollection(ComPtr<IKernel> kernel, ComPtr<IComponentModel> componentModel,
                                           IDDItemCollection** obj, const Collection& collection) {
     IDDItemCollection* target = shell::not_null(*obj);
-    check(target->put_Label(Bstr(collection.label).get()));
+    if (collection.label) check(target->put_Label(Bstr(*collection.label).get()));
     check(target->putref_Members(create<IDDMemberList>(CLSID_DDMemberList).get()));
     for (const CollectionMember& m : collection.members) {
         const bool resolved = !m.found.container.empty();

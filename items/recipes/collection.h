@@ -1,6 +1,6 @@
 // Collections as data, and the one recipe that writes such a definition into a collection
 // object. Host calls:
-//   IDDItemCollection.Label(label)
+//   IDDItemCollection.Label(label)                                   where it has one
 //   Create(DDMemberList), IDDItemCollection.Members(list)            a new, empty list
 //   per member, in order:
 //     Create(DDMember), IDDMember.Name(name),
@@ -16,6 +16,7 @@
 // Each build installs a new list, so a rebuild replaces the members and never adds to them.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -41,7 +42,7 @@ constexpr CollectionMember resolvedMember(std::u16string_view name, Text descrip
 }
 
 struct Collection {
-    Text label;
+    std::optional<Text> label;
     std::span<const CollectionMember> members;  // in the DD's order
 };
 

@@ -1,10 +1,13 @@
 // Families: items alike but for their number or their row, made at compile time.
 //
 //   kNumbered<u"history_", N>                  the name "history_N"
+//   kNumberedName<u"pc", N, u"_varcode">       the name "pcN_varcode"
 //   kNumberedText<N, u"Log ", u"|de|Eintrag ">   a text with N after each language's piece
 //   family<Count, First>(make)                 make<First>() .. make<First + Count - 1>() as one array
 //   numberedBindings<Fn, Prefix, Count, First>(bound)
 //                                              the names Prefix<N>, each bound to bound<N>()
+//   numberedNameBindings<Fn, Prefix, Suffix, Count, First>(bound)
+//                                              the names Prefix<N>Suffix, each bound to bound<N>()
 //   joined(tables...)                          several tables, one after the other
 //
 // `make` and `bound` are lambdas templated on the number: []<std::size_t N> { ... }.
@@ -40,6 +43,10 @@ inline constexpr auto kDigits = [] {
 template <FixedText Text, std::size_t N>
 inline constexpr auto kNumbered = Text + kDigits<N>;
 
+// A name with N between two pieces.
+template <FixedText Prefix, std::size_t N, FixedText Suffix>
+inline constexpr auto kNumberedName = kNumbered<Prefix, N> + Suffix;
+
 // A text whose pieces (one per language, each with its tag) are each followed by N.
 template <std::size_t N, FixedText... Pieces>
 inline constexpr auto kNumberedText = (kNumbered<Pieces, N> + ...);
@@ -54,12 +61,18 @@ constexpr auto family(Make make) {
     (std::make_index_sequence<Count>{});
 }
 
+// One binding per number: the name Prefix, N, Suffix, bound to bound<N>().
+template <class Fn, FixedText Prefix, FixedText Suffix, std::size_t Count, std::size_t First = 0, class Bound>
+constexpr auto numberedNameBindings(Bound bound) {
+    return family<Count, First>([&]<std::size_t N> {
+        return shell::Binding<Fn>{kNumberedName<Prefix, N, Suffix>.view(), bound.template operator()<N>()};
+    });
+}
+
 // One binding per number: the name Prefix followed by N, bound to bound<N>().
 template <class Fn, FixedText Prefix, std::size_t Count, std::size_t First = 0, class Bound>
 constexpr auto numberedBindings(Bound bound) {
-    return family<Count, First>([&]<std::size_t N> {
-        return shell::Binding<Fn>{kNumbered<Prefix, N>.view(), bound.template operator()<N>()};
-    });
+    return numberedNameBindings<Fn, Prefix, u"", Count, First>(bound);
 }
 
 namespace family_detail {
