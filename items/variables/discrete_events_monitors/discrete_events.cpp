@@ -66,15 +66,16 @@ void eventCode(VarBuild& b) {
 }
 
 void eventType(VarBuild& b) {
-    ownEnumeration(b,
-                   u"Determines the type of comparison the Discrete Events is going to perform."
-                   u"|fr|Paramètre qui détermine le type de comparaison que le discrete events va effectuer."
-                   u"|de|Die Art des Vergleiches festlegen die der Ereignis ausführen soll.",
-                   6,
-                   u"Discrete Event type"
-                   u"|fr|Type"
-                   u"|de|Ereignis Art",
-                   kComparatorTypeTable, {HandlingRead, HandlingWrite});
+    ownEnumeration(b, {u"Determines the type of comparison the Discrete Events is going to perform."
+                       u"|fr|Paramètre qui détermine le type de comparaison que le discrete events va effectuer."
+                       u"|de|Die Art des Vergleiches festlegen die der Ereignis ausführen soll.",
+                       6,
+                       {},
+                       u"Discrete Event type"
+                       u"|fr|Type"
+                       u"|de|Ereignis Art",
+                       kComparatorTypeTable,
+                       kReadWrite});
 }
 
 constexpr NumberIndex pc_index{

@@ -69,18 +69,19 @@ constexpr EnumRow kMonitorVariableCodeTable[] = {
 
 // Help, class flag 3, label, the table, read and write.
 void monitorCode(VarBuild& b) {
-    ownEnumeration(b,
-                   u"This parameter allows you to select the process variable that will appear on the Process "
-                   u"Monitor screen."
-                   u"|fr|Ce paramètre permet de sélectionner la variable de procédé qui s'affichera sur l'écran du "
-                   u"moniteur de process."
-                   u"|de|Dieser Parameter ermöglicht es die Prozessvariable auszuwählen die auf der Prozessanzeige "
-                   u"erscheinen soll.",
-                   3,
-                   u"Var Assignment"
-                   u"|fr|Affectation variables"
-                   u"|de|Zuweisung Variable",
-                   kMonitorVariableCodeTable, {HandlingRead, HandlingWrite});
+    ownEnumeration(b, {u"This parameter allows you to select the process variable that will appear on the Process "
+                       u"Monitor screen."
+                       u"|fr|Ce paramètre permet de sélectionner la variable de procédé qui s'affichera sur l'écran du "
+                       u"moniteur de process."
+                       u"|de|Dieser Parameter ermöglicht es die Prozessvariable auszuwählen die auf der Prozessanzeige "
+                       u"erscheinen soll.",
+                       3,
+                       {},
+                       u"Var Assignment"
+                       u"|fr|Affectation variables"
+                       u"|de|Zuweisung Variable",
+                       kMonitorVariableCodeTable,
+                       kReadWrite});
 }
 
 constexpr NumberIndex pm_index{
