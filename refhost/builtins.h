@@ -105,6 +105,8 @@ public:
     std::optional<Response> every;
     std::array<BYTE, 25> more_status{};                   // the additional status bytes of command 48
     std::deque<std::array<BYTE, 25>> more_status_queued;  // each used once, in order, before more_status
+    // The transaction whose request a command sends, by command number; 0 where none is named.
+    std::map<LONG, LONG> transaction;
     void respond(LONG command, std::initializer_list<BYTE> codes) {
         for (BYTE c : codes) queued[command].push_back({c, 0});
     }

@@ -39,12 +39,15 @@ Command* command_numbered(Host& host, LONG number) {
     return it == known.end() ? nullptr : host.find<Command>(it->second);
 }
 
-// The request of the command's transaction 0, as variable=value.
-std::vector<std::string> request_of(Host& host, Command& command) {
+// The request of the command's transaction that the script names (0 by default), as
+// variable=value.
+std::vector<std::string> request_of(Host& host, Command& command, LONG number) {
     std::vector<std::string> out;
     auto* transactions = impl<TransactionList>(command.transactions);
-    if (!transactions || transactions->entries.empty()) return out;
-    auto* transaction = impl<Transaction>(transactions->entries.front());
+    const auto chosen = host.script().transaction.find(number);
+    const std::size_t at = chosen == host.script().transaction.end() ? 0 : std::size_t(chosen->second);
+    if (!transactions || transactions->entries.size() <= at) return out;
+    auto* transaction = impl<Transaction>(transactions->entries[at]);
     auto* request = transaction ? impl<DataItemList>(transaction->request) : nullptr;
     if (!request) return out;
     for (const auto& entry : request->entries) {
@@ -96,7 +99,7 @@ HRESULT Builtins::exchange(LONG number, IDDStringBuffer* status, IDDStringBuffer
         Sent sent{number, {}, {}, {}, {}};
         if (command) {
             sent.name = command->name();
-            sent.request = request_of(host(), *command);
+            sent.request = request_of(host(), *command, number);
         }
         if (auto q = s.queued.find(number); q != s.queued.end() && !q->second.empty()) {
             sent.response = q->second.front();

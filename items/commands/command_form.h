@@ -19,6 +19,16 @@ inline constexpr DataItem kDeviceStatus = var(u"device_status");
 // An index variable: INFO and INDEX.
 constexpr DataItem indexVariable(std::u16string_view name) { return infoIndex(var(name)); }
 
+// A member of the element of `array` that the index variable selects when the command is built.
+constexpr DataItem selectedMember(std::u16string_view array, std::u16string_view index, std::u16string_view member,
+                                  const ReferenceSite& site) {
+    return resolved(elementMember(array, {.variable = index}, member, site));
+}
+// The element itself.
+constexpr DataItem selectedElement(std::u16string_view array, std::u16string_view index, const ReferenceSite& site) {
+    return resolved(arrayElement(array, {.variable = index}, site));
+}
+
 // A read: an empty request.
 constexpr Transaction readOf(std::span<const DataItem> reply) { return {.reply = reply}; }
 // A write or a command: the request holds the reply's items after the two status items.

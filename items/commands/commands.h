@@ -1,4 +1,4 @@
-// The device's own commands 128 to 176, each a definition for the command recipe.
+// The device's own commands 128 to 176 and 178 to 223, each a definition for the command recipe.
 #pragma once
 
 #include "items/bindings.h"
@@ -34,5 +34,24 @@ extern const Command read_print_screen_assignment, write_print_screen_assignment
 // Calibration coefficients, zeroing time and temperature calibration
 extern const Command read_vorrelseries_parameters, write_vorrelseries_parameters, read_zeroing_time, write_zeroing_time,
     read_temperature_cal_factor, write_temperature_cal_factor;
+
+// Commands 178 to 223.
+// Zeroing information, fault outputs and alarm severity
+extern const Command write_zeroing_info, read_zeroing_info, write_fault_output_params, read_fault_output_params,
+    write_alarm_severity, read_alarm_severity;
+// Zeroing stop, density calibration, alarm log entry, flowing and additional density parameters
+extern const Command stop_zeroing, density_calibration, reset_log, flowing_density_calibration,
+    read_flowing_density_parameters, write_flowing_density_parameters, read_additional_density_parameters,
+    write_additional_density_parameters;
+// Polling setup, cutoffs and present frequency
+extern const Command write_polling_setup_params, read_polling_setup_params, read_specified_cutoff,
+    write_specified_cutoff, read_present_freq;
+// Density parameters, pressure compensation and meter factors
+extern const Command read_density_parameters, write_density_parameters, write_pressure_compensation_factors,
+    read_pressure_compensation_factors, write_meter_factors, read_meter_factors;
+// Diagnostics, API and external temperature configuration, RS-485 setup
+extern const Command read_enhanced_diags, read_additional_diags, read_api_configuration, write_api_configuration,
+    read_external_temperature_configuration, write_external_temperature_configuration, read_rs485_setup_params,
+    write_rs485_setup_params;
 
 }  // namespace device_commands

@@ -26,9 +26,9 @@ ComPtr<IDDDataItem> makeItem(IKernel* kernel, IComponentModel* componentModel, c
         check(made->put_Value(Variant::i2(item.value)));
         return made;
     }
-    ComPtr<IDDItemRef> ref = item.variable.empty()
-                                 ? resolveReference(kernel, componentModel, item.reference, kCommandReferenceRules)
-                                 : plainReference(item.variable, KindVariable);
+    ComPtr<IDDItemRef> ref =
+        item.variable.empty() ? resolveReference(kernel, componentModel, item.reference, commandRules(item.reference))
+                              : plainReference(item.variable, KindVariable);
     check(made->putref_Reference(ref.ref()));
     check(made->put_Mask(item.mask));
     if (item.info) check(made->put_IsInfo(VARIANT_TRUE));

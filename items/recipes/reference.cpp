@@ -31,7 +31,7 @@ Variant elementIndex(IKernel* kernel, const ElementIndex& index) {
 }
 
 // The item that the element refers to, or null.
-ComPtr<IDDItem> arrayElement(IKernel* kernel, const Reference& reference) {
+ComPtr<IDDItem> findElement(IKernel* kernel, const Reference& reference) {
     auto ref = plainReference(reference.container, KindArray);
     ComPtr<IDDArray> found;
     check(kernel->GetArray(ref.ref(), found.put()));
@@ -103,7 +103,7 @@ FoundItem resolveItem(IKernel* kernel, IComponentModel* componentModel, const Re
     if (reference.start == KindCollection) {
         found = member(kernel, namedCollection(kernel, reference.container), reference.member);
     } else {
-        found = arrayElement(kernel, reference);
+        found = findElement(kernel, reference);
         if (!found) {
             report(componentModel, reference.site.nothing);
             if (!rules.reportMissingElementTwice) return {};

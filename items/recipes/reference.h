@@ -128,6 +128,9 @@ constexpr Reference elementMember(std::u16string_view array, ElementIndex index,
                                   const ReferenceSite& site) {
     return {KindArray, array, index, member, site};
 }
+constexpr Reference arrayElement(std::u16string_view array, ElementIndex index, const ReferenceSite& site) {
+    return {KindArray, array, index, {}, site};
+}
 constexpr Reference collectionMember(std::u16string_view collection, std::u16string_view member,
                                      const ReferenceSite& site) {
     return {KindCollection, collection, {}, member, site};
@@ -144,9 +147,12 @@ struct ReferenceRules {
 
 constexpr unsigned kindBit(ItemKind kind) { return 1u << kind; }
 
-// Commands: a variable, and a missing element reported at the element step and again at
-// the end.
+// Commands, through an element's member: a variable, and a missing element reported at the
+// element step and again at the end.
 inline constexpr ReferenceRules kCommandReferenceRules{kindBit(KindVariable), true};
+// Commands, through an element alone: any kind, the kind not read, and a missing element
+// reported once.
+inline constexpr ReferenceRules kCommandElementRules{};
 
 // Relations and edit displays: a variable through an array element, anything as a member of a
 // named collection; each failure reported once.
@@ -161,6 +167,11 @@ inline constexpr ReferenceRules kArrayElementRules{};
 // Collection members that refer to what an element of an array holds: any kind, the kind not
 // read, and a missing element reported at the element step and again at the end.
 inline constexpr ReferenceRules kCollectionMemberRules{0, true};
+
+// The rules of a command's reference, by its form.
+constexpr const ReferenceRules& commandRules(const Reference& reference) {
+    return reference.member.empty() ? kCommandElementRules : kCommandReferenceRules;
+}
 
 // A new item reference initialised to the name and the kind; nothing is looked up.
 ComPtr<IDDItemRef> plainReference(std::u16string_view name, ItemKind kind);

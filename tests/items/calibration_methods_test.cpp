@@ -294,6 +294,48 @@ TEST_F(Calibrations, KeepsRetryingWhileTheDeviceRefuses) {
     EXPECT_EQ(got.back(), "Acknowledge loop note");
 }
 
+// With the package's own commands: the calibration command carries the values just assigned,
+// and the read-back is the command of the point's parameters.
+TEST_F(Calibrations, TheCommandsSentAreThePackagesDefinitions) {
+    for (const char16_t* name : {u"density_calibration", u"flowing_density_calibration", u"read_density_parameters",
+                                 u"read_additional_density_parameters"})
+        world.command(name);
+    struct Case {
+        const Flow& flow;
+        Lines sent;  // number, name and request of each command but 48
+    };
+    const Case cases[] = {
+        {kFlows[0], {"185 density_calibration density_for_cal=0.5 point_code=1", "198 read_density_parameters"}},
+        {kFlows[1], {"185 density_calibration density_for_cal=1.5 point_code=2", "198 read_density_parameters"}},
+        {kFlows[2],
+         {"185 density_calibration density_for_cal=2.5 point_code=3", "190 read_additional_density_parameters"}},
+        {kFlows[3],
+         {"185 density_calibration density_for_cal=3.5 point_code=4", "190 read_additional_density_parameters"}},
+        {kFlows[4], {"187 flowing_density_calibration densityfd_for_cal=1.5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(to_utf8(c.flow.method));
+        fresh();
+        script().every.reset();  // the device answers the package's commands with 0
+        ASSERT_EQ(script().learn_commands(*host), S_OK);
+        host->set_value(u"D1", Variant::r4(0.5f));
+        host->set_value(u"D2", Variant::r4(1.5f));
+        host->set_value(u"D3", Variant::r4(2.5f));
+        host->set_value(u"D4", Variant::r4(3.5f));
+        ASSERT_EQ(run(c.flow.method), S_OK);
+        EXPECT_EQ(told(), accepted(c.flow, 1));
+        Lines sent;
+        for (const Sent& s : script().sent) {
+            if (s.number == 48) continue;
+            std::string line = std::to_string(s.number) + " " + to_utf8(s.name);
+            for (const std::string& item : s.request) line += " " + item;
+            sent.push_back(line);
+            EXPECT_EQ(s.response.code, 0);
+        }
+        EXPECT_EQ(sent, c.sent);
+    }
+}
+
 TEST_F(Calibrations, TheTemperatureCommandsAreNoneOfThePackages) {
     // A device left to itself answers a command that the package does not define with 64.
     script().every.reset();

@@ -104,6 +104,53 @@ TEST(CommandRecipe, AppendsEachTransactionWhenCompleteNumberedInOrder) {
     EXPECT_EQ(refhost::impl<refhost::Transaction>(transactions[1])->number, 1);
 }
 
+// Through an array element chosen by a variable: a member is kind-tested and a missing element
+// reported twice; an element alone is taken as found, whatever its kind, and reported once.
+constexpr DataItem kIndexedReply[] = {
+    resolved(elementMember(u"rows", {.variable = u"row"}, u"VALUE", kSite<kDeviceDdFile<u"orvikcmd_r7.dd">, 1001, 40>)),
+    resolved(arrayElement(u"rows", {.variable = u"row"}, kSite<kDeviceDdFile<u"orvikcmd_r7.dd">, 1002, 50>)),
+};
+constexpr Transaction kIndexedRead[] = {{.reply = kIndexedReply}};
+constexpr Command kIndexed{201, OperationRead, kIndexedRead, {}};
+
+TEST(CommandRecipe, AnElementsMemberAndAnElementAloneFollowTheirOwnRules) {
+    struct Case {
+        SHORT row;
+        std::vector<std::string> named;     // what the two items refer to
+        std::vector<std::string> messages;  // last item first
+    };
+    const std::string member = deviceDdMessage("orvikcmd_r7.dd", 1001, 40, "reference evaluates to Nothing");
+    const Case cases[] = {
+        {0, {"row_0_value", "row_0"}, {}},
+        {1, {"(none)", "row_1"}, {deviceDdMessage("orvikcmd_r7.dd", 1001, 40, "reference must evaluate to variable")}},
+        {2,
+         {"(none)", "(none)"},
+         {deviceDdMessage("orvikcmd_r7.dd", 1002, 50, "reference evaluates to Nothing"), member, member}},
+    };
+    for (const Case& c : cases) {
+        refhost::Host host;
+        ASSERT_EQ(host.register_classes(), S_OK);
+        ReferenceWorld world(host);
+        world.variable(u"row");
+        world.variable(u"row_0_value");
+        world.collection(u"row_0", {{u"VALUE", u"row_0_value"}});
+        world.collection(u"row_1", {{u"VALUE", u"row_0", KindCollection}});
+        world.array(u"rows", {{0, u"row_0"}, {1, u"row_1"}});
+        host.set_value(u"row", Variant::i2(c.row));
+        auto command = world.command();
+        host.set_tracing(true);
+        ASSERT_EQ(buildCommand(host, commandBuilder<kIndexed>, *command), S_OK);
+        std::vector<std::string> named;
+        auto* t = refhost::impl<refhost::Transaction>(
+            refhost::impl<refhost::TransactionList>(command->transactions)->entries.at(0));
+        for (const auto& i : refhost::impl<refhost::DataItemList>(t->reply)->entries)
+            named.push_back(refName(refhost::impl<refhost::DataItem>(i)->reference.get()));
+        EXPECT_EQ(named, c.named) << c.row;
+        EXPECT_EQ(loggedMessages(host), c.messages) << c.row;
+        EXPECT_EQ(std::ranges::count(host.trace(), std::string("IDDItemRef.Kind()")), c.row == 2 ? 0 : 1) << c.row;
+    }
+}
+
 TEST(CommandRecipe, ACommandObjectThatIsNothingEndsTheBuildWithEPointer) {
     refhost::Host host;
     ASSERT_EQ(host.register_classes(), S_OK);

@@ -5,55 +5,22 @@
 #include <memory>
 #include <optional>
 
+#include "command_case.h"
 #include "items/commands/commands.h"
 #include "reference_world.h"
 #include "shell/data_model.h"
 #include "variable_build.h"
 
 using namespace refhost;
+using namespace command_tests;
 
 namespace {
 
-// A data item as the tests write it: a variable by name with its qualifiers, or a constant.
-struct Item {
-    std::string name{};
-    bool info = false;
-    bool index = false;
-    std::optional<SHORT> constant{};
-    friend bool operator==(const Item&, const Item&) = default;
-    friend void PrintTo(const Item& i, std::ostream* os) {
-        if (i.constant)
-            *os << "constant " << *i.constant;
-        else
-            *os << i.name << (i.info ? " INFO" : "") << (i.index ? " INDEX" : "");
-    }
-};
-Item v(const char* name) { return {name}; }
-Item inf(const char* name) { return {name, true}; }
-Item idx(const char* name) { return {name, true, true}; }
-Item c(SHORT value) { return {.constant = value}; }
-
-struct TransactionCase {
-    std::vector<Item> request;
-    std::vector<Item> reply;
-};
-struct CodeCase {
-    LONG code;
-    LONG type;
-    std::string english;  // with "|<command>" where one English text has two descriptions
-};
-struct CommandCase {
-    const char* name;
-    shell::CmdBuilder builder;
-    LONG number;
-    LONG operation;
-    std::vector<TransactionCase> transactions;  // numbered 0, 1, ...
-    std::vector<CodeCase> codes;
-};
-void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.name; }
+// The test's data item, not the host's item object.
+using command_tests::Item;
 
 // Every description, by its English text.
-const std::map<std::string, std::u16string> kDescriptions = {
+const Descriptions kDescriptions = {
     {"No specific error",
      u"No specific error|fr|Pas d'erreur spécifique|de|Kein spez.Fehler|kt|tokuteino era-ha arimasenn"},
     {"Field device specific error",
@@ -646,145 +613,38 @@ const CommandCase kCommands[] = {
       {16, 4, "Access restricted"}}},
 };
 
-// The host's command object, not the recipe's definition.
 using refhost::Command;
 
-std::vector<Item> itemsOf(const ComPtr<IDDDataItemList>& list) {
-    std::vector<Item> items;
-    for (const auto& i : impl<DataItemList>(list)->entries) {
-        auto* item = impl<refhost::DataItem>(i);
-        if (item->type == DataItemConstant) {
-            EXPECT_EQ(item->value.vt, VT_I2);
-            EXPECT_FALSE(item->reference);
-            items.push_back(c(item->value.iVal));
-        } else {
-            EXPECT_EQ(item->mask, 0);
-            for (VARIANT_BOOL flag : {item->is_info, item->is_index})
-                EXPECT_TRUE(flag == VARIANT_FALSE || flag == VARIANT_TRUE) << flag;
-            items.push_back({refName(item->reference.get()), item->is_info != 0, item->is_index != 0});
-        }
-    }
-    return items;
-}
-
-// Builds with the builder on the object, the trace and the log started afresh; the builder's code.
-HRESULT build(Host& host, shell::CmdBuilder builder, Command& command) {
-    host.error_log().messages.clear();
-    return ::build<IDDVeduCommand>(host, builder, command);
-}
-
-// The items of the device's inputs, outputs and tertiary variable, as the package's arrays and
-// collections name them.
-struct DeviceWorld : ReferenceWorld {
-    using ReferenceWorld::ReferenceWorld;
-
-    // A collection with its members, each naming a variable registered with it.
-    void withVariables(std::u16string_view name, std::initializer_list<MemberDef> members) {
-        for (const MemberDef& m : members)
-            if (m.kind == KindVariable) variable(m.item);
-        collection(name, members);
-    }
-    void tertiary() {
-        withVariables(u"mass_flow", {{u"HZFREQ", u"mass_flow_hzfreq"},
-                                     {u"DIGITAL_UNITS", u"mass_flow_digital_units"},
-                                     {u"HZRATE", u"mass_flow_hzrate"},
-                                     {u"PULSES_UNIT", u"mass_flow_p_u"},
-                                     {u"UNITS_PULSE", u"mass_flow_u_p"}});
-        array(u"dynamic_variables", {{3, u"mass_flow"}});
-    }
-    void inputs() {
-        withVariables(u"di_1_setup", {{u"DISCRETE_STATE", u"di1_state"}, {u"POLARITY", u"di1_polarity"}});
-        withVariables(u"di_2_setup", {{u"DISCRETE_STATE", u"di2_state"}, {u"POLARITY", u"di2_polarity"}});
-        array(u"di_setup", {{0, u"di_1_setup"}, {1, u"di_2_setup"}});
-        variable(u"di_index");
-    }
-    void outputs() {
-        for (const std::u16string n : {u"1", u"2", u"3"})
-            withVariables(u"do_" + n + u"_setup", {{u"ASSIGNMENT", u"do" + n + u"_assignment"},
-                                                   {u"DISCRETE_STATE", u"do" + n + u"_state"},
-                                                   {u"POLARITY", u"do" + n + u"_polarity"},
-                                                   {u"FAULT", u"do" + n + u"_FaultIndication"}});
-        array(u"do_setup", {{0, u"do_1_setup"}, {1, u"do_2_setup"}, {2, u"do_3_setup"}});
-        variable(u"do_index");
-    }
-    void everything() {
-        tertiary();
-        inputs();
-        outputs();
-    }
-};
-
-class DeviceCommands : public ::testing::Test {
+class DeviceCommands : public CommandTest {
 protected:
     void SetUp() override {
-        baseline_ = live_objects();
-        host = std::make_unique<Host>();
-        ASSERT_EQ(host->register_classes(), S_OK);
+        CommandTest::SetUp();
         world = std::make_unique<DeviceWorld>(*host);
     }
     void TearDown() override {
         world.reset();
-        host.reset();
-        EXPECT_EQ(live_objects(), baseline_) << "host objects left alive";
+        CommandTest::TearDown();
     }
-    std::vector<std::string> messages() const { return loggedMessages(*host); }
 
-    std::unique_ptr<Host> host;
     std::unique_ptr<DeviceWorld> world;
-
-private:
-    std::size_t baseline_ = 0;
 };
 
 class DeviceCommand : public DeviceCommands, public ::testing::WithParamInterface<CommandCase> {};
 
 TEST_P(DeviceCommand, BuildsNumberOperationTransactionsAndCodes) {
-    const CommandCase& c = GetParam();
     world->everything();
     host->set_value(u"di_index", Variant::i2(0));
     host->set_value(u"do_index", Variant::i2(0));
-    auto command = world->command();
-    ASSERT_EQ(build(*host, c.builder, *command), S_OK);
-    EXPECT_EQ(command->number, c.number);
-    EXPECT_EQ(command->operation, c.operation);
-    const auto& transactions = impl<TransactionList>(command->transactions)->entries;
-    ASSERT_EQ(transactions.size(), c.transactions.size());
-    for (std::size_t i = 0; i < transactions.size(); ++i) {
-        auto* t = impl<refhost::Transaction>(transactions[i]);
-        EXPECT_EQ(t->number, LONG(i));
-        ASSERT_TRUE(t->request) << "the request list is installed, also when empty";
-        EXPECT_EQ(itemsOf(t->request), c.transactions[i].request) << "transaction " << i;
-        EXPECT_EQ(itemsOf(t->reply), c.transactions[i].reply) << "transaction " << i;
-    }
-    const auto& codes = impl<ResponseCodeList>(command->response_codes)->entries;
-    ASSERT_EQ(codes.size(), c.codes.size());
-    for (std::size_t i = 0; i < codes.size(); ++i) {
-        auto* code = impl<refhost::ResponseCode>(codes[i]);
-        EXPECT_EQ(code->code, c.codes[i].code) << i;
-        EXPECT_EQ(code->type, c.codes[i].type) << c.codes[i].code;
-        EXPECT_EQ(to_utf8(code->description.view()), to_utf8(kDescriptions.at(c.codes[i].english))) << c.codes[i].code;
-        EXPECT_FALSE(code->help.is_null());
-        EXPECT_EQ(code->help.view(), u"");
-    }
-    EXPECT_EQ(messages(), std::vector<std::string>{});
+    ASSERT_EQ(buildCommand(*host, GetParam().builder, *command), S_OK);
+    expectBuilt(*host, *command, GetParam(), kDescriptions);
 }
 
-INSTANTIATE_TEST_SUITE_P(Device, DeviceCommand, ::testing::ValuesIn(kCommands),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Device, DeviceCommand, ::testing::ValuesIn(kCommands), ByName{});
 
 // ---------------------------------------------------------------------------------------
 // References found while the command is built.
 
-std::string at(const char* position, const char* text) {
-    return std::string("C:/dd/orvik/orvikcmd_r7.dd:") + position + ": " + text;
-}
-std::string nothing(const char* position) { return at(position, "reference evaluates to Nothing"); }
-std::string wrongKind(const char* position) { return at(position, "reference must evaluate to variable"); }
-std::vector<std::string> twice(std::initializer_list<const char*> positions) {
-    std::vector<std::string> out;
-    for (const char* p : positions) out.insert(out.end(), 2, nothing(p));
-    return out;
-}
+const DdSource kCommandsDd{"C:/dd/orvik/orvikcmd_r7.dd"};
 
 struct ResolutionCase {
     const char* name;
@@ -822,19 +682,19 @@ const ResolutionCase kResolutions[] = {
      [](DeviceWorld&, Host& h) { index(h, u"di_index", 2); },
      {},
      {"(none)"},
-     twice({" 513, 29"})},
+     twice({kCommandsDd.nothing(513, 29)})},
     {"NoSuchInputReportsRequestSiteThenReplySite",
      commandBuilder<device_commands::write_discrete_input_assignment>,
      [](DeviceWorld&, Host& h) { index(h, u"di_index", 2); },
      {"(none)"},
      {"(none)"},
-     twice({" 534, 29", " 540, 29"})},
+     twice({kCommandsDd.nothing(534, 29), kCommandsDd.nothing(540, 29)})},
     {"AnIndexWithoutAValueSelectsNoInput",
      commandBuilder<device_commands::read_discrete_input_state>,
      [](DeviceWorld&, Host&) {},
      {},
      {"(none)"},
-     twice({" 571, 66"})},
+     twice({kCommandsDd.nothing(571, 66)})},
     {"InputWithoutTheMemberReportsOnce",
      commandBuilder<device_commands::read_discrete_input_state>,
      [](DeviceWorld& w, Host& h) {
@@ -844,7 +704,7 @@ const ResolutionCase kResolutions[] = {
      },
      {},
      {"(none)"},
-     {nothing(" 571, 66")}},
+     {kCommandsDd.nothing(571, 66)}},
     {"InputMemberThatIsNoVariable",
      commandBuilder<device_commands::read_discrete_input_assignment>,
      [](DeviceWorld& w, Host& h) {
@@ -854,7 +714,7 @@ const ResolutionCase kResolutions[] = {
      },
      {},
      {"(none)"},
-     {wrongKind(" 513, 29")}},
+     {kCommandsDd.notAVariable(513, 29)}},
     {"ThirdOutputState",
      commandBuilder<device_commands::read_discrete_output_state>,
      [](DeviceWorld&, Host& h) { index(h, u"do_index", 2); },
@@ -878,25 +738,26 @@ const ResolutionCase kResolutions[] = {
      [](DeviceWorld&, Host& h) { index(h, u"do_index", 3); },
      {},
      {"(none)"},
-     twice({"1096, 66"})},
+     twice({kCommandsDd.nothing(1096, 66)})},
     {"NoSuchOutputWrittenGivesTwelveReports",
      commandBuilder<device_commands::write_discrete_output_assignment>,
      [](DeviceWorld&, Host& h) { index(h, u"do_index", 3); },
      {"(none)", "(none)", "(none)"},
      {"(none)", "(none)", "(none)"},
-     twice({"1118, 29", "1117, 29", "1116, 66", "1125, 29", "1124, 29", "1123, 66"})},
+     twice({kCommandsDd.nothing(1118, 29), kCommandsDd.nothing(1117, 29), kCommandsDd.nothing(1116, 66),
+            kCommandsDd.nothing(1125, 29), kCommandsDd.nothing(1124, 29), kCommandsDd.nothing(1123, 66)})},
     {"NoSuchOutputRead",
      commandBuilder<device_commands::read_discrete_output_assignment>,
      [](DeviceWorld&, Host& h) { index(h, u"do_index", 3); },
      {},
      {"(none)", "(none)", "(none)"},
-     twice({"1155, 58", "1155, 29", "1154, 66"})},
+     twice({kCommandsDd.nothing(1155, 58), kCommandsDd.nothing(1155, 29), kCommandsDd.nothing(1154, 66)})},
     {"NoSuchOutputFixed",
      commandBuilder<device_commands::enter_fixed_do_mode>,
      [](DeviceWorld&, Host& h) { index(h, u"do_index", 3); },
      {"(none)"},
      {"(none)"},
-     twice({"1175, 66", "1180, 66"})},
+     twice({kCommandsDd.nothing(1175, 66), kCommandsDd.nothing(1180, 66)})},
     {"OutputWithoutFaultAndWithAPolarityThatIsNoVariable",
      commandBuilder<device_commands::read_discrete_output_assignment>,
      [](DeviceWorld& w, Host& h) {
@@ -907,14 +768,16 @@ const ResolutionCase kResolutions[] = {
      },
      {},
      {"do1_assignment", "(none)", "(none)"},
-     {nothing("1155, 58"), wrongKind("1155, 29")}},
+     {kCommandsDd.nothing(1155, 58), kCommandsDd.notAVariable(1155, 29)}},
     {"TertiaryWithoutElementGivesTwentyReports",
      commandBuilder<device_commands::write_frequency_output_factors>,
      [](DeviceWorld& w, Host&) { w.array(u"dynamic_variables", {}); },
      {"fo_scaling_method", "(none)", "(none)", "(none)", "(none)", "(none)", "fo_polarity", "fo_power"},
      {"fo_scaling_method", "(none)", "(none)", "(none)", "(none)", "(none)", "fo_polarity", "fo_power"},
-     twice({" 245, 48", " 244, 48", " 243, 48", " 242, 48", " 241, 48", " 257, 48", " 256, 48", " 255, 48", " 254, 48",
-            " 253, 48"})},
+     twice({kCommandsDd.nothing(245, 48), kCommandsDd.nothing(244, 48), kCommandsDd.nothing(243, 48),
+            kCommandsDd.nothing(242, 48), kCommandsDd.nothing(241, 48), kCommandsDd.nothing(257, 48),
+            kCommandsDd.nothing(256, 48), kCommandsDd.nothing(255, 48), kCommandsDd.nothing(254, 48),
+            kCommandsDd.nothing(253, 48)})},
     {"TertiaryOfAnotherFlow",
      commandBuilder<device_commands::read_frequency_output_factors>,
      [](DeviceWorld& w, Host&) {
@@ -941,18 +804,16 @@ const ResolutionCase kResolutions[] = {
      {},
      {"fo_scaling_method", "(none)", "(none)", "mass_flow_hzrate", "mass_flow_p_u", "mass_flow_u_p", "fo_polarity",
       "fo_power"},
-     {wrongKind(" 292, 48"), nothing(" 291, 48")}},
+     {kCommandsDd.notAVariable(292, 48), kCommandsDd.nothing(291, 48)}},
 };
 
 // The names the references of the list hold, without the status items and the index variable.
 std::vector<std::string> referenced(const ComPtr<IDDDataItemList>& list) {
     std::vector<std::string> out;
-    for (const auto& i : impl<DataItemList>(list)->entries) {
-        auto* item = impl<refhost::DataItem>(i);
-        EXPECT_EQ(item->type, DataItemReference);
-        EXPECT_EQ(item->mask, 0);
-        const std::string name = refName(item->reference.get());
-        if (name != "response_code" && name != "device_status" && !item->is_index) out.push_back(name);
+    for (const Item& i : itemsOf(list)) {
+        EXPECT_FALSE(i.constant);
+        EXPECT_EQ(i.mask, 0);
+        if (i.name != "response_code" && i.name != "device_status" && !i.index) out.push_back(i.name);
     }
     return out;
 }
@@ -963,17 +824,16 @@ TEST_P(DeviceResolution, NamesTheSelectedVariablesAndReportsWhatItDoesNotFind) {
     const ResolutionCase& c = GetParam();
     world->everything();
     c.world(*world, *host);
-    auto command = world->command();
-    ASSERT_EQ(build(*host, c.builder, *command), S_OK);
-    auto* t = impl<refhost::Transaction>(impl<TransactionList>(command->transactions)->entries.at(0));
+    auto cmd = world->command();
+    ASSERT_EQ(buildCommand(*host, c.builder, *cmd), S_OK);
+    auto* t = transactionsOf(*cmd).at(0);
     EXPECT_EQ(referenced(t->request), c.request);
     EXPECT_EQ(referenced(t->reply), c.reply);
     EXPECT_EQ(messages(), c.messages);
-    EXPECT_FALSE(impl<ResponseCodeList>(command->response_codes)->entries.empty());
+    EXPECT_FALSE(impl<ResponseCodeList>(cmd->response_codes)->entries.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Device, DeviceResolution, ::testing::ValuesIn(kResolutions),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Device, DeviceResolution, ::testing::ValuesIn(kResolutions), ByName{});
 
 TEST_F(DeviceCommands, ACommandBuiltAfterItsIndexChangedCarriesTheNewChannelsVariables) {
     world->everything();
@@ -986,9 +846,9 @@ TEST_F(DeviceCommands, ACommandBuiltAfterItsIndexChangedCarriesTheNewChannelsVar
         for (SHORT value : {0, 2}) {
             index(*host, u"do_index", value);
             index(*host, u"di_index", SHORT(value / 2));
-            auto command = world->command();
-            ASSERT_EQ(build(*host, builder, *command), S_OK);
-            auto* t = impl<refhost::Transaction>(impl<TransactionList>(command->transactions)->entries.at(0));
+            auto cmd = world->command();
+            ASSERT_EQ(buildCommand(*host, builder, *cmd), S_OK);
+            auto* t = transactionsOf(*cmd).at(0);
             named.push_back(referenced(t->reply).at(0));
         }
         EXPECT_EQ(named, expected);
@@ -1000,9 +860,9 @@ TEST_F(DeviceCommands, ACommandBuiltAfterItsIndexChangedCarriesTheNewChannelsVar
 TEST_F(DeviceCommands, AnIndexedSiteReadsTheIndexAfreshBetweenTheArrayAndItsElement) {
     world->everything();
     index(*host, u"di_index", 1);
-    auto command = world->command();
+    auto cmd = world->command();
     host->set_tracing(true);
-    ASSERT_EQ(build(*host, commandBuilder<device_commands::read_discrete_input_state>, *command), S_OK);
+    ASSERT_EQ(buildCommand(*host, commandBuilder<device_commands::read_discrete_input_state>, *cmd), S_OK);
     const std::vector<std::string> expected = {
         "IDDDataItem.Type(1)",
         "Create(DDItemRef)#7",
@@ -1037,42 +897,18 @@ TEST_F(DeviceCommands, AnIndexVariableTheKernelDoesNotKnowEndsTheBuildWithEPoint
     world->tertiary();
     world->withVariables(u"di_1_setup", {{u"POLARITY", u"di1_polarity"}});
     world->array(u"di_setup", {{0, u"di_1_setup"}});
-    auto command = world->command();
-    EXPECT_EQ(build(*host, commandBuilder<device_commands::read_discrete_input_assignment>, *command), E_POINTER);
-    EXPECT_EQ(command->number, 147);
+    auto cmd = world->command();
+    EXPECT_EQ(buildCommand(*host, commandBuilder<device_commands::read_discrete_input_assignment>, *cmd), E_POINTER);
+    EXPECT_EQ(cmd->number, 147);
     EXPECT_EQ(messages(), std::vector<std::string>{});
 }
 
 TEST_F(DeviceCommands, BuildingTwiceAddsBothTransactionsAgainAndReplacesTheCodes) {
-    auto command = world->command();
-    ASSERT_EQ(build(*host, commandBuilder<device_commands::write_flow_cal_number>, *command), S_OK);
-    const auto firstCodes = command->response_codes;
-    ASSERT_EQ(build(*host, commandBuilder<device_commands::write_flow_cal_number>, *command), S_OK);
-    std::vector<LONG> numbers;
-    for (const auto& t : impl<TransactionList>(command->transactions)->entries)
-        numbers.push_back(impl<refhost::Transaction>(t)->number);
-    EXPECT_EQ(numbers, (std::vector<LONG>{0, 1, 0, 1}));
-    EXPECT_NE(command->response_codes, firstCodes);
-    EXPECT_EQ(impl<ResponseCodeList>(command->response_codes)->entries.size(), 6u);
+    expectBuiltTwice(*host, *command, named(kCommands, "write_flow_cal_number"));
 }
 
-TEST(DeviceCommandsInThePackage, EachBuilderIsBoundToItsName) {
-    const std::size_t baseline = live_objects();
-    {
-        Host host;
-        ASSERT_EQ(host.register_classes(), S_OK);
-        host.load(make_com<shell::DDDataModel>().get());
-        ASSERT_EQ(host.init_all(), S_OK);
-        for (const CommandCase& c : kCommands) {
-            auto* cmd = host.find<Command>(from_utf8(c.name));
-            ASSERT_NE(cmd, nullptr) << c.name;
-            ASSERT_EQ(host.compute(KindCommand, from_utf8(c.name)), S_OK) << c.name;
-            EXPECT_EQ(cmd->number, c.number) << c.name;
-            EXPECT_EQ(impl<TransactionList>(cmd->transactions)->entries.size(), c.transactions.size()) << c.name;
-            EXPECT_EQ(impl<ResponseCodeList>(cmd->response_codes)->entries.size(), c.codes.size()) << c.name;
-        }
-    }
-    EXPECT_EQ(live_objects(), baseline);
-}
+class DeviceCommandsInThePackage : public CommandTest {};
+
+TEST_F(DeviceCommandsInThePackage, EachBuilderIsBoundToItsName) { expectBoundToTheirNames(*host, kCommands); }
 
 }  // namespace

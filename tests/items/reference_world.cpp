@@ -37,6 +37,8 @@ Menu& ReferenceWorld::menu(std::u16string_view name) { return registered<Menu>(n
 
 Method& ReferenceWorld::method(std::u16string_view name) { return registered<Method>(name); }
 
+Command& ReferenceWorld::command(std::u16string_view name) { return registered<Command>(name); }
+
 Variable& ReferenceWorld::builtVariable(std::u16string_view name, shell::VarBuilder builder) {
     auto& v = variable(name);
     ComPtr<IDDVariable> obj(&v);
@@ -79,13 +81,14 @@ Array& ReferenceWorld::array(std::u16string_view name,
     return array(name, owned);
 }
 
-Array& ReferenceWorld::array(std::u16string_view name, std::span<const std::pair<SHORT, std::u16string>> elements) {
+Array& ReferenceWorld::array(std::u16string_view name, std::span<const std::pair<SHORT, std::u16string>> elements,
+                             LONG kind) {
     auto& a = registered<Array>(name);
     auto list = make_com<ArrayElementList>(host_);
     for (const auto& [index, target] : elements) {
         auto element = make_com<ArrayElement>(host_);
         element->index = index;
-        element->reference = ref(target, KindCollection);
+        element->reference = ref(target, kind);
         list->entries.emplace_back(element.get());
     }
     a.elements = ComPtr<IDDArrayElementList>(list.get());
@@ -99,10 +102,14 @@ void ReferenceWorld::dynamicVariables() {
 
 ComPtr<Command> ReferenceWorld::command() { return make_com<Command>(host_); }
 
-std::string deviceDdMessage(const char* file, int line, int column, const char* text) {
+std::string DdSource::at(int line, int column, std::string_view text) const {
     char position[16];
     std::snprintf(position, sizeof position, "%4d,%3d", line, column);
-    return std::string("C:/dd/orvik/") + file + ":" + position + ": " + text;
+    return path + ":" + position + ": " + std::string(text);
+}
+
+std::string deviceDdMessage(const char* file, int line, int column, const char* text) {
+    return DdSource{std::string("C:/dd/orvik/") + file}.at(line, column, text);
 }
 
 std::string refName(IDDItemRef* ref) {

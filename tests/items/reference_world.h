@@ -22,6 +22,7 @@ public:
     refhost::Variable& variable(std::u16string_view name);
     refhost::Menu& menu(std::u16string_view name);
     refhost::Method& method(std::u16string_view name);
+    refhost::Command& command(std::u16string_view name);
     // A variable holding what the builder builds now.
     refhost::Variable& builtVariable(std::u16string_view name, shell::VarBuilder builder);
 
@@ -36,7 +37,9 @@ public:
     // An array whose elements refer to the collections named, by index.
     refhost::Array& array(std::u16string_view name,
                           std::initializer_list<std::pair<SHORT, std::u16string_view>> elements);
-    refhost::Array& array(std::u16string_view name, std::span<const std::pair<SHORT, std::u16string>> elements);
+    // Or to the items of another kind.
+    refhost::Array& array(std::u16string_view name, std::span<const std::pair<SHORT, std::u16string>> elements,
+                          LONG kind = KindCollection);
 
     // `dynamic_variables` with elements 1 to 4 referring to the collections "pv", "sv", "tv"
     // and "qv", each with every member the universal commands read.
@@ -71,6 +74,17 @@ HRESULT build(refhost::Host& host, shell::Builder<Item> builder, std::type_ident
         if (out.get() != &object || obj.get() != &object) throw ComError{E_UNEXPECTED};
     });
 }
+
+// The error log's messages about references at positions in one DD source, in UTF-8.
+struct DdSource {
+    std::string path;
+    // "<path>:<line>,<column>: <text>", line and column padded to four and three places.
+    std::string at(int line, int column, std::string_view text) const;
+    std::string nothing(int line, int column) const { return at(line, column, "reference evaluates to Nothing"); }
+    std::string notAVariable(int line, int column) const {
+        return at(line, column, "reference must evaluate to variable");
+    }
+};
 
 // An error log message at a position in one of the device's own DD files, in UTF-8.
 std::string deviceDdMessage(const char* file, int line, int column, const char* text);

@@ -646,6 +646,24 @@ TEST_F(DdhostRun, DensityCalibrationRunsToItsCompletion) {
     EXPECT_TRUE(sent[4].starts_with("sent 198"));
 }
 
+// Left to itself the device accepts the package's own commands; a refusal shows that command's text.
+TEST_F(DdhostRun, DensityCalibrationSendsThePackagesCommands) {
+    const Result r = run_with("ok\n0.85\nok\nok\nok\n", "dencal_a --busy 1");
+    EXPECT_EQ(r.code, 0) << r.err;
+    std::vector<std::string> sent;
+    for (const std::string& line : lines(r.out))
+        if (line.starts_with("sent ") && !line.starts_with("sent 48 ")) sent.push_back(line);
+    EXPECT_EQ(sent, (std::vector<std::string>{
+                        "sent 185 density_calibration density_for_cal=0.85 point_code=1: 0 No specific error",
+                        "sent 198 read_density_parameters: 0 No specific error"}));
+    const Result refused = run_with("ok\n0.85\nok\n", "dencal_a --respond 185=9");
+    const auto out = lines(refused.out);
+    EXPECT_NE(std::find(out.begin(), out.end(),
+                        "sent 185 density_calibration density_for_cal=0.85 point_code=1: 9 Density for calibration out "
+                        "of range"),
+              out.end());
+}
+
 // One run: its answers (a file, or standard input), its last lines, exit status and standard
 // error. ANSWERS in `err` stands for the answers file's path.
 struct RunCase {
