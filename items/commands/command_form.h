@@ -3,6 +3,10 @@
 // positions of references in the commands' DD source.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <iterator>
 #include <span>
 #include <string_view>
 
@@ -15,6 +19,7 @@ namespace device_commands {
 
 inline constexpr DataItem kResponseCode = var(u"response_code");
 inline constexpr DataItem kDeviceStatus = var(u"device_status");
+inline constexpr DataItem kStatusBytes[] = {kResponseCode, kDeviceStatus};
 
 // An index variable: INFO and INDEX.
 constexpr DataItem indexVariable(std::u16string_view name) { return infoIndex(var(name)); }
@@ -44,5 +49,22 @@ inline constexpr ResponseCode kFormattedTextWriteCodes[] = {kNoSpecificError,   
 // A reference in the commands' DD source, at its line and column.
 template <int Line, int Column>
 inline constexpr ReferenceSite kAt = kSite<kDeviceDdFile<u"orvikcmd_r7.dd">, Line, Column>;
+
+// Lists that several commands share.
+// The action commands: one code in the request, echoed in the reply.
+inline constexpr ResponseCode kControlCodes[] = {kNoSpecificError, kInvalidSelection, kTooFewDataBytes,
+                                                 kFieldDeviceError, kAccessRestricted};
+// The reads that list the discrete input index entry.
+inline constexpr ResponseCode kDiIndexReadCodes[] = {kNoSpecificError, kFieldDeviceError, kDiIndexOutOfRange,
+                                                     kAccessRestricted};
+
+// The items of the lists given, one after the other.
+template <std::size_t... N>
+constexpr std::array<DataItem, (N + ...)> join(const DataItem (&... parts)[N]) {
+    std::array<DataItem, (N + ...)> out;
+    auto next = out.begin();
+    ((next = std::copy(std::begin(parts), std::end(parts), next)), ...);
+    return out;
+}
 
 }  // namespace device_commands

@@ -1,4 +1,4 @@
-// The device's own commands 128 to 176 and 178 to 223, each a definition for the command recipe.
+// The device's own commands, each a definition for the command recipe.
 #pragma once
 
 #include "items/bindings.h"
@@ -53,5 +53,20 @@ extern const Command read_density_parameters, write_density_parameters, write_pr
 extern const Command read_enhanced_diags, read_additional_diags, read_api_configuration, write_api_configuration,
     read_external_temperature_configuration, write_external_temperature_configuration, read_rs485_setup_params,
     write_rs485_setup_params;
+// Batcher, feature key, process monitors, current ED curve, process comparators and display
+// precision
+extern const Command zdv_batcher_control, read_batch_data, read_batch_preset_number, write_batch_preset_number,
+    read_batch_preset_data, write_batch_preset_data, read_batch_setup_data, write_batch_setup_data;
+extern const Command read_feature_key, read_process_monitor_setup, write_process_monitor_setup, read_current_ed_curve,
+    write_current_ed_curve;
+extern const Command write_process_comparator_variable_assignment, read_process_comparator_variable_assignment,
+    write_process_comparator_parameters, read_process_comparator_parameters;
+extern const Command read_display_precision, write_display_precision;
+// Modbus data value, alarm acknowledge, diagnostic action, gas standard volume, simulation,
+// meter verification and real-time clock
+extern const Command read_MODBUS_DATA_VALUE, write_MODBUS_DATA_VALUE, acknowledge_alarm, perf_varDiagnostic_Action_Code;
+extern const Command read_GAS_STANDARD_VOLUME_PARAMETERS, write_GAS_STANDARD_VOLUME_PARAMETERS,
+    write_SIMULATION_MODE_PARAMETERS, read_SIMULATION_MODE_PARAMETERS, read_real_time_clock, write_real_time_clock;
+extern const Command write_meter_verification_data, read_meter_verification_data, read_meter_verification_indexed_data;
 
 }  // namespace device_commands

@@ -19,7 +19,6 @@ constexpr DataItem kPolarity[] = {kResponseCode, kDeviceStatus, kDiIndex, input(
 
 constexpr Transaction kReadPolarity[] = {indexedReadOf(kPolarity<513, 29>)};
 constexpr Transaction kWritePolarity[] = {{writeOf(kPolarity<534, 29>).request, kPolarity<540, 29>}};
-constexpr ResponseCode kReadInputCodes[] = {kNoSpecificError, kFieldDeviceError, kDiIndexOutOfRange, kAccessRestricted};
 constexpr ResponseCode kWritePolarityCodes[] = {
     kNoSpecificError,   kInvalidSelection,       kFieldDeviceError,     kInWriteProtectMode,
     kDiIndexOutOfRange, kDiAssignmentOutOfRange, kDiPolarityOutOfRange, kAccessRestricted,
@@ -43,7 +42,7 @@ constexpr ResponseCode kWriteActionCodes[] = {
 
 }  // namespace
 
-constexpr Command read_discrete_input_assignment{147, OperationRead, kReadPolarity, kReadInputCodes};
+constexpr Command read_discrete_input_assignment{147, OperationRead, kReadPolarity, kDiIndexReadCodes};
 constexpr Command write_discrete_input_assignment{148, OperationWrite, kWritePolarity, kWritePolarityCodes};
 constexpr Command read_discrete_input_state{149, OperationRead, kReadState, kReadStateCodes};
 constexpr Command read_discrete_input_action_assignment{150, OperationRead, kReadAction, kReadActionCodes};

@@ -31,14 +31,12 @@ constexpr ResponseCode kWriteFlowSwitchCodes[] = {
 
 constexpr DataItem kTotalizerReply[] = {kResponseCode, kDeviceStatus, var(u"totctl")};
 constexpr Transaction kTotalizerControl[] = {writeOf(kTotalizerReply)};
-constexpr ResponseCode kTotalizerControlCodes[] = {kNoSpecificError, kInvalidSelection, kTooFewDataBytes,
-                                                   kFieldDeviceError, kAccessRestricted};
 
 }  // namespace
 
 constexpr Command read_misc_vedu_parameters{137, OperationRead, kReadVeduParameters, kReadCodes};
 constexpr Command read_flow_switch_setpoint{138, OperationRead, kReadFlowSwitch, kReadCodes};
 constexpr Command write_flow_switch_setpoint{139, OperationWrite, kWriteFlowSwitch, kWriteFlowSwitchCodes};
-constexpr Command zdv_totalizer_control{146, OperationCommand, kTotalizerControl, kTotalizerControlCodes};
+constexpr Command zdv_totalizer_control{146, OperationCommand, kTotalizerControl, kControlCodes};
 
 }  // namespace device_commands

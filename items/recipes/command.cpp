@@ -79,7 +79,7 @@ ComPtr<IDDVeduCommand> buildCommand(ComPtr<IKernel> kernel, ComPtr<IComponentMod
     IDDVeduCommand* target = not_null(*obj);
     check(target->put_Number(command.number));
     check(target->put_Operation(command.operation));
-    LONG number = 0;
+    LONG number = command.firstTransaction;
     for (const Transaction& transaction : command.transactions)
         addTransaction(kernel.get(), componentModel.get(), target, number++, transaction);
     check(target->putref_ResponseCodes(create<IDDResponseCodeList>(CLSID_DDResponseCodeList).get()));

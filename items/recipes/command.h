@@ -50,8 +50,9 @@ struct ResponseCode {
 struct Command {
     LONG number;
     CommandOperation operation;
-    std::span<const Transaction> transactions;    // numbered 0, 1, ... in this order
+    std::span<const Transaction> transactions;    // numbered from firstTransaction on, in this order
     std::span<const ResponseCode> responseCodes;  // in the DD's order
+    LONG firstTransaction = 0;
 };
 
 // Sets the number and the operation; appends each transaction, once its lists are complete,

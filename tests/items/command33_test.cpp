@@ -10,8 +10,7 @@
 
 #include "items/standard/device_variable_codes.h"
 #include "reference_world.h"
-#include "refhost/sweep.h"
-#include "shell/data_model.h"
+#include "tests/support/package_test.h"
 #include "variable_build.h"
 
 using namespace refhost;
@@ -45,19 +44,11 @@ void transmitterVariables(ReferenceWorld& w, std::initializer_list<SHORT> withou
     w.array(u"transmitter_variables", elements);
 }
 
-std::string main(int line, int column, const char* text) {
-    char position[16];
-    std::snprintf(position, sizeof position, "%4d,%3d", line, column);
-    return std::string(R"(C:\\dd\\orvik\\orvik_r7.ddl:)") + position + ": " + text;
-}
-std::string nothing(int line, int column) { return main(line, column, "reference evaluates to Nothing"); }
-std::string notVariable(int line, int column) { return main(line, column, "reference must evaluate to variable"); }
+const DdSource kMainDd{R"(C:\\dd\\orvik\\orvik_r7.ddl)"};
 
-class ReadTransmitterVariables : public ::testing::Test {
+class ReadTransmitterVariables : public HostTest {
 protected:
     void SetUp() override {
-        baseline_ = live_objects();
-        host = std::make_unique<Host>();
         ASSERT_EQ(host->register_classes(), S_OK);
         world = std::make_unique<ReferenceWorld>(*host);
         command = world->command();
@@ -65,8 +56,7 @@ protected:
     void TearDown() override {
         command = nullptr;
         world.reset();
-        host.reset();
-        EXPECT_EQ(live_objects(), baseline_) << "host objects left alive";
+        HostTest::TearDown();
     }
     HRESULT build() { return ::build<IDDVeduCommand>(*host, kBuilder, *command); }
     std::vector<ComPtr<IDDTransaction>>& transactions() const {
@@ -94,12 +84,8 @@ protected:
     }
     std::vector<std::string> log() const { return loggedMessages(*host); }
 
-    std::unique_ptr<Host> host;
     std::unique_ptr<ReferenceWorld> world;
     ComPtr<Command> command;
-
-private:
-    std::size_t baseline_ = 0;
 };
 
 TEST_F(ReadTransmitterVariables, TwelveTransactionsOfFourCodesWithTheirUnitsAndValues) {
@@ -166,7 +152,7 @@ const ResolutionCase kResolutions[] = {
      0,
      {"=0", "c0.DIGITAL_UNITS", "c0.DIGITAL_VALUE", "=1", "c1.DIGITAL_UNITS", "c1.DIGITAL_VALUE", "=2",
       "c2.DIGITAL_UNITS", "c2.DIGITAL_VALUE", "=3", "(none)", "(none)"},
-     {nothing(543, 45), nothing(543, 45), nothing(542, 45), nothing(542, 45)}},
+     {kMainDd.nothing(543, 45), kMainDd.nothing(543, 45), kMainDd.nothing(542, 45), kMainDd.nothing(542, 45)}},
     {"TransactionsBuildTheirSlotsFromTheLast",
      [](ReferenceWorld& w) {
          transmitterVariables(w, {15, 18});
@@ -174,8 +160,8 @@ const ResolutionCase kResolutions[] = {
      2,
      {"=15", "(none)", "(none)", "=16", "c16.DIGITAL_UNITS", "c16.DIGITAL_VALUE", "=17", "c17.DIGITAL_UNITS",
       "c17.DIGITAL_VALUE", "=18", "(none)", "(none)"},
-     {nothing(599, 46), nothing(599, 46), nothing(598, 46), nothing(598, 46), nothing(590, 46), nothing(590, 46),
-      nothing(589, 46), nothing(589, 46)}},
+     {kMainDd.nothing(599, 46), kMainDd.nothing(599, 46), kMainDd.nothing(598, 46), kMainDd.nothing(598, 46),
+      kMainDd.nothing(590, 46), kMainDd.nothing(590, 46), kMainDd.nothing(589, 46), kMainDd.nothing(589, 46)}},
     {"MemberMissingReportsOnce",
      [](ReferenceWorld& w) {
          w.variable(u"none_units");
@@ -185,7 +171,7 @@ const ResolutionCase kResolutions[] = {
      11,
      {"=91", "c91.DIGITAL_UNITS", "c91.DIGITAL_VALUE", "=92", "c92.DIGITAL_UNITS", "c92.DIGITAL_VALUE", "=93",
       "c93.DIGITAL_UNITS", "c93.DIGITAL_VALUE", "=251", "none_units", "(none)"},
-     {nothing(847, 47)}},
+     {kMainDd.nothing(847, 47)}},
     {"MemberOfTheWrongKindReportsTheKindOnce",
      [](ReferenceWorld& w) {
          w.variable(u"c94_value");
@@ -195,7 +181,7 @@ const ResolutionCase kResolutions[] = {
      10,
      {"=91", "c91.DIGITAL_UNITS", "c91.DIGITAL_VALUE", "=92", "c92.DIGITAL_UNITS", "c92.DIGITAL_VALUE", "=93",
       "c93.DIGITAL_UNITS", "c93.DIGITAL_VALUE", "=94", "(none)", "c94_value"},
-     {notVariable(819, 46)}},
+     {kMainDd.notAVariable(819, 46)}},
 };
 
 class Command33Resolution : public ReadTransmitterVariables, public ::testing::WithParamInterface<ResolutionCase> {};
@@ -299,62 +285,39 @@ TEST_F(ReadTransmitterVariables, AnArrayTheKernelDoesNotKnowEndsTheBuildWithEPoi
 // Against the package's own arrays: each code's units and value are the members of the
 // collection that `transmitter_variables` holds under the code, and a member that collection
 // lacks is reported once.
-TEST(Command33InThePackage, ResolvesThroughThePackagesTransmitterVariables) {
-    const std::size_t baseline = live_objects();
-    {
-        Host host;
-        ASSERT_EQ(host.register_classes(), S_OK);
-        host.load(make_com<shell::DDDataModel>().get());
-        ASSERT_EQ(host.init_all(), S_OK);
-        ASSERT_EQ(host.compute(KindArray, u"transmitter_variables"), S_OK);
-        std::map<SHORT, std::u16string> collections;
-        for (const auto& e : impl<ArrayElementList>(host.find<Array>(u"transmitter_variables")->elements)->entries)
-            collections[impl<ArrayElement>(e)->index] = from_utf8(refName(impl<ArrayElement>(e)->reference.get()));
-        std::size_t missing = 0;
-        const auto member = [&](SHORT code, std::u16string_view name) {
-            EXPECT_EQ(host.compute(KindCollection, collections.at(code)), S_OK);
-            if (auto* list = impl<MemberList>(host.find<Collection>(collections.at(code))->members))
-                for (const auto& m : list->entries)
-                    if (impl<Member>(m)->name.view() == name) return refName(impl<Member>(m)->reference.get());
-            ++missing;
-            return std::string("(none)");
-        };
-        ASSERT_EQ(host.compute(KindCommand, u"read_transmitter_variables"), S_OK);
-        auto* cmd = host.find<Command>(u"read_transmitter_variables");
-        const auto& transactions = impl<TransactionList>(cmd->transactions)->entries;
-        ASSERT_EQ(transactions.size(), 12u);
-        for (int k = 0; k < 12; ++k) {
-            std::vector<std::string> expected = {"response_code", "device_status"}, reply;
-            for (SHORT code : kCodes[k])
-                expected.insert(expected.end(), {"=" + std::to_string(code), member(code, u"DIGITAL_UNITS"),
-                                                 member(code, u"DIGITAL_VALUE")});
-            for (const auto& i : impl<DataItemList>(impl<refhost::Transaction>(transactions[k])->reply)->entries) {
-                auto* item = impl<refhost::DataItem>(i);
-                reply.push_back(item->type == DataItemConstant ? "=" + std::to_string(item->value.iVal)
-                                                               : refName(item->reference.get()));
-            }
-            EXPECT_EQ(reply, expected) << "transaction " << k;
-        }
-        EXPECT_EQ(host.error_log().messages.size(), missing);
-    }
-    EXPECT_EQ(live_objects(), baseline);
-}
+class Command33InThePackage : public PackageTest {};
 
-TEST(Command33, EveryFailingHostCallEndsTheBuildWithItsCode) {
-    const auto problems = sweep(
-        [](Host& h) {
-            ReferenceWorld w(h);
-            transmitterVariables(w, {3});
-        },
-        [](Host& h) {
-            auto cmd = make_com<Command>(h);
-            ComPtr<IDDVeduCommand> obj(cmd.get());
-            return shell::boundary([&] {
-                kBuilder(ComPtr<IKernel>(h.kernel()), ComPtr<IComponentModel>(h.component_model()), obj.ref());
-            });
-        },
-        hresult(0x8004ABCDu));
-    EXPECT_TRUE(problems.empty()) << problems.front();
+TEST_F(Command33InThePackage, ResolvesThroughThePackagesTransmitterVariables) {
+    ASSERT_EQ(host->compute(KindArray, u"transmitter_variables"), S_OK);
+    std::map<SHORT, std::u16string> collections;
+    for (const auto& e : impl<ArrayElementList>(host->find<Array>(u"transmitter_variables")->elements)->entries)
+        collections[impl<ArrayElement>(e)->index] = from_utf8(refName(impl<ArrayElement>(e)->reference.get()));
+    std::size_t missing = 0;
+    const auto member = [&](SHORT code, std::u16string_view name) {
+        EXPECT_EQ(host->compute(KindCollection, collections.at(code)), S_OK);
+        if (auto* list = impl<MemberList>(host->find<Collection>(collections.at(code))->members))
+            for (const auto& m : list->entries)
+                if (impl<Member>(m)->name.view() == name) return refName(impl<Member>(m)->reference.get());
+        ++missing;
+        return std::string("(none)");
+    };
+    ASSERT_EQ(host->compute(KindCommand, u"read_transmitter_variables"), S_OK);
+    auto* cmd = host->find<Command>(u"read_transmitter_variables");
+    const auto& transactions = impl<TransactionList>(cmd->transactions)->entries;
+    ASSERT_EQ(transactions.size(), 12u);
+    for (int k = 0; k < 12; ++k) {
+        std::vector<std::string> expected = {"response_code", "device_status"}, reply;
+        for (SHORT code : kCodes[k])
+            expected.insert(expected.end(), {"=" + std::to_string(code), member(code, u"DIGITAL_UNITS"),
+                                             member(code, u"DIGITAL_VALUE")});
+        for (const auto& i : impl<DataItemList>(impl<refhost::Transaction>(transactions[k])->reply)->entries) {
+            auto* item = impl<refhost::DataItem>(i);
+            reply.push_back(item->type == DataItemConstant ? "=" + std::to_string(item->value.iVal)
+                                                           : refName(item->reference.get()));
+        }
+        EXPECT_EQ(reply, expected) << "transaction " << k;
+    }
+    EXPECT_EQ(host->error_log().messages.size(), missing);
 }
 
 }  // namespace

@@ -34,22 +34,28 @@ Item element(std::string array, std::string element, Item member, int line, int 
 
 void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.name; }
 
-Descriptions withStandard(Descriptions own) {
-    own.insert({
-        {"No specific error",
-         u"No specific error|fr|Pas d'erreur spécifique|de|Kein spez.Fehler|kt|tokuteino era-ha arimasenn"},
-        {"Invalid selection", u"Invalid selection|fr|Mauvaise sélection|de|Ungültige Wahl|kt|mukouna senntakudesu"},
-        {"Too few data bytes received",
-         u"Too few data bytes received|fr|Trop peu d'octets reçus|de|Zu wenig Datenbytes empfang|kt|tadasiku "
-         u"tuusinnsaremasenndesita"},
-        {"Field device specific error",
-         u"Field device specific error|fr|Erreur spécifique instrument|de|Feldgeräte-spez.Fehler|kt|fwi-rudodebaisu "
-         u"era-"},
-        {"In write protect mode",
-         u"In write protect mode|fr|En mode protection d'écriture|de|Schreibschutz aktiv|kt|kakikomikinnsi mo-do"},
-        {"Access restricted", u"Access restricted|fr|Accès limité|de|Zugriff eingeschr|kt|siyouseigennsareteimasu"},
-    });
-    return own;
+const Descriptions kSharedDescriptions = {
+    {"No specific error",
+     u"No specific error|fr|Pas d'erreur spécifique|de|Kein spez.Fehler|kt|tokuteino era-ha arimasenn"},
+    {"Invalid selection", u"Invalid selection|fr|Mauvaise sélection|de|Ungültige Wahl|kt|mukouna senntakudesu"},
+    {"Value was too high", u"Value was too high|fr|Val trop haute|de|Wert war zu hoch|kt|suutiga takasugimasu"},
+    {"Value was too low", u"Value was too low|fr|Val trop basse|de|Wert w.z.niedrig|kt|suutiga hikusugimasu"},
+    {"Too few data bytes received",
+     u"Too few data bytes received|fr|Trop peu d'octets reçus|de|Zu wenig Datenbytes empfang|kt|tadasiku "
+     u"tuusinnsaremasenndesita"},
+    {"Field device specific error",
+     u"Field device specific error|fr|Erreur spécifique instrument|de|Feldgeräte-spez.Fehler|kt|fwi-rudodebaisu era-"},
+    {"In write protect mode",
+     u"In write protect mode|fr|En mode protection d'écriture|de|Schreibschutz aktiv|kt|kakikomikinnsi mo-do"},
+    {"Update fail", u"Update fail|fr|La mise à jour a échoué|de|Fehlerbehebung|kt|altupude-toni siltupaisimasita"},
+    {"Access restricted", u"Access restricted|fr|Accès limité|de|Zugriff eingeschr|kt|siyouseigennsareteimasu"},
+};
+
+std::u16string description(const Descriptions& own, const std::string& key) {
+    for (const Descriptions* d : {&own, &kSharedDescriptions})
+        if (auto found = d->find(key); found != d->end()) return found->second;
+    ADD_FAILURE() << "no description " << key;
+    return {};
 }
 
 std::vector<Item> itemsOf(const ComPtr<IDDDataItemList>& list) {
@@ -72,14 +78,24 @@ std::vector<Item> itemsOf(const ComPtr<IDDDataItemList>& list) {
     return items;
 }
 
-std::vector<std::string> namesOf(const ComPtr<IDDDataItemList>& list) {
+std::vector<std::string> namesOf(const ComPtr<IDDDataItemList>& list, const Keep& keep) {
     std::vector<std::string> out;
     for (const Item& i : itemsOf(list)) {
         EXPECT_FALSE(i.constant) << i.name;
         EXPECT_EQ(i.mask, 0) << i.name;
-        out.push_back(i.name);
+        if (!keep || keep(i)) out.push_back(i.name);
     }
     return out;
+}
+
+void expectResolved(const Host& host, const refhost::Command& command, const std::vector<std::string>& request,
+                    const std::vector<std::string>& reply, const std::vector<std::string>& messages, const Keep& keep) {
+    const auto transactions = transactionsOf(command);
+    ASSERT_FALSE(transactions.empty());
+    EXPECT_EQ(namesOf(transactions[0]->request, keep), request);
+    EXPECT_EQ(namesOf(transactions[0]->reply, keep), reply);
+    EXPECT_EQ(loggedMessages(host), messages);
+    EXPECT_FALSE(impl<ResponseCodeList>(command.response_codes)->entries.empty());
 }
 
 std::vector<refhost::Transaction*> transactionsOf(const refhost::Command& command) {
@@ -109,12 +125,13 @@ std::vector<Item> expectedItems(const std::vector<Item>& items, const Resolve& r
     return out;
 }
 
-void expectTransactions(std::span<refhost::Transaction* const> transactions, std::span<const TransactionCase> cases,
+void expectTransactions(std::span<refhost::Transaction* const> transactions, const CommandCase& c,
                         const Resolve& resolve) {
+    const auto& cases = c.transactions;
     ASSERT_EQ(transactions.size(), cases.size());
     for (std::size_t i = 0; i < transactions.size(); ++i) {
         auto* t = transactions[i];
-        EXPECT_EQ(t->number, LONG(i));
+        EXPECT_EQ(t->number, c.firstTransaction + LONG(i));
         ASSERT_TRUE(t->request) << "the request list is installed, also when empty";
         EXPECT_EQ(itemsOf(t->request), expectedItems(cases[i].request, resolve)) << "transaction " << i;
         EXPECT_EQ(itemsOf(t->reply), expectedItems(cases[i].reply, resolve)) << "transaction " << i;
@@ -127,7 +144,7 @@ void expectBuilt(const Host& host, const refhost::Command& command, const Comman
                  const Descriptions& descriptions, const Resolve& resolve) {
     EXPECT_EQ(command.number, c.number);
     EXPECT_EQ(command.operation, c.operation);
-    expectTransactions(transactionsOf(command), c.transactions, resolve);
+    expectTransactions(transactionsOf(command), c, resolve);
     const auto& codes = impl<ResponseCodeList>(command.response_codes)->entries;
     ASSERT_EQ(codes.size(), c.codes.size());
     for (std::size_t i = 0; i < codes.size(); ++i) {
@@ -135,9 +152,8 @@ void expectBuilt(const Host& host, const refhost::Command& command, const Comman
         const CodeCase& expected = c.codes[i];
         EXPECT_EQ(code->code, expected.code) << i;
         EXPECT_EQ(code->type, expected.type) << expected.code;
-        const auto description = descriptions.find(expected.english);
-        ASSERT_NE(description, descriptions.end()) << expected.english;
-        EXPECT_EQ(to_utf8(code->description.view()), to_utf8(description->second)) << expected.code;
+        EXPECT_EQ(to_utf8(code->description.view()), to_utf8(description(descriptions, expected.english)))
+            << expected.code;
         EXPECT_FALSE(code->help.is_null());
         EXPECT_EQ(code->help.view(), u"");
     }
@@ -151,15 +167,13 @@ void expectBuiltTwice(Host& host, refhost::Command& command, const CommandCase& 
     const auto transactions = transactionsOf(command);
     ASSERT_EQ(transactions.size(), 2 * c.transactions.size());
     const auto half = transactions.begin() + std::ptrdiff_t(c.transactions.size());
-    expectTransactions({transactions.begin(), half}, c.transactions, resolve);
-    expectTransactions({half, transactions.end()}, c.transactions, resolve);
+    expectTransactions({transactions.begin(), half}, c, resolve);
+    expectTransactions({half, transactions.end()}, c, resolve);
     EXPECT_NE(command.response_codes, firstCodes);
     EXPECT_EQ(impl<ResponseCodeList>(command.response_codes)->entries.size(), c.codes.size());
 }
 
 void expectBoundToTheirNames(Host& host, std::span<const CommandCase> cases) {
-    host.load(make_com<shell::DDDataModel>().get());
-    ASSERT_EQ(host.init_all(), S_OK);
     for (const CommandCase& c : cases) {
         auto* cmd = host.find<refhost::Command>(from_utf8(c.name));
         ASSERT_NE(cmd, nullptr) << c.name;
@@ -225,7 +239,7 @@ std::vector<std::string> expectedTrace(const CommandCase& c, const Descriptions&
     };
     for (std::size_t t = 0; t < c.transactions.size(); ++t) {
         e.push_back("Create(DDTransaction)#");
-        e.push_back("IDDTransaction.Number(" + std::to_string(t) + ")");
+        e.push_back("IDDTransaction.Number(" + std::to_string(c.firstTransaction + LONG(t)) + ")");
         items("Request", c.transactions[t].request);
         items("Reply", c.transactions[t].reply);
         e.push_back("IDDVeduCommand.Transactions()");
@@ -237,7 +251,7 @@ std::vector<std::string> expectedTrace(const CommandCase& c, const Descriptions&
         e.push_back("Create(DDResponseCode)#");
         e.push_back("IDDResponseCode.Code(" + std::to_string(code.code) + ")");
         e.push_back("IDDResponseCode.Type(" + std::to_string(code.type) + ")");
-        e.push_back("IDDResponseCode.Description(" + ::quoted(descriptions.at(code.english)) + ")");
+        e.push_back("IDDResponseCode.Description(" + ::quoted(description(descriptions, code.english)) + ")");
         e.push_back("IDDResponseCode.Help(\"\")");
         e.push_back("IDDVeduCommand.ResponseCodes()");
         e.push_back("IDDResponseCodeList.Add(DDResponseCode#)");

@@ -1,7 +1,8 @@
 // Command tests as tables: each row one command with its number, operation, transactions and
 // response codes, checked against what its builder made on the reference host.
 //
-// A table of commands needs its rows, the descriptions of its codes and one parameterised test:
+// A table of commands needs its rows, the descriptions of its own codes (kSharedDescriptions
+// holds those every subsystem uses) and one parameterised test:
 //
 //     class MyCommand : public CommandTest, public ::testing::WithParamInterface<CommandCase> {};
 //     TEST_P(MyCommand, BuildsNumberOperationTransactionsAndCodes) {
@@ -9,14 +10,15 @@
 //         expectBuilt(*host, *command, GetParam(), kDescriptions);
 //     }
 //     INSTANTIATE_TEST_SUITE_P(Mine, MyCommand, ::testing::ValuesIn(kCommands), ByName{});
-//     TEST_F(CommandTest, MyCommandsAreBoundToTheirNames) { expectBoundToTheirNames(*host, kCommands); }
+//     TEST_F(PackageTest, MyCommandsAreBoundToTheirNames) { expectBoundToTheirNames(*host, kCommands); }
 //
 // Items: v("name"), v("unit_code", 255) with a mask, inf("name") (INFO), idx("name") (INFO and
 // INDEX), c(250) a constant. An item read through an array element names in the test's world
 // the variable its member refers to: v("mass_flow_hzfreq"), or element(...) with a Resolve that
 // gives the name. What failed references report goes to the error log in build order (the
 // request's items last first, then the reply's): compare messages() with DdSource texts,
-// twice(...) where each is reported twice.
+// twice(...) where each is reported twice; a ResolutionCase table and expectResolved do that
+// for worlds that each row lays out.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -35,6 +37,7 @@
 #include "refhost/objects.h"
 #include "shell/dispatch.h"
 #include "tests/support/host_test.h"
+#include "tests/support/package_test.h"
 
 namespace command_tests {
 
@@ -81,8 +84,9 @@ struct CommandCase {
     shell::CmdBuilder builder;
     LONG number;
     LONG operation;
-    std::vector<TransactionCase> transactions;  // numbered 0, 1, ...
+    std::vector<TransactionCase> transactions;  // numbered firstTransaction, and on
     std::vector<CodeCase> codes;
+    LONG firstTransaction = 0;
 };
 void PrintTo(const CommandCase& c, std::ostream* os);
 
@@ -96,15 +100,20 @@ struct ByName {
 
 // Each description as the host receives it, every language, by the English text of its code.
 using Descriptions = std::map<std::string, std::u16string>;
-// The six standard entries' descriptions with the table's own.
-Descriptions withStandard(Descriptions own);
+// Those that the commands of every subsystem share, "No specific error" and the like.
+extern const Descriptions kSharedDescriptions;
+// The description under the key, in a table's own descriptions or else the shared ones (a test
+// failure and empty if in neither).
+std::u16string description(const Descriptions& own, const std::string& key);
 
 // The items of a list as built; each item's flags are checked to be proper booleans, each
 // constant to be a VT_I2 without a reference.
 std::vector<Item> itemsOf(const ComPtr<IDDDataItemList>& list);
-// The names that the references of a list hold, "(none)" for an empty one; each item is
-// checked to be a reference without a mask.
-std::vector<std::string> namesOf(const ComPtr<IDDDataItemList>& list);
+// Which items a test follows (without it, all).
+using Keep = std::function<bool(const Item&)>;
+// The names that the references of a list hold, "(none)" for an empty one, of the items kept;
+// each item is checked to be a reference without a mask.
+std::vector<std::string> namesOf(const ComPtr<IDDDataItemList>& list, const Keep& keep = {});
 // The transactions of a command, in order.
 std::vector<refhost::Transaction*> transactionsOf(const refhost::Command& command);
 // The only transaction of a command (a test failure if it has another number of them).
@@ -116,7 +125,7 @@ using Resolve = std::function<std::string(const Item&)>;
 // An item as it is expected built: the resolved name, without its site.
 Item expectedItem(const Item& item, const Resolve& resolve = {});
 
-// Number, operation, the transactions numbered 0, 1, ... with their items, the codes in order
+// Number, operation, the transactions numbered on from the first with their items, the codes in order
 // with type, description and an empty help, and nothing in the error log.
 void expectBuilt(const refhost::Host& host, const refhost::Command& command, const CommandCase& c,
                  const Descriptions& descriptions, const Resolve& resolve = {});
@@ -125,8 +134,8 @@ void expectBuilt(const refhost::Host& host, const refhost::Command& command, con
 void expectBuiltTwice(refhost::Host& host, refhost::Command& command, const CommandCase& c,
                       const Resolve& resolve = {});
 
-// In the package loaded into the host, each command computed by its name has the number, the
-// operation, the transactions with as many items and the codes of its row.
+// In the package loaded into the host (a PackageTest's), each command computed by its name has
+// the number, the operation, the transactions with as many items and the codes of its row.
 void expectBoundToTheirNames(refhost::Host& host, std::span<const CommandCase> cases);
 
 // The index value that a site's index variable holds, as the trace shows it ("VT_I2 7").
@@ -139,6 +148,30 @@ std::vector<std::string> expectedTrace(const CommandCase& c, const Descriptions&
                                        const IndexShown& index = {});
 // A trace as expectedTrace writes it.
 std::vector<std::string> withoutNumbersAndInnerGetters(const std::vector<std::string>& trace);
+
+// A command built in a world that the row lays out: the names that the references of its first
+// transaction hold, and what the build reported, in order.
+template <class World>
+struct ResolutionCase {
+    const char* name;
+    shell::CmdBuilder builder;
+    World world;
+    std::vector<std::string> request;
+    std::vector<std::string> reply;
+    std::vector<std::string> messages;
+    friend void PrintTo(const ResolutionCase& c, std::ostream* os) { *os << c.name; }
+};
+
+// The names of the kept items of the command's first transaction, the error log's messages and
+// response codes installed, as the row has them.
+void expectResolved(const refhost::Host& host, const refhost::Command& command, const std::vector<std::string>& request,
+                    const std::vector<std::string>& reply, const std::vector<std::string>& messages,
+                    const Keep& keep = {});
+template <class World>
+void expectResolved(const refhost::Host& host, const refhost::Command& command, const ResolutionCase<World>& c,
+                    const Keep& keep = {}) {
+    expectResolved(host, command, c.request, c.reply, c.messages, keep);
+}
 
 // The row of the table with that name (a test failure if none).
 const CommandCase& named(std::span<const CommandCase> cases, std::string_view name);

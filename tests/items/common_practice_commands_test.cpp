@@ -10,7 +10,6 @@
 #include "command_case.h"
 #include "items/standard/common_practice.h"
 #include "reference_world.h"
-#include "refhost/sweep.h"
 #include "shell/data_model.h"
 #include "tests/support/host_test.h"
 #include "variable_build.h"
@@ -27,24 +26,11 @@ using refhost::Command;
 
 // Each response text by its English piece: the text as the host receives it.
 const Descriptions kDescriptions = {
-    {"No specific error",
-     u"No specific error|fr|Pas d'erreur spécifique|de|Kein spez.Fehler|kt|tokuteino era-ha arimasenn"},
-    {"Invalid selection", u"Invalid selection|fr|Mauvaise sélection|de|Ungültige Wahl|kt|mukouna senntakudesu"},
-    {"Value was too high", u"Value was too high|fr|Val trop haute|de|Wert war zu hoch|kt|suutiga takasugimasu"},
-    {"Value was too low", u"Value was too low|fr|Val trop basse|de|Wert w.z.niedrig|kt|suutiga hikusugimasu"},
-    {"Too few data bytes received",
-     u"Too few data bytes received|fr|Trop peu d'octets reçus|de|Zu wenig Datenbytes empfang|kt|tadasiku "
-     u"tuusinnsaremasenndesita"},
-    {"Field device specific error",
-     u"Field device specific error|fr|Erreur spécifique instrument|de|Feldgeräte-spez.Fehler|kt|fwi-rudodebaisu era-"},
-    {"In write protect mode",
-     u"In write protect mode|fr|En mode protection d'écriture|de|Schreibschutz aktiv|kt|kakikomikinnsi mo-do"},
     {"Set to nearest possible value",
      u"Set to nearest possible value|fr|Prend la plus proche val possible|de|Auf nächstmögl.Wert gesetzt|kt|tikai "
      u"ataini seltutosimasu"},
     {"Update In progress",
      u"Update In progress|fr|Mise à jour en cours|de|Aktualis.in Arbeit|kt|altupude-to ziltukoutyuudesu"},
-    {"Update fail", u"Update fail|fr|La mise à jour a échoué|de|Fehlerbehebung|kt|altupude-toni siltupaisimasita"},
     {"Lower range value too high",
      u"Lower range value too high|fr|Val basse éch trop haute|de|Meßanfang zu hoch|kt|.b.Lower .e.rennzino ataiga "
      u"takasugimasu"},
@@ -84,7 +70,6 @@ const Descriptions kDescriptions = {
     {"Invalid analog output number code",
      u"Invalid analog output number code|fr|Mauvais code numéro sortie analogique|de|Ungült.Code:Nummer "
      u"Analogausgang|kt|mukouna anarogusyuturyoku nannba-ko-dodesu"},
-    {"Access restricted", u"Access restricted|fr|Accès limité|de|Zugriff eingeschr|kt|siyouseigennsareteimasu"},
 };
 
 const CommandCase kCommands[] = {
@@ -673,15 +658,12 @@ INSTANTIATE_TEST_SUITE_P(CommonPractice, CommonPracticeCommand, ::testing::Value
 // ---------------------------------------------------------------------------------------
 // Failed references: each reported with its own position, the item kept in place.
 
-struct ResolutionCase {
-    const char* name;
-    shell::CmdBuilder builder;
-    std::function<void(ReferenceWorld&)> world;
+// The world of a resolution: the items laid out, and the values of the two index variables.
+struct ResolutionWorld {
+    std::function<void(ReferenceWorld&)> lay;
     LONG analogOutput, transmitterVariable;
-    std::vector<std::string> request, reply;  // the names that the references hold
-    std::vector<std::string> messages;
 };
-void PrintTo(const ResolutionCase& c, std::ostream* os) { *os << c.name; }
+using ResolutionCase = command_tests::ResolutionCase<ResolutionWorld>;
 
 void allArrays(ReferenceWorld& w) {
     dynamicVariables(w);
@@ -708,246 +690,192 @@ const std::string none = "(none)";
 const ResolutionCase kResolutions[] = {
     {"PvDampingWithoutElementOne",
      commandBuilder<common_practice::write_pv_damping_value>,
-     noDynamicVariables,
-     1,
-     0,
+     {noDynamicVariables, 1, 0},
      {none},
      {"response_code", "device_status", none},
      twice({kCommonDd.nothing(130, 48), kCommonDd.nothing(135, 78)})},
     {"PvRangeWithoutElementOneGivesTwelve",
      commandBuilder<common_practice::write_pv_range_values>,
-     noDynamicVariables,
-     1,
-     0,
+     {noDynamicVariables, 1, 0},
      {none, none, none},
      {"response_code", "device_status", none, none, none},
      twice({kCommonDd.nothing(162, 132), kCommonDd.nothing(162, 90), kCommonDd.nothing(162, 48),
             kCommonDd.nothing(168, 132), kCommonDd.nothing(168, 90), kCommonDd.nothing(168, 48)})},
     {"PvRangeWithoutRangeUnits",
      commandBuilder<common_practice::write_pv_range_values>,
-     [](ReferenceWorld& w) { pvWith(w, membersBut({u"RANGE_UNITS"})); },
-     1,
-     0,
+     {[](ReferenceWorld& w) { pvWith(w, membersBut({u"RANGE_UNITS"})); }, 1, 0},
      {none, "pv.UPPER_RANGE_VALUE", "pv.LOWER_RANGE_VALUE"},
      {"response_code", "device_status", none, "pv.UPPER_RANGE_VALUE", "pv.LOWER_RANGE_VALUE"},
      {kCommonDd.nothing(162, 48), kCommonDd.nothing(168, 48)}},
     {"PvDampingNotAVariable",
      commandBuilder<common_practice::write_pv_damping_value>,
-     pvMemberNotAVariable(u"DAMPING_VALUE"),
-     1,
-     0,
+     {pvMemberNotAVariable(u"DAMPING_VALUE"), 1, 0},
      {none},
      {"response_code", "device_status", none},
      {kCommonDd.notAVariable(130, 48), kCommonDd.notAVariable(135, 78)}},
     {"SensorSerialNumberFillsTheLineField",
      commandBuilder<common_practice::write_pv_sensor_serial_number>,
-     noDynamicVariables,
-     1,
-     0,
+     {noDynamicVariables, 1, 0},
      {none},
      {"response_code", "device_status", none},
      twice({kCommonDd.nothing(1215, 48), kCommonDd.nothing(1220, 78)})},
     {"PvUnitsWithoutDigitalUnits",
      commandBuilder<common_practice::write_pv_units>,
-     [](ReferenceWorld& w) { pvWith(w, membersBut({u"DIGITAL_UNITS"})); },
-     1,
-     0,
+     {[](ReferenceWorld& w) { pvWith(w, membersBut({u"DIGITAL_UNITS"})); }, 1, 0},
      {none},
      {"response_code", "device_status", none},
      {kCommonDd.nothing(440, 48), kCommonDd.nothing(445, 78)}},
     {"FixedPvCurrentNotAVariable",
      commandBuilder<common_practice::enter_exit_fixed_pv_current_mode>,
-     pvMemberNotAVariable(u"ANALOG_VALUE"),
-     1,
-     0,
+     {pvMemberNotAVariable(u"ANALOG_VALUE"), 1, 0},
      {none},
      {"response_code", "device_status", none},
      {kCommonDd.notAVariable(331, 48), kCommonDd.notAVariable(335, 78)}},
     {"DacZeroWithoutElementOne",
      commandBuilder<common_practice::trim_pv_current_dac_zero>,
-     noDynamicVariables,
-     1,
-     0,
+     {noDynamicVariables, 1, 0},
      {none},
      {"response_code", "device_status", none},
      twice({kCommonDd.nothing(470, 48), kCommonDd.nothing(475, 78)})},
     {"DacGainOfATotal",
      commandBuilder<common_practice::trim_pv_current_dac_gain>,
-     [](ReferenceWorld& w) { pvWith(w, membersBut(kAnalogOutputMembers)); },
-     1,
-     0,
+     {[](ReferenceWorld& w) { pvWith(w, membersBut(kAnalogOutputMembers)); }, 1, 0},
      {none},
      {"response_code", "device_status", none},
      {kCommonDd.nothing(503, 48), kCommonDd.nothing(508, 78)}},
     {"UnitsOfCode0",
      commandBuilder<common_practice::write_transmitter_variable_units>,
-     allArrays,
-     1,
-     0,
+     {allArrays, 1, 0},
      {"transmitter_variable_code", "code0.DIGITAL_UNITS"},
      {"response_code", "device_status", "transmitter_variable_code", "code0.DIGITAL_UNITS"},
      {}},
     {"UnitsOfCode52SelectNoElement",
      commandBuilder<common_practice::write_transmitter_variable_units>,
-     allArrays,
-     1,
-     52,
+     {allArrays, 1, 52},
      {"transmitter_variable_code", none},
      {"response_code", "device_status", "transmitter_variable_code", none},
      twice({kCommonDd.nothing(1425, 74), kCommonDd.nothing(1431, 74)})},
     {"DampingOfCode52SelectsNoElement",
      commandBuilder<common_practice::write_transmitter_variable_damping_value>,
-     allArrays,
-     1,
-     52,
+     {allArrays, 1, 52},
      {"transmitter_variable_code", none},
      {"response_code", "device_status", "transmitter_variable_code", none},
      twice({kCommonDd.nothing(1493, 74), kCommonDd.nothing(1499, 74)})},
     {"InformationOfCode8GivesTwelve",
      commandBuilder<common_practice::read_transmitter_variable_information>,
-     allArrays,
-     1,
-     8,
+     {allArrays, 1, 8},
      {"transmitter_variable_code"},
      {"response_code", "device_status", "transmitter_variable_code", none, none, none, none, none, none},
      twice({kCommonDd.nothing(1468, 74), kCommonDd.nothing(1467, 74), kCommonDd.nothing(1466, 74),
             kCommonDd.nothing(1465, 74), kCommonDd.nothing(1464, 74), kCommonDd.nothing(1463, 74)})},
     {"OutputInformationOfOutput0GivesTwelve",
      commandBuilder<common_practice::read_analog_output_information>,
-     allArrays,
-     0,
-     0,
+     {allArrays, 0, 0},
      {"analog_output_code"},
      {"response_code", "device_status", "analog_output_code", none, none, none, none, none, none},
      twice({kCommonDd.nothing(1904, 63), kCommonDd.nothing(1903, 63), kCommonDd.nothing(1902, 63),
             kCommonDd.nothing(1901, 63), kCommonDd.nothing(1900, 63), kCommonDd.nothing(1899, 63)})},
     {"OutputInformationOfATotalGivesSix",
      commandBuilder<common_practice::read_analog_output_information>,
-     [](ReferenceWorld& w) { pvWith(w, membersBut(kAnalogOutputMembers)); },
-     1,
-     0,
+     {[](ReferenceWorld& w) { pvWith(w, membersBut(kAnalogOutputMembers)); }, 1, 0},
      {"analog_output_code"},
      {"response_code", "device_status", "analog_output_code", none, none, none, none, none, none},
      {kCommonDd.nothing(1904, 63), kCommonDd.nothing(1903, 63), kCommonDd.nothing(1902, 63),
       kCommonDd.nothing(1901, 63), kCommonDd.nothing(1900, 63), kCommonDd.nothing(1899, 63)}},
     {"OutputValuesOfOutput0",
      commandBuilder<common_practice::read_analog_output_and_percent_of_range>,
-     allArrays,
-     0,
-     0,
+     {allArrays, 0, 0},
      {"analog_output_code"},
      {"response_code", "device_status", "analog_output_code", none, none, none},
      twice({kCommonDd.nothing(1744, 63), kCommonDd.nothing(1743, 63), kCommonDd.nothing(1742, 63)})},
     {"OutputValuesOfOutput3SelectTheTertiaryVariable",
      commandBuilder<common_practice::read_analog_output_and_percent_of_range>,
-     allArrays,
-     3,
-     0,
+     {allArrays, 3, 0},
      {"analog_output_code"},
      {"response_code", "device_status", "analog_output_code", "tv.ANALOG_UNITS", "tv.ANALOG_VALUE", "tv.PERCENT_RANGE"},
      {}},
     {"OutputValuesOfATotal",
      commandBuilder<common_practice::read_analog_output_and_percent_of_range>,
-     [](ReferenceWorld& w) { pvWith(w, membersBut(kAnalogOutputMembers)); },
-     1,
-     0,
+     {[](ReferenceWorld& w) { pvWith(w, membersBut(kAnalogOutputMembers)); }, 1, 0},
      {"analog_output_code"},
      {"response_code", "device_status", "analog_output_code", none, none, none},
      {kCommonDd.nothing(1744, 63), kCommonDd.nothing(1743, 63), kCommonDd.nothing(1742, 63)}},
     {"DynamicVariablesWithATotalAsPv",
      commandBuilder<common_practice::read_dynamic_variables_and_pv_analog_output>,
-     [](ReferenceWorld& w) { pvWith(w, membersBut(kAnalogOutputMembers)); },
-     1,
-     0,
+     {[](ReferenceWorld& w) { pvWith(w, membersBut(kAnalogOutputMembers)); }, 1, 0},
      {},
      {"response_code", "device_status", none, none, "pv.DIGITAL_UNITS", "pv.DIGITAL_VALUE", "sv.DIGITAL_UNITS",
       "sv.DIGITAL_VALUE", "tv.DIGITAL_UNITS", "tv.DIGITAL_VALUE", "qv.DIGITAL_UNITS", "qv.DIGITAL_VALUE"},
      {kCommonDd.nothing(1773, 85), kCommonDd.nothing(1773, 48)}},
     {"DynamicVariablesWithoutElementThree",
      commandBuilder<common_practice::read_dynamic_variables_and_pv_analog_output>,
-     [](ReferenceWorld& w) {
-         for (const char16_t* c : {u"pv", u"sv", u"qv"}) w.collectionOfVariables(c, kMembers);
-         w.array(u"dynamic_variables", {{1, u"pv"}, {2, u"sv"}, {4, u"qv"}});
-     },
-     1,
-     0,
+     {[](ReferenceWorld& w) {
+          for (const char16_t* c : {u"pv", u"sv", u"qv"}) w.collectionOfVariables(c, kMembers);
+          w.array(u"dynamic_variables", {{1, u"pv"}, {2, u"sv"}, {4, u"qv"}});
+      },
+      1, 0},
      {},
      {"response_code", "device_status", "pv.ANALOG_UNITS", "pv.ANALOG_VALUE", "pv.DIGITAL_UNITS", "pv.DIGITAL_VALUE",
       "sv.DIGITAL_UNITS", "sv.DIGITAL_VALUE", none, none, "qv.DIGITAL_UNITS", "qv.DIGITAL_VALUE"},
      twice({kCommonDd.nothing(1776, 86), kCommonDd.nothing(1776, 48)})},
     {"EndpointsOfOutput0",
      commandBuilder<common_practice::read_analog_output_endpoint_values>,
-     allArrays,
-     0,
-     0,
+     {allArrays, 0, 0},
      {"analog_output_code"},
      {"response_code", "device_status", "analog_output_code", none, none, none},
      twice({kCommonDd.nothing(2163, 63), kCommonDd.nothing(2162, 63), kCommonDd.nothing(2161, 63)})},
     {"UpperEndpointNotAVariable",
      commandBuilder<common_practice::read_analog_output_endpoint_values>,
-     [](ReferenceWorld& w) {
-         w.variable(u"units");
-         w.variable(u"lower");
-         w.collection(u"nested", {});
-         w.collection(u"pv", {{u"ANALOG_UNITS", u"units"},
-                              {u"UPPER_ENDPOINT_VALUE", u"nested", KindCollection},
-                              {u"LOWER_ENDPOINT_VALUE", u"lower"}});
-         w.array(u"dynamic_variables", {{1, u"pv"}});
-     },
-     1,
-     0,
+     {[](ReferenceWorld& w) {
+          w.variable(u"units");
+          w.variable(u"lower");
+          w.collection(u"nested", {});
+          w.collection(u"pv", {{u"ANALOG_UNITS", u"units"},
+                               {u"UPPER_ENDPOINT_VALUE", u"nested", KindCollection},
+                               {u"LOWER_ENDPOINT_VALUE", u"lower"}});
+          w.array(u"dynamic_variables", {{1, u"pv"}});
+      },
+      1, 0},
      {"analog_output_code"},
      {"response_code", "device_status", "analog_output_code", "units", none, "lower"},
      {kCommonDd.notAVariable(2162, 63)}},
     {"AnalogDampingOfOutput0",
      commandBuilder<common_practice::write_analog_output_analog_damping_value>,
-     allArrays,
-     0,
-     0,
+     {allArrays, 0, 0},
      {"analog_output_code", none},
      {"response_code", "device_status", "analog_output_code", none},
      twice({kCommonDd.nothing(1929, 63), kCommonDd.nothing(1935, 63)})},
     {"OutputRangeOfOutput0GivesTwelve",
      commandBuilder<common_practice::write_analog_output_range_values>,
-     allArrays,
-     0,
-     0,
+     {allArrays, 0, 0},
      {"analog_output_code", none, none, none},
      {"response_code", "device_status", "analog_output_code", none, none, none},
      twice({kCommonDd.nothing(1966, 63), kCommonDd.nothing(1965, 63), kCommonDd.nothing(1964, 63),
             kCommonDd.nothing(1974, 63), kCommonDd.nothing(1973, 63), kCommonDd.nothing(1972, 63)})},
     {"FixedOutputOfOutput0GivesEight",
      commandBuilder<common_practice::enter_exit_fixed_analog_output_mode>,
-     allArrays,
-     0,
-     0,
+     {allArrays, 0, 0},
      {"analog_output_code", none, none},
      {"response_code", "device_status", "analog_output_code", none, none},
      twice({kCommonDd.nothing(2008, 63), kCommonDd.nothing(2007, 63), kCommonDd.nothing(2015, 63),
             kCommonDd.nothing(2014, 63)})},
     {"OutputZeroTrimOfOutput0GivesEight",
      commandBuilder<common_practice::trim_analog_output_zero>,
-     allArrays,
-     0,
-     0,
+     {allArrays, 0, 0},
      {"analog_output_code", none, none},
      {"response_code", "device_status", "analog_output_code", none, none},
      twice({kCommonDd.nothing(2046, 63), kCommonDd.nothing(2045, 63), kCommonDd.nothing(2053, 63),
             kCommonDd.nothing(2052, 63)})},
     {"OutputGainTrimOfOutput5GivesEight",
      commandBuilder<common_practice::trim_analog_output_gain>,
-     allArrays,
-     5,
-     0,
+     {allArrays, 5, 0},
      {"analog_output_code", none, none},
      {"response_code", "device_status", "analog_output_code", none, none},
      twice({kCommonDd.nothing(2085, 63), kCommonDd.nothing(2084, 63), kCommonDd.nothing(2092, 63),
             kCommonDd.nothing(2091, 63)})},
     {"PlainItemsNeverLookAnythingUp",
      commandBuilder<common_practice::read_additional_transmitter_status>,
-     [](ReferenceWorld&) {},
-     1,
-     0,
+     {[](ReferenceWorld&) {}, 1, 0},
      {},
      {"response_code",
       "device_status",
@@ -973,6 +901,7 @@ const ResolutionCase kResolutions[] = {
       "xmtr_specific_status_11",
       "xmtr_specific_status_12"},
      {}},
+
 };
 
 class CommonPracticeResolution : public CommonPracticeCommands, public ::testing::WithParamInterface<ResolutionCase> {};
@@ -982,16 +911,13 @@ TEST_P(CommonPracticeResolution, ReportsWhatItDoesNotFindAndKeepsEveryItemInPlac
     {
         ReferenceWorld w(*host);
         indexVariables(w);
-        c.world(w);
+        c.world.lay(w);
     }
-    host->set_value(u"analog_output_code", Variant::i4(c.analogOutput));
-    host->set_value(u"transmitter_variable_code", Variant::i4(c.transmitterVariable));
+    host->set_value(u"analog_output_code", Variant::i4(c.world.analogOutput));
+    host->set_value(u"transmitter_variable_code", Variant::i4(c.world.transmitterVariable));
     ASSERT_EQ(buildCommand(*host, GetParam().builder, *command), S_OK);
-    auto& t = onlyTransaction(*command);
-    EXPECT_EQ(namesOf(t.request), c.request);
-    EXPECT_EQ(namesOf(t.reply), c.reply);
-    EXPECT_EQ(messages(), c.messages);
-    EXPECT_FALSE(impl<ResponseCodeList>(command->response_codes)->entries.empty());
+    EXPECT_EQ(transactionsOf(*command).size(), 1u);
+    expectResolved(*host, *command, c);
 }
 
 INSTANTIATE_TEST_SUITE_P(CommonPractice, CommonPracticeResolution, ::testing::ValuesIn(kResolutions), ByName{});
@@ -1041,20 +967,9 @@ TEST_F(CommonPracticeCommands, AnIndexVariableTheKernelDoesNotKnowEndsTheBuild) 
     EXPECT_TRUE(host->error_log().messages.empty());
 }
 
-TEST_F(CommonPracticeCommands, EveryFailingHostCallEndsTheBuildWithItsCode) {
-    for (const CommandCase& c : kCommands) {
-        const auto problems = sweep(
-            tableWorld,
-            [&](Host& h) {
-                auto cmd = make_com<Command>(h);
-                return buildCommand(h, c.builder, *cmd);
-            },
-            hresult(0x8004ABCDu));
-        EXPECT_TRUE(problems.empty()) << c.name << ": " << problems.front();
-    }
-}
-
 // In the package, each command answers under its name, also before the arrays it reads exist.
-TEST_F(CommonPracticeCommands, ThePackageComputesEachCommandByName) { expectBoundToTheirNames(*host, kCommands); }
+class CommonPracticeCommandsInThePackage : public PackageTest {};
+
+TEST_F(CommonPracticeCommandsInThePackage, ComputesEachCommandByName) { expectBoundToTheirNames(*host, kCommands); }
 
 }  // namespace

@@ -19,7 +19,7 @@ namespace {
 using command_tests::Item;
 
 // Every description by its English text: the standard ones and the commands' own.
-const Descriptions kDescriptions = withStandard({
+const Descriptions kDescriptions = {
     {"Analog fault level out of range",
      u"Analog fault level out of range|de|Analogfehlerlevel Bereichsüberschreitung|fr|Niveau de défaut analogique hors "
      u"limites"},
@@ -84,7 +84,7 @@ const Descriptions kDescriptions = withStandard({
      u"Static Temperature value out-of-range|fr|Valeur température statique hors limites|de|Konstante Temperatur "
      u"ausserhalb des Bereichs"},
 
-});
+};
 
 // The items reached through an array element chosen by an index variable, at their positions
 // in the commands' DD source.
@@ -772,14 +772,12 @@ TEST_F(DeviceCommands2, AnArrayOrIndexVariableTheKernelDoesNotGiveEndsTheBuildWi
 // ---------------------------------------------------------------------------------------
 // In the package.
 
-class DeviceCommands2InThePackage : public CommandTest {};
+class DeviceCommands2InThePackage : public PackageTest {};
 
 TEST_F(DeviceCommands2InThePackage, EachBuilderIsBoundToItsName) { expectBoundToTheirNames(*host, kCommands); }
 
 // The simulated device sends the request of transaction 0 unless the script names another.
 TEST_F(DeviceCommands2InThePackage, TheDeviceSendsTheTransactionTheScriptNames) {
-    host->load(make_com<shell::DDDataModel>().get());
-    ASSERT_EQ(host->init_all(), S_OK);
     ASSERT_EQ(host->script().learn_commands(*host), S_OK);
     for (const char16_t* name : {u"D1", u"K1", u"D2", u"K2"}) host->set_value(name, Variant::r4(1));
     host->set_value(u"DCoef", Variant::r4(2));

@@ -21,16 +21,6 @@ using command_tests::Item;
 
 // Every description, by its English text.
 const Descriptions kDescriptions = {
-    {"No specific error",
-     u"No specific error|fr|Pas d'erreur spécifique|de|Kein spez.Fehler|kt|tokuteino era-ha arimasenn"},
-    {"Field device specific error",
-     u"Field device specific error|fr|Erreur spécifique instrument|de|Feldgeräte-spez.Fehler|kt|fwi-rudodebaisu era-"},
-    {"Access restricted", u"Access restricted|fr|Accès limité|de|Zugriff eingeschr|kt|siyouseigennsareteimasu"},
-    {"Too few data bytes received",
-     u"Too few data bytes received|fr|Trop peu d'octets reçus|de|Zu wenig Datenbytes empfang|kt|tadasiku "
-     u"tuusinnsaremasenndesita"},
-    {"In write protect mode",
-     u"In write protect mode|fr|En mode protection d'écriture|de|Schreibschutz aktiv|kt|kakikomikinnsi mo-do"},
     {"Invalid flange type",
      u"Invalid flange type|fr|Mauvais type de bride|de|Ungült.Flansch Typ|kt|mukouna hurannzitaipudesu"},
     {"Invalid liner material code",
@@ -49,7 +39,6 @@ const Descriptions kDescriptions = {
     {"Invalid base flow unit",
      u"Invalid base flow unit|fr|Mauvaise unité de base débit|de|Ungült. Masseeinheit|kt|mukouna kihonn ryuuryou "
      u"tannidesu"},
-    {"Invalid selection", u"Invalid selection|fr|Mauvaise sélection|de|Ungültige Wahl|kt|mukouna senntakudesu"},
     {"Invalid Custody Transfer Totalizer Option",
      u"Invalid Custody Transfer Totalizer Option|de|Ungültige Eichamtl Transfer Zähler Option|fr|Option totalisateur "
      u"Métrologie Légale invalide"},
@@ -74,8 +63,6 @@ const Descriptions kDescriptions = {
     {"Invalid base volume flow unit",
      u"Invalid base volume flow unit|fr|Mauvaise unité de base vol|de|Ungültige Volumeneinheit|kt|mukouna kihonn "
      u"taiseki ryuuryou tannidesu"},
-    {"Value was too high", u"Value was too high|fr|Val trop haute|de|Wert war zu hoch|kt|suutiga takasugimasu"},
-    {"Value was too low", u"Value was too low|fr|Val trop basse|de|Wert w.z.niedrig|kt|suutiga hikusugimasu"},
     {"FO Disabled", u"FO Disabled|fr|Sortie impulsions désactivée|de|FO deaktiviert"},
     {"DI index out-of-range", u"DI index out-of-range|fr|Index ETOR hors limites|de|DI Index ausserhalb des Bereichs"},
     {"DI assignment out-of-range",
@@ -613,6 +600,7 @@ const CommandCase kCommands[] = {
       {16, 4, "Access restricted"}}},
 };
 
+// The host's command object, not the recipe's definition.
 using refhost::Command;
 
 class DeviceCommands : public CommandTest {
@@ -646,15 +634,9 @@ INSTANTIATE_TEST_SUITE_P(Device, DeviceCommand, ::testing::ValuesIn(kCommands), 
 
 const DdSource kCommandsDd{"C:/dd/orvik/orvikcmd_r7.dd"};
 
-struct ResolutionCase {
-    const char* name;
-    shell::CmdBuilder builder;
-    std::function<void(DeviceWorld&, Host&)> world;  // after everything()
-    std::vector<std::string> request;                // what the resolved request items name
-    std::vector<std::string> reply;                  // and those of the reply
-    std::vector<std::string> messages;
-};
-void PrintTo(const ResolutionCase& c, std::ostream* os) { *os << c.name; }
+// After everything(): what the resolved request and reply items name (but the status items and
+// the index variable).
+using ResolutionCase = command_tests::ResolutionCase<std::function<void(DeviceWorld&, Host&)>>;
 
 void index(Host& host, const char16_t* variable, SHORT value) { host.set_value(variable, Variant::i2(value)); }
 
@@ -807,16 +789,8 @@ const ResolutionCase kResolutions[] = {
      {kCommandsDd.notAVariable(292, 48), kCommandsDd.nothing(291, 48)}},
 };
 
-// The names the references of the list hold, without the status items and the index variable.
-std::vector<std::string> referenced(const ComPtr<IDDDataItemList>& list) {
-    std::vector<std::string> out;
-    for (const Item& i : itemsOf(list)) {
-        EXPECT_FALSE(i.constant);
-        EXPECT_EQ(i.mask, 0);
-        if (i.name != "response_code" && i.name != "device_status" && !i.index) out.push_back(i.name);
-    }
-    return out;
-}
+// The items that a resolution names: not the status items nor the index variable.
+bool selected(const Item& i) { return i.name != "response_code" && i.name != "device_status" && !i.index; }
 
 class DeviceResolution : public DeviceCommands, public ::testing::WithParamInterface<ResolutionCase> {};
 
@@ -826,11 +800,7 @@ TEST_P(DeviceResolution, NamesTheSelectedVariablesAndReportsWhatItDoesNotFind) {
     c.world(*world, *host);
     auto cmd = world->command();
     ASSERT_EQ(buildCommand(*host, c.builder, *cmd), S_OK);
-    auto* t = transactionsOf(*cmd).at(0);
-    EXPECT_EQ(referenced(t->request), c.request);
-    EXPECT_EQ(referenced(t->reply), c.reply);
-    EXPECT_EQ(messages(), c.messages);
-    EXPECT_FALSE(impl<ResponseCodeList>(cmd->response_codes)->entries.empty());
+    expectResolved(*host, *cmd, c, selected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Device, DeviceResolution, ::testing::ValuesIn(kResolutions), ByName{});
@@ -849,7 +819,7 @@ TEST_F(DeviceCommands, ACommandBuiltAfterItsIndexChangedCarriesTheNewChannelsVar
             auto cmd = world->command();
             ASSERT_EQ(buildCommand(*host, builder, *cmd), S_OK);
             auto* t = transactionsOf(*cmd).at(0);
-            named.push_back(referenced(t->reply).at(0));
+            named.push_back(namesOf(t->reply, selected).at(0));
         }
         EXPECT_EQ(named, expected);
     }
@@ -907,7 +877,7 @@ TEST_F(DeviceCommands, BuildingTwiceAddsBothTransactionsAgainAndReplacesTheCodes
     expectBuiltTwice(*host, *command, named(kCommands, "write_flow_cal_number"));
 }
 
-class DeviceCommandsInThePackage : public CommandTest {};
+class DeviceCommandsInThePackage : public PackageTest {};
 
 TEST_F(DeviceCommandsInThePackage, EachBuilderIsBoundToItsName) { expectBoundToTheirNames(*host, kCommands); }
 

@@ -8,7 +8,6 @@
 #include "items/standard/device_variable_codes.h"
 #include "items/standard/status_variables.h"
 #include "reference_world.h"
-#include "refhost/sweep.h"
 #include "shell/data_model.h"
 #include "variable_build.h"
 
@@ -143,16 +142,6 @@ TEST_P(IndexVariable, SecondBuildInstallsANewListWithTheSameValues) {
         EXPECT_NE(var.edit_actions, firstActions);
         EXPECT_EQ(impl<RefList>(var.edit_actions)->entries.size(), 1u);
     }
-}
-
-TEST_P(IndexVariable, EveryFailingHostCallEndsTheBuildWithItsCode) {
-    const auto problems = sweepVariable(
-        [](Host& h) {
-            ReferenceWorld w(h);
-            arrays(w);
-        },
-        boundVariable(from_utf8(GetParam().name)));
-    EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
 // Against the package's own arrays: the valid values are the element indexes of the array as

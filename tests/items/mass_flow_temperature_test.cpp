@@ -12,7 +12,7 @@
 #include "items/standard/code_tables.h"
 #include "items/standard/code_tables_data.h"
 #include "reference_world.h"
-#include "shell/data_model.h"
+#include "tests/support/package_test.h"
 #include "variable_build.h"
 
 using namespace refhost;
@@ -287,30 +287,14 @@ TEST_F(FamilyVariable, FactorsAreValidOnlyForTheirScalingMethod) {
 // ---------------------------------------------------------------------------------------
 // Through the package: twins, copied tables, collections.
 
-class Package : public ::testing::Test {
+class Package : public PackageTest {
 protected:
-    void SetUp() override {
-        baseline_ = live_objects();
-        host = std::make_unique<Host>();
-        ASSERT_EQ(host->register_classes(), S_OK);
-        host->load(make_com<shell::DDDataModel>().get());
-        ASSERT_EQ(host->init_all(), S_OK);
-    }
-    void TearDown() override {
-        host.reset();
-        EXPECT_EQ(live_objects(), baseline_) << "host objects left alive";
-    }
     std::vector<std::string> traceOf(const char* name) {
         host->clear_trace();
         EXPECT_EQ(host->compute(KindVariable, from_utf8(name)), S_OK) << name;
         return packageCalls(*host);
     }
     Variable& variable(const char* name) const { return *host->find<Variable>(from_utf8(name)); }
-
-    std::unique_ptr<Host> host;
-
-private:
-    std::size_t baseline_ = 0;
 };
 
 TEST_F(Package, EachTwinBuildsAsItsBase) {

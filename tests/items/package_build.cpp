@@ -59,13 +59,6 @@ std::vector<LONG> handlingOf(bool writable) {
 
 }  // namespace
 
-void PackageBuild::SetUp() {
-    host = std::make_unique<Host>();
-    ASSERT_EQ(host->register_classes(), S_OK);
-    host->load(make_com<shell::DDDataModel>().get());
-    ASSERT_EQ(host->init_all(), S_OK);
-}
-
 std::vector<std::string> PackageBuild::traceOf(std::string_view name) {
     host->clear_trace();
     EXPECT_EQ(host->compute(KindVariable, from_utf8(name)), S_OK) << name;

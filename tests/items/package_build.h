@@ -12,11 +12,10 @@
 
 #include "platform/variant.h"
 #include "refhost/objects.h"
+#include "tests/support/package_test.h"
 
-class PackageBuild : public ::testing::Test {
+class PackageBuild : public PackageTest {
 protected:
-    void SetUp() override;
-
     // The package's own calls of one build of the variable.
     std::vector<std::string> traceOf(std::string_view name);
     refhost::Variable& variable(std::string_view name) const;
@@ -68,6 +67,4 @@ protected:
     void checkCollections(const std::vector<const char*>& collections, const std::vector<MemberRow>& rows);
     std::string label(const char* collection) const;
     std::string description(const char* collection, std::size_t member) const;
-
-    std::unique_ptr<refhost::Host> host;
 };

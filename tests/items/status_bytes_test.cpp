@@ -5,7 +5,6 @@
 
 #include "items/standard/code_tables.h"
 #include "items/standard/code_tables_data.h"
-#include "refhost/sweep.h"
 #include "variable_build.h"
 
 namespace {
@@ -174,19 +173,6 @@ TEST_P(StatusByte, SecondBuildMakesTheSameCalls) {
     const auto first = v.host.trace();
     ASSERT_EQ(v.build(GetParam().builder), S_OK);
     EXPECT_EQ(v.host.trace(), first);
-}
-
-TEST_P(StatusByte, EveryFailingHostCallEndsTheBuildWithItsCode) {
-    const auto deviations = refhost::sweep([](refhost::Host&) {},
-                                           [builder = GetParam().builder](refhost::Host& host) {
-                                               auto var = make_com<refhost::Variable>(host);
-                                               ComPtr<IDDVariable> obj(var.get());
-                                               return shell::boundary([&] {
-                                                   builder(ComPtr<IKernel>(host.kernel()),
-                                                           ComPtr<IComponentModel>(host.component_model()), obj.ref());
-                                               });
-                                           });
-    EXPECT_TRUE(deviations.empty()) << deviations.front();
 }
 
 INSTANTIATE_TEST_SUITE_P(StatusBytes, StatusByte, ::testing::ValuesIn(kCases),

@@ -9,7 +9,6 @@
 
 #include "items/standard/code_tables.h"
 #include "reference_world.h"
-#include "refhost/sweep.h"
 #include "variable_build.h"
 
 using namespace refhost;
@@ -402,13 +401,6 @@ TEST_P(OperatingMode, WithoutTheTableEndsWithEPointerAndStoresNoEntry) {
     auto& var = world.variable(from_utf8(GetParam().name));
     EXPECT_EQ(build(var), E_POINTER);
     EXPECT_TRUE(impl<VarType>(var.type)->enum_entries.empty());
-}
-
-TEST_P(OperatingMode, EveryFailingHostCallEndsTheBuildWithItsCode) {
-    const auto problems = sweepVariable(
-        [](Host& h) { ReferenceWorld(h).builtVariable(u"operating_mode_code", VarAttrs_operating_mode_code); },
-        boundVariable(from_utf8(GetParam().name)));
-    EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
 INSTANTIATE_TEST_SUITE_P(StatusVariables, OperatingMode,

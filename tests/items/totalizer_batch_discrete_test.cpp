@@ -8,7 +8,7 @@
 
 #include "refhost/builtins.h"
 #include "shell/data_model.h"
-#include "tests/support/host_test.h"
+#include "tests/support/package_test.h"
 
 using namespace refhost;
 
@@ -198,12 +198,10 @@ const std::vector<CleanRun>& cleanRuns() {
     return runs;
 }
 
-class TotalizerBatchDiscrete : public HostTest {
+class TotalizerBatchDiscrete : public PackageTest {
 protected:
     void SetUp() override {
-        ASSERT_EQ(host->register_classes(), S_OK);
-        host->load(make_com<shell::DDDataModel>().get());
-        ASSERT_EQ(host->init_all(), S_OK);
+        PackageTest::SetUp();
         ASSERT_EQ(script().learn_commands(*host), S_OK);
     }
     void TearDown() override {
@@ -417,14 +415,13 @@ TEST_F(TotalizerBatchDiscrete, NonZeroResponseCodes) {
         LONG command;
         std::vector<BYTE> codes;
         std::vector<Answer> answers;
-        Lines after;          // the tale after the response text
-        bool defined = true;  // the package defines the command, with the texts of its codes
+        Lines after;  // the tale after the response text
     };
     const Lines stateAbort = join({{"Delay 2 Aborting due to field device error", "ProcessAbort"}, kAbortSend});
     const Case cases[] = {
         {"start_total", 146, {2, 5, 6, 16}, {}, {}},
         {"reset_mass_total", 146, {16}, {}, {}},
-        {"batch_ctl_meth", 224, {2, 5, 6, 16}, {Answer::choose(0)}, {}, false},
+        {"batch_ctl_meth", 224, {2, 5, 6, 16}, {Answer::choose(0)}, {}},
         {"write_discrete_assignment_meth", 151, {2, 6, 7, 8, 9, 16}, {Answer::choose(0), Answer::choose(0)}, {}},
         {"read_discrete_assignment_meth", 150, {5, 6, 8, 16}, {Answer::choose(0)}, {}},
         {"review_discrete_assignment_meth", 150, {5, 6, 8, 16}, {}, {}},
@@ -441,7 +438,6 @@ TEST_F(TotalizerBatchDiscrete, NonZeroResponseCodes) {
             const std::string shown =
                 "DisplayResponseStatus " + std::to_string(c.command) + ", " + std::to_string(code);
             EXPECT_EQ(toldFrom(send), join({{send, shown}, c.after}));
-            if (!c.defined) continue;
             // The command defines the text shown.
             const auto text = std::find_if(script().shown.begin(), script().shown.end(),
                                            [](const Shown& s) { return s.member == "DisplayResponseStatus"; });
@@ -457,13 +453,21 @@ TEST_F(TotalizerBatchDiscrete, NonZeroResponseCodes) {
               join({review(4), {"AssignInt discrete_action_code=5", "Send 150", "DisplayResponseStatus 150, 8"}}));
 }
 
-// Command 224 has no definition yet: the device answers 64 and the run shows that.
-TEST_F(TotalizerBatchDiscrete, BatcherControlWithoutItsCommand) {
-    prepare({Answer::choose(0)});
-    script().every.reset();
+// Command 224 as the package defines it: the action code chosen in its request, and the
+// device's refusal shown in the text that the command gives its code.
+TEST_F(TotalizerBatchDiscrete, BatcherControlSendsItsCommand) {
+    prepare({Answer::choose(4)});
     ASSERT_EQ(run("batch_ctl_meth"), S_OK);
-    EXPECT_EQ(toldFrom("Send 224"), (Lines{"Send 224", "DisplayResponseStatus 224, 64"}));
-    EXPECT_EQ(script().shown.back().text, u"Command not implemented");
+    ASSERT_EQ(script().sent.size(), 1u);
+    EXPECT_EQ(script().sent[0].name, u"zdv_batcher_control");
+    EXPECT_EQ(script().sent[0].request, Lines{"batch_ctl=4"});
+    EXPECT_EQ(toldFrom("Send 224"), Lines{"Send 224"});
+
+    prepare({Answer::choose(0)});
+    script().respond(224, {5});
+    ASSERT_EQ(run("batch_ctl_meth"), S_OK);
+    EXPECT_EQ(toldFrom("Send 224"), (Lines{"Send 224", "DisplayResponseStatus 224, 5"}));
+    EXPECT_EQ(script().shown.back().text, u"Too few data bytes received");
 }
 
 // A choice outside the options the body offers assigns nothing and sends nothing: the run
@@ -543,7 +547,6 @@ TEST_F(TotalizerBatchDiscrete, CodesOfTheChoices) {
         ASSERT_EQ(run(c.method), S_OK);
         EXPECT_EQ(host->value(c.variable).lVal, c.code);
         ASSERT_FALSE(script().sent.empty());
-        if (script().sent.back().name.empty()) continue;  // command 224, not defined yet
         // The request carries the code.
         const auto& request = script().sent.back().request;
         EXPECT_NE(std::find(request.begin(), request.end(), to_utf8(c.variable) + "=" + std::to_string(c.code)),

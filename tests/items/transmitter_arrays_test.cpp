@@ -11,7 +11,7 @@
 #include "items/recipes/array.h"
 #include "reference_world.h"
 #include "shell/data_model.h"
-#include "tests/support/host_test.h"
+#include "tests/support/package_test.h"
 #include "variable_build.h"
 
 using namespace refhost;
@@ -306,12 +306,10 @@ std::string messageOf(const CandidateCase& c, std::size_t position) {
 }
 
 // The package in the host, every item registered, tracing off.
-class PackageArrays : public HostTest {
+class PackageArrays : public PackageTest {
 protected:
     void SetUp() override {
-        ASSERT_EQ(host->register_classes(), S_OK);
-        host->load(make_com<shell::DDDataModel>().get());
-        ASSERT_EQ(host->init_all(), S_OK);
+        PackageTest::SetUp();
         host->set_tracing(false);
     }
     // The registered array computed as the host computes it.

@@ -10,7 +10,6 @@
 #include "items/standard/universal.h"
 #include "platform/registry.h"
 #include "reference_world.h"
-#include "refhost/sweep.h"
 #include "shell/data_model.h"
 #include "variable_build.h"
 
@@ -24,22 +23,6 @@ using command_tests::Item;
 
 // The host's command object, not the recipe's definition of the same name.
 using refhost::Command;
-
-const Descriptions kDescriptions = {
-    {"No specific error",
-     u"No specific error|fr|Pas d'erreur spécifique|de|Kein spez.Fehler|kt|tokuteino era-ha arimasenn"},
-    {"Invalid selection", u"Invalid selection|fr|Mauvaise sélection|de|Ungültige Wahl|kt|mukouna senntakudesu"},
-    {"Too few data bytes received",
-     u"Too few data bytes received|fr|Trop peu d'octets reçus|de|Zu wenig Datenbytes empfang"
-     u"|kt|tadasiku tuusinnsaremasenndesita"},
-    {"Field device specific error",
-     u"Field device specific error|fr|Erreur spécifique instrument|de|Feldgeräte-spez.Fehler|kt|fwi-rudodebaisu "
-     u"era-"},
-    {"In write protect mode",
-     u"In write protect mode|fr|En mode protection d'écriture|de|Schreibschutz aktiv|kt|kakikomikinnsi mo-do"},
-    {"Update fail", u"Update fail|fr|La mise à jour a échoué|de|Fehlerbehebung|kt|altupude-toni siltupaisimasita"},
-    {"Access restricted", u"Access restricted|fr|Accès limité|de|Zugriff eingeschr|kt|siyouseigennsareteimasu"},
-};
 
 // The response codes of the universal commands given by their numbers.
 std::vector<CodeCase> codes(std::initializer_list<LONG> numbers) {
@@ -185,7 +168,7 @@ class UniversalCommand : public UniversalCommands, public ::testing::WithParamIn
 
 TEST_P(UniversalCommand, BuildsNumberOperationOneTransactionAndItsCodes) {
     ASSERT_EQ(buildCommand(*host, GetParam().builder, *command), S_OK);
-    expectBuilt(*host, *command, GetParam(), kDescriptions);
+    expectBuilt(*host, *command, GetParam(), kSharedDescriptions);
 }
 
 // The calls of a command whose items all name their variables directly.
@@ -223,7 +206,7 @@ std::vector<std::string> expectedTrace(const CommandCase& c) {
         const int made = e.create("DDResponseCode");
         e.call("IDDResponseCode.Code(" + std::to_string(code.code) + ")");
         e.call("IDDResponseCode.Type(" + std::to_string(code.type) + ")");
-        e.call("IDDResponseCode.Description(" + ::quoted(kDescriptions.at(code.english)) + ")");
+        e.call("IDDResponseCode.Description(" + ::quoted(description(kSharedDescriptions, code.english)) + ")");
         e.call("IDDResponseCode.Help(\"\")");
         e.call("IDDVeduCommand.ResponseCodes()");
         e.call("IDDResponseCodeList.Add(DDResponseCode#" + std::to_string(made) + ")");
@@ -238,17 +221,6 @@ TEST_P(NamedItemsCommand, TraceFollowsTheRecipe) {
     const CommandCase& c = GetParam();
     ASSERT_EQ(buildCommand(*host, c.builder, *command), S_OK);
     EXPECT_EQ(host->trace(), expectedTrace(c));
-}
-
-TEST_P(UniversalCommand, EveryFailingHostCallEndsTheBuildWithItsCode) {
-    const CommandCase& c = GetParam();
-    const auto problems = sweep([](Host& h) { ReferenceWorld(h).dynamicVariables(); },
-                                [&](Host& h) {
-                                    auto cmd = make_com<Command>(h);
-                                    return buildCommand(h, c.builder, *cmd);
-                                },
-                                hresult(0x8004ABCDu));
-    EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
 std::vector<CommandCase> namedItemsOnly() {
@@ -275,13 +247,11 @@ TEST_F(UniversalCommands, AFailureBeforeTheHandOverReleasesTheTransactionWithIts
     EXPECT_EQ(live_objects(), before);
 }
 
-class UniversalCommandsInThePackage : public CommandTest {};
+class UniversalCommandsInThePackage : public PackageTest {};
 
 TEST_F(UniversalCommandsInThePackage, EachBuilderIsBoundToItsName) { expectBoundToTheirNames(*host, kCommands); }
 
 TEST_F(UniversalCommandsInThePackage, TheHostsOwnComputeGivesACleanCommand) {
-    host->load(make_com<shell::DDDataModel>().get());
-    ASSERT_EQ(host->init_all(), S_OK);
     for (const CommandCase& c : namedItemsOnly()) {
         auto* cmd = host->find<Command>(from_utf8(c.name));
         ASSERT_NE(cmd, nullptr) << c.name;
@@ -298,8 +268,6 @@ TEST_F(UniversalCommandsInThePackage, TheHostsOwnComputeGivesACleanCommand) {
 // member that the collection lacks is reported as the command reports it, and nothing else is.
 TEST_F(UniversalCommandsInThePackage, ReadPvResolvesThroughThePackagesArrays) {
     Host& host = *this->host;
-    host.load(make_com<shell::DDDataModel>().get());
-    ASSERT_EQ(host.init_all(), S_OK);
     host.set_tracing(false);
     for (auto code :
          {u"primary_variable_code", u"secondary_variable_code", u"tertiary_variable_code", u"fourth_variable_code"})
@@ -320,7 +288,7 @@ TEST_F(UniversalCommandsInThePackage, ReadPvResolvesThroughThePackagesArrays) {
     ASSERT_EQ(host.compute(KindCommand, u"read_pv"), S_OK);
     const auto* cmd = host.find<Command>(u"read_pv");
     EXPECT_EQ(itemsOf(transactionsOf(*cmd).at(0)->reply), reply);
-    EXPECT_EQ(messages(), missing);
+    EXPECT_EQ(loggedMessages(host), missing);
 }
 
 }  // namespace

@@ -9,8 +9,7 @@
 #include "items/standard/code_tables_data.h"
 #include "items/standard/universal.h"
 #include "reference_world.h"
-#include "refhost/sweep.h"
-#include "shell/data_model.h"
+#include "tests/support/package_test.h"
 #include "variable_build.h"
 
 using namespace refhost;
@@ -227,32 +226,7 @@ TEST_P(UniversalVariable, SecondBuildGivesTheSameCallsAndFlags) {
     EXPECT_EQ(classFlagsSet(), flags);
 }
 
-// The two manufacturer variables repeat the copy of physical_signaling_code 79 times over.
-class SweptVariable : public UniversalVariable {};
-
-TEST_P(SweptVariable, EveryFailingHostCallEndsTheBuildWithItsCode) {
-    const VariableCase& c = GetParam();
-    const auto problems = sweep(
-        [](Host& h) {
-            ReferenceWorld w(h);
-            codeTables(w);
-            w.variable(u"built");
-        },
-        [&](Host& h) { return build(h, c.builder, *h.find<Variable>(u"built")); }, hresult(0x8004ABCDu));
-    EXPECT_TRUE(problems.empty()) << problems.front();
-}
-
-std::vector<VariableCase> swept() {
-    std::vector<VariableCase> cases;
-    std::ranges::copy_if(kVariables, std::back_inserter(cases), [](const VariableCase& c) {
-        return c.builder != VarAttrs_manufacturer_id && c.builder != VarAttrs_private_label_distributor;
-    });
-    return cases;
-}
-
 INSTANTIATE_TEST_SUITE_P(Universal, UniversalVariable, ::testing::ValuesIn(kVariables),
-                         [](const auto& info) { return std::string(info.param.name); });
-INSTANTIATE_TEST_SUITE_P(Universal, SweptVariable, ::testing::ValuesIn(swept()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UniversalVariables, OwnEnumerationsHoldTheirRowsWithAnEmptyHelp) {
@@ -355,19 +329,8 @@ const CopyCase kCopies[] = {
     {"private_label_distributor", "company_identification_code", manufacturerSubset(), 253, false},
 };
 
-class CopiedEnumeration : public ::testing::TestWithParam<CopyCase> {
+class CopiedEnumeration : public PackageTest, public ::testing::WithParamInterface<CopyCase> {
 protected:
-    void SetUp() override {
-        baseline_ = live_objects();
-        host = std::make_unique<Host>();
-        ASSERT_EQ(host->register_classes(), S_OK);
-        host->load(make_com<shell::DDDataModel>().get());
-        ASSERT_EQ(host->init_all(), S_OK);
-    }
-    void TearDown() override {
-        host.reset();
-        EXPECT_EQ(live_objects(), baseline_) << "host objects left alive";
-    }
     // The rows of the package's own code table.
     static std::span<const EnumRow> source(const CopyCase& c) {
         const std::string table = c.table;
@@ -384,11 +347,6 @@ protected:
                 order.push_back(std::stol(line.substr(prefix.size())));
         return order;
     }
-
-    std::unique_ptr<Host> host;
-
-private:
-    std::size_t baseline_ = 0;
 };
 
 TEST_P(CopiedEnumeration, EntriesEqualTheirSourceRowsAlsoWhenTheTableWasNeverComputed) {

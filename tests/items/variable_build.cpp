@@ -9,7 +9,6 @@
 #include "items/bindings.h"
 #include "platform/bstr.h"
 #include "reference_world.h"
-#include "refhost/sweep.h"
 
 VariableBuild::VariableBuild() {
     check(host.register_classes());
@@ -54,16 +53,6 @@ shell::VarBuilder boundVariable(std::u16string_view name) {
             if (b.name == name) return b.fn;
     ADD_FAILURE() << to_utf8(name) << " is not bound";
     return nullptr;
-}
-
-std::vector<std::string> sweepVariable(const std::function<void(refhost::Host&)>& prepare, shell::VarBuilder builder) {
-    return refhost::sweep(prepare, [builder](refhost::Host& host) {
-        auto var = make_com<refhost::Variable>(host);
-        ComPtr<IDDVariable> obj(var.get());
-        return shell::boundary([&] {
-            builder(ComPtr<IKernel>(host.kernel()), ComPtr<IComponentModel>(host.component_model()), obj.ref());
-        });
-    });
 }
 
 std::vector<std::string> packageCalls(const refhost::Host& host) { return withoutNested(host.trace()); }

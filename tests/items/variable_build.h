@@ -37,9 +37,6 @@ public:
 // The variable builder that some subsystem binds to the name (a test failure and null if none).
 shell::VarBuilder boundVariable(std::u16string_view name);
 
-// The fault sweep of one variable builder on a fresh variable, in a host readied by `prepare`.
-std::vector<std::string> sweepVariable(const std::function<void(refhost::Host&)>& prepare, shell::VarBuilder builder);
-
 // The package's own calls in the trace: the host's computations of the items it looks up
 // left out.
 std::vector<std::string> packageCalls(const refhost::Host& host);

@@ -4,7 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
+#include "items/standard/code_tables.h"
+#include "items/standard/command33.h"
+#include "items/standard/common_practice.h"
+#include "items/standard/status_variables.h"
+#include "items/standard/universal.h"
 #include "package_world.h"
 #include "refhost/builtins.h"
 #include "refhost/sweep.h"
@@ -22,29 +28,36 @@ std::string report(const std::vector<std::string>& problems) {
     return s;
 }
 
-// Sweeps the run against the clean run; see refhost::sweep for `prepare` and `exact`.
+// Sweeps the run against the clean run; see refhost::sweep for `prepare` and `exact`. The
+// calls failed are the sample, or every call; with `every_own_call`, also each call that the
+// item makes itself (not those of the nested computations).
 void expect_clean_failures(const refhost::Prepare& prepare, const refhost::Run& run, const refhost::Outcome& clean,
-                           const refhost::Prepare& exact = {}) {
+                           const refhost::Prepare& exact = {}, bool every_own_call = false) {
     ASSERT_EQ(clean.hr, S_OK);
     ASSERT_EQ(clean.problems, std::vector<std::string>{});
     ASSERT_EQ(clean.left_alive, 0) << "host objects left alive by the clean run";
-    const auto calls = refhost::calls_to_fail(clean, refhost::full_sweep());
+    auto calls = refhost::calls_to_fail(clean, refhost::full_sweep());
+    if (every_own_call) {
+        std::set<std::size_t> all(calls.begin(), calls.end());
+        for (std::size_t n = 1; n <= clean.calls.size(); ++n)
+            if (!clean.trace[clean.calls[n - 1]].starts_with("> ")) all.insert(n);
+        calls.assign(all.begin(), all.end());
+    }
     const auto problems = refhost::sweep(prepare, run, clean, calls, exact);
     EXPECT_TRUE(problems.empty()) << report(problems);
 }
 
-// Builders and method bodies.
-class ItemSweep : public ::testing::TestWithParam<sweep::Target> {};
-
-TEST_P(ItemSweep, FailsCleanlyAtEachHostCall) {
-    const sweep::Target& target = GetParam();
+// Builds the target through the package in a host readied by `world` after the package is
+// loaded, once cleanly and then failing calls in turn; see expect_clean_failures.
+void expect_item_fails_cleanly(const sweep::Target& target, const refhost::Prepare& world, bool every_own_call) {
     const refhost::Run run = [&](Host& host, std::vector<std::string>& problems) {
         return sweep::build(host, target, problems);
     };
-    const refhost::Prepare everything = [](Host& host) {
+    const refhost::Prepare everything = [&](Host& host) {
         sweep::load_package(host);
         check(host.init_all());
         sweep::script_defaults(host);
+        world(host);
     };
     const refhost::Outcome clean = refhost::run_once(everything, run);
 
@@ -57,16 +70,58 @@ TEST_P(ItemSweep, FailsCleanlyAtEachHostCall) {
         for (const auto& [kind, name] : named)
             if (!host.find(kind, name)) sweep::register_item(host, kind, name);
         sweep::script_defaults(host);
+        world(host);
     };
     // Through the package, the item is built by the function bound to its name.
     const refhost::Outcome direct = refhost::run_once(
         named_only, [&](Host& host, std::vector<std::string>&) { return sweep::build_directly(host, target); });
     EXPECT_EQ(refhost::difference(clean.trace, direct.trace), "") << "built through the package";
 
-    expect_clean_failures(named_only, run, clean, everything);
+    expect_clean_failures(named_only, run, clean, everything, every_own_call);
+}
+
+// Builders and method bodies.
+class ItemSweep : public ::testing::TestWithParam<sweep::Target> {};
+
+TEST_P(ItemSweep, FailsCleanlyAtEachHostCall) {
+    expect_item_fails_cleanly(
+        GetParam(), [](Host&) {}, false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Package, ItemSweep, ::testing::ValuesIn(sweep::bound_targets()),
+                         [](const auto& info) { return info.param.label; });
+
+// The variables and commands of the standard subsystems, with the variables that select array
+// elements given values: the references through the package's arrays then resolve where the
+// element and member exist, so the builders take their resolving steps, which the package as
+// loaded does not reach. Every call that the item makes itself fails.
+class ValuedItemSweep : public ::testing::TestWithParam<sweep::Target> {};
+
+std::vector<sweep::Target> standard_targets() {
+    std::vector<sweep::Target> out;
+    for (const items::SubsystemBindings* s :
+         {&code_tables::kBindings, &universal::kBindings, &status_variables::kBindings,
+          &transmitter_variable_read::kBindings, &common_practice::kBindings})
+        for (const sweep::Target& t : sweep::targets_of(*s))
+            // The two manufacturer variables repeat one copy 79 times over: sampled with the rest.
+            if ((t.kind == KindVariable || t.kind == KindCommand) && t.name != u"manufacturer_id" &&
+                t.name != u"private_label_distributor")
+                out.push_back(t);
+    return out;
+}
+
+TEST_P(ValuedItemSweep, FailsCleanlyAtEachOwnHostCall) {
+    const refhost::Prepare valued = [](Host& host) {
+        for (const char16_t* code :
+             {u"primary_variable_code", u"secondary_variable_code", u"tertiary_variable_code", u"fourth_variable_code"})
+            host.set_value(code, Variant::i2(0));
+        host.set_value(u"analog_output_code", Variant::i4(2));
+        host.set_value(u"transmitter_variable_code", Variant::i4(0));
+    };
+    expect_item_fails_cleanly(GetParam(), valued, true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Package, ValuedItemSweep, ::testing::ValuesIn(standard_targets()),
                          [](const auto& info) { return info.param.label; });
 
 // The eight Init members.

@@ -107,20 +107,27 @@ void add(std::vector<Target>& out, std::span<const shell::Binding<Fn>> bindings,
 }
 }  // namespace
 
+std::vector<Target> targets_of(const items::SubsystemBindings& s) {
+    std::vector<Target> out;
+    add(out, s.variables, "variable", KindVariable);
+    add(out, s.commands, "command", KindCommand);
+    add(out, s.menus, "menu", KindMenu);
+    add(out, s.edit_displays, "edit_display", KindEditDisplay);
+    add(out, s.methods, "method", KindMethod);
+    add(out, s.method_bodies, "body", KindMethod, true);
+    add(out, s.refresh_relations, "refresh_relation", KindRefreshRelation);
+    add(out, s.unit_relations, "unit_relation", KindUnitRelation);
+    add(out, s.write_as_one_relations, "write_as_one_relation", KindWriteAsOneRelation);
+    add(out, s.arrays, "array", KindArray);
+    add(out, s.collections, "collection", KindCollection);
+    return out;
+}
+
 std::vector<Target> bound_targets() {
     std::vector<Target> out;
     for (const items::SubsystemBindings* s : items::subsystems()) {
-        add(out, s->variables, "variable", KindVariable);
-        add(out, s->commands, "command", KindCommand);
-        add(out, s->menus, "menu", KindMenu);
-        add(out, s->edit_displays, "edit_display", KindEditDisplay);
-        add(out, s->methods, "method", KindMethod);
-        add(out, s->method_bodies, "body", KindMethod, true);
-        add(out, s->refresh_relations, "refresh_relation", KindRefreshRelation);
-        add(out, s->unit_relations, "unit_relation", KindUnitRelation);
-        add(out, s->write_as_one_relations, "write_as_one_relation", KindWriteAsOneRelation);
-        add(out, s->arrays, "array", KindArray);
-        add(out, s->collections, "collection", KindCollection);
+        const auto some = targets_of(*s);
+        out.insert(out.end(), some.begin(), some.end());
     }
     return out;
 }

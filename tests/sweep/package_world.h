@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "items/bindings.h"
 #include "refhost/host.h"
 
 namespace sweep {
@@ -129,6 +130,8 @@ struct Target {
     bool body;
 };
 std::vector<Target> bound_targets();
+// Those of one subsystem.
+std::vector<Target> targets_of(const items::SubsystemBindings& bindings);
 
 // Builds the target through the package as the host does (a method body: runs it), adding
 // what the CheckedModel saw to problems.

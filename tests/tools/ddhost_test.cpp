@@ -90,6 +90,22 @@ protected:
         return r;
     }
 
+    // Shows each item, all at once, each ddhost in its own process; what each printed, in
+    // order, every one expected to succeed.
+    std::vector<std::string> showAll(const std::vector<std::string>& names) const {
+        std::string cmd;
+        for (const std::string& name : names)
+            cmd += std::string(DDHOST) + " --module " QUORVANE_MODULE " show " + name + " >" + (dir_ / name).string() +
+                   " 2>&1 && echo ok >" + (dir_ / name).string() + ".ok &\n";
+        EXPECT_EQ(std::system((cmd + "wait").c_str()), 0);
+        std::vector<std::string> shown;
+        for (const std::string& name : names) {
+            shown.push_back(read_file(dir_ / name));
+            EXPECT_TRUE(fs::exists(dir_ / (name + ".ok"))) << name << ": " << shown.back();
+        }
+        return shown;
+    }
+
     // The folders below the test's folder.
     std::vector<fs::path> folders() const {
         std::vector<fs::path> out;
@@ -254,16 +270,55 @@ TEST_F(Ddhost, ShowWorksForEveryMassFlowAndTemperatureItem) {
             names.push_back(name);
     }
     ASSERT_EQ(names.size(), 54u);
-    // All at once, each ddhost in its own process.
-    std::string cmd;
-    for (const std::string& name : names)
-        cmd += std::string(DDHOST) + " --module " QUORVANE_MODULE " show " + name + " >" + (dir_ / name).string() +
-               " 2>&1 && echo ok >" + (dir_ / name).string() + ".ok &\n";
-    ASSERT_EQ(std::system((cmd + "wait").c_str()), 0);
-    for (const std::string& name : names) {
-        EXPECT_TRUE(fs::exists(dir_ / (name + ".ok"))) << name << ": " << read_file(dir_ / name);
-        EXPECT_NE(read_file(dir_ / name).find("name: " + name + "}\n"), std::string::npos) << name;
-    }
+    const auto shown = showAll(names);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        EXPECT_NE(shown[i].find("name: " + names[i] + "}\n"), std::string::npos) << names[i];
+}
+
+// The commands of the batcher to the display precision and of the Modbus data value to the
+// meter verification: each shows with its number.
+TEST_F(Ddhost, ShowPrintsEachOfTheLaterDeviceCommands) {
+    const std::pair<const char*, int> commands[] = {
+        {"zdv_batcher_control", 224},
+        {"read_batch_data", 225},
+        {"read_batch_preset_number", 226},
+        {"write_batch_preset_number", 227},
+        {"read_batch_preset_data", 228},
+        {"write_batch_preset_data", 229},
+        {"read_feature_key", 230},
+        {"read_batch_setup_data", 231},
+        {"write_batch_setup_data", 232},
+        {"read_process_monitor_setup", 233},
+        {"write_process_monitor_setup", 234},
+        {"read_current_ed_curve", 235},
+        {"write_current_ed_curve", 236},
+        {"write_process_comparator_variable_assignment", 237},
+        {"read_process_comparator_variable_assignment", 238},
+        {"write_process_comparator_parameters", 239},
+        {"read_process_comparator_parameters", 240},
+        {"read_display_precision", 142},
+        {"write_display_precision", 143},
+        {"read_MODBUS_DATA_VALUE", 162},
+        {"write_MODBUS_DATA_VALUE", 163},
+        {"acknowledge_alarm", 177},
+        {"perf_varDiagnostic_Action_Code", 194},
+        {"read_real_time_clock", 200},
+        {"write_real_time_clock", 201},
+        {"read_GAS_STANDARD_VOLUME_PARAMETERS", 212},
+        {"write_GAS_STANDARD_VOLUME_PARAMETERS", 213},
+        {"write_SIMULATION_MODE_PARAMETERS", 243},
+        {"read_SIMULATION_MODE_PARAMETERS", 244},
+        {"write_meter_verification_data", 245},
+        {"read_meter_verification_data", 246},
+        {"read_meter_verification_indexed_data", 166},
+    };
+    std::vector<std::string> names;
+    for (const auto& [name, number] : commands) names.push_back(name);
+    const auto shown = showAll(names);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        EXPECT_NE(shown[i].find("name: " + names[i] + "}\nnumber: " + std::to_string(commands[i].second) + "\n"),
+                  std::string::npos)
+            << shown[i];
 }
 
 // --set puts values into the value store before the command runs; the ladder of the digital
