@@ -7,6 +7,7 @@
 #include "items/menus/menu_tree_1.h"
 #include "items/menus/menu_tree_2.h"
 #include "items/menus/menu_tree_3.h"
+#include "items/methods/analog_output_fix_trim/analog_output_fix_trim.h"
 #include "items/methods/density_temperature_calibration/calibration_methods.h"
 #include "items/methods/totalizer_batch_discrete/totalizer_batch_discrete.h"
 #include "items/relations/relations.h"
@@ -46,6 +47,7 @@ std::span<const SubsystemBindings* const> subsystems() {
         &menu_tree_3::kBindings,
         &totalizer_batch_discrete::kBindings,
         &density_temperature_calibration::kBindings,
+        &analog_output_fix_trim::kBindings,
         &discrete_events_monitors::kBindings,
     };
     static const std::vector<const SubsystemBindings*> kAll = [] {

@@ -318,6 +318,15 @@ void MethodRun::processAbort() {
     abortCheck();
 }
 
+void MethodRun::fieldDeviceErrorAbort(const ComPtr<IDDStringBuffer>& display) {
+    localizedPrompt(display,
+                    u"Aborting due to field device error"
+                    u"|de|Abbruch durch Geraetefehler"
+                    u"|fr|Arrêt prématuré dû à une erreur du transmetteur");
+    delay(2, display);
+    processAbort();
+}
+
 SHORT MethodRun::varId(std::u16string_view variable) {
     SHORT id = 0;
     check(builtins()->VarId(Bstr(variable).get(), &id));

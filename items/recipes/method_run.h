@@ -172,6 +172,10 @@ public:
     void displayXmtrStatus(std::u16string_view variable, SHORT bit);
     void processAbort();
     SHORT varId(std::u16string_view variable);
+    // A refused command's end: "Aborting due to field device error" in the display buffer,
+    // shown for two seconds, then the run's own abort (a body running as an abort method
+    // goes on after it).
+    void fieldDeviceErrorAbort(const ComPtr<IDDStringBuffer>& display);
 
     // Builtins that only set or read a value.
     void assignFloat(std::u16string_view variable, FLOAT value);

@@ -1,5 +1,8 @@
 #include "method_story.h"
 
+#include <algorithm>
+#include <set>
+
 std::string tag(std::string_view quoted, TextTags tags) {
     for (const auto& [start, word] : tags)
         if (quoted.starts_with(start)) return word;
@@ -16,4 +19,68 @@ std::string first_text(std::string_view line) {
 std::string args(std::string_view line) {
     const auto a = line.find('(');
     return std::string(line.substr(a + 1, line.size() - a - 2));
+}
+
+bool builtin(std::string_view line, std::string& member, std::string& args) {
+    while (line.starts_with("> ")) line.remove_prefix(2);
+    constexpr std::string_view prefix = "IDDBuiltins.";
+    if (!line.starts_with(prefix)) return false;
+    line.remove_prefix(prefix.size());
+    const auto paren = line.find('(');
+    member = std::string(line.substr(0, paren));
+    args = std::string(line.substr(paren + 1, line.size() - paren - 2));
+    return true;
+}
+
+namespace {
+
+std::string unquoted(std::string s) {
+    std::erase(s, '"');
+    return s;
+}
+
+}  // namespace
+
+std::vector<std::string> tale(const std::vector<std::string>& trace, TextTags tags) {
+    using Lines = std::vector<std::string>;
+    static const std::set<std::string> kStatusActions = {
+        "SetXmtrDeviceStatusAction(255, 0)", "SetXmtrAllResponseCodesAction(0)", "SetDeviceStatusAction(255, 0)",
+        "SetAllResponseCodesAction(0)"};
+    const Lines usualOrder = {"SetXmtrDeviceStatusAction", "SetXmtrAllResponseCodesAction", "SetDeviceStatusAction",
+                              "SetAllResponseCodesAction"};
+    Lines out;
+    for (std::string_view line : trace) {
+        if (const auto at = line.find("IComponentModel.GetBuiltins("); at != std::string_view::npos) {
+            const auto a = line.find('"', at) + 1;
+            out.push_back("run " + std::string(line.substr(a, line.find('"', a) - a)));
+            continue;
+        }
+        std::string member, args;
+        if (!builtin(line, member, args) || member == "Aborted" || member == "AbortMethods" ||
+            member == "GetLocalizedString" || member == "SetLocals")
+            continue;
+        if (kStatusActions.contains(member + "(" + args + ")")) {
+            out.push_back(member);
+            if (out.size() >= 4 && Lines(out.end() - 4, out.end()) == usualOrder) {
+                out.resize(out.size() - 4);
+                out.push_back("status actions");
+            }
+            continue;
+        }
+        if (member == "Acknowledge" || member == "SelectFromList" || member == "Delay" || member == "GetDevVarValue") {
+            const std::string text = tag(first_text(args), tags);
+            out.push_back(member + (member == "Delay" ? " " + args.substr(0, args.find(',')) : "") + " " + text);
+            if (member == "GetDevVarValue") out.back() += " " + unquoted(args.substr(args.rfind(", ") + 2));
+        } else if (member == "AssignInt") {
+            out.push_back("AssignInt " + unquoted(args.substr(0, args.find(','))) + "=" +
+                          args.substr(args.find(", ") + 2));
+        } else if (member == "GetMoreStatus") {
+            out.push_back(member);
+        } else if (member == "Send") {
+            out.push_back("Send " + args.substr(0, args.find(',')));
+        } else {
+            out.push_back(member + (args.empty() ? "" : " " + unquoted(args)));
+        }
+    }
+    return out;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 // Text beginnings, each with the word a story uses for the texts that start so.
 using TextTags = std::span<const std::pair<const char*, const char*>>;
@@ -17,3 +18,11 @@ std::string first_text(std::string_view line);
 
 // The arguments of a trace line, without the parentheses.
 std::string args(std::string_view line);
+
+// A builtin call of the trace as member and arguments; false for any other line.
+bool builtin(std::string_view line, std::string& member, std::string& args);
+
+// The trace told as the runs it started and the builtins they called: prompts by their text
+// or its tag (an edit with the variable it edits), the four status actions in their usual
+// order as one step; abort checks, localized texts and locals are left out.
+std::vector<std::string> tale(const std::vector<std::string>& trace, TextTags tags);

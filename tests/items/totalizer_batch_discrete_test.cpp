@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "method_story.h"
 #include "refhost/builtins.h"
 #include "shell/data_model.h"
 #include "tests/support/package_test.h"
@@ -28,72 +29,9 @@ const std::pair<const char*, const char*> kNotes[] = {
     {"NOTE-When selecting", "note L"},
 };
 
-const std::set<std::string> kStatusActions = {"SetXmtrDeviceStatusAction(255, 0)", "SetXmtrAllResponseCodesAction(0)",
-                                              "SetDeviceStatusAction(255, 0)", "SetAllResponseCodesAction(0)"};
-
 // The builtins that an abort check follows.
 const std::set<std::string> kChecked = {"Acknowledge",           "SelectFromList", "Delay", "Send",
                                         "DisplayResponseStatus", "ProcessAbort",   "VarId"};
-
-std::string unquoted(std::string s) {
-    std::erase(s, '"');
-    return s;
-}
-
-// A builtin call of the trace as member and arguments; false for any other line.
-bool builtin(std::string_view line, std::string& member, std::string& args) {
-    while (line.starts_with("> ")) line.remove_prefix(2);
-    constexpr std::string_view prefix = "IDDBuiltins.";
-    if (!line.starts_with(prefix)) return false;
-    line.remove_prefix(prefix.size());
-    const auto paren = line.find('(');
-    member = std::string(line.substr(0, paren));
-    args = std::string(line.substr(paren + 1, line.size() - paren - 2));
-    return true;
-}
-
-// The trace told as the runs it started and the builtins they called: prompts by their text
-// (notes by their tag, arguments after it dropped), the four status actions in their usual
-// order as one step; abort checks, localized texts and locals are left out.
-Lines tale(const Lines& trace) {
-    const Lines usualOrder = {"SetXmtrDeviceStatusAction", "SetXmtrAllResponseCodesAction", "SetDeviceStatusAction",
-                              "SetAllResponseCodesAction"};
-    Lines out;
-    for (std::string_view line : trace) {
-        if (const auto at = line.find("IComponentModel.GetBuiltins("); at != std::string_view::npos) {
-            const auto a = line.find('"', at) + 1;
-            out.push_back("run " + std::string(line.substr(a, line.find('"', a) - a)));
-            continue;
-        }
-        std::string member, args;
-        if (!builtin(line, member, args) || member == "Aborted" || member == "AbortMethods" ||
-            member == "GetLocalizedString" || member == "SetLocals")
-            continue;
-        if (kStatusActions.contains(member + "(" + args + ")")) {
-            out.push_back(member);
-            if (out.size() >= 4 && Lines(out.end() - 4, out.end()) == usualOrder) {
-                out.resize(out.size() - 4);
-                out.push_back("status actions");
-            }
-            continue;
-        }
-        if (member == "Acknowledge" || member == "SelectFromList" || member == "Delay") {
-            std::string text = args.substr(args.find('"') + 1);
-            text = text.substr(0, text.find('"'));
-            for (const auto& [start, tag] : kNotes)
-                if (text.starts_with(start)) text = tag;
-            out.push_back(member + (member == "Delay" ? " " + args.substr(0, args.find(',')) : "") + " " + text);
-        } else if (member == "AssignInt") {
-            out.push_back("AssignInt " + unquoted(args.substr(0, args.find(','))) + "=" +
-                          args.substr(args.find(", ") + 2));
-        } else if (member == "Send") {
-            out.push_back("Send " + args.substr(0, args.find(',')));
-        } else {
-            out.push_back(member + (args.empty() ? "" : " " + unquoted(args)));
-        }
-    }
-    return out;
-}
 
 Lines join(std::initializer_list<Lines> parts) {
     Lines out;
@@ -233,7 +171,7 @@ protected:
     }
     HRESULT run(const char* method, bool in_abort = false) { return host->run_method(from_utf8(method), in_abort); }
     Script& script() { return host->script(); }
-    Lines told() const { return tale(host->trace()); }
+    Lines told() const { return tale(host->trace(), kNotes); }
     // The tale from the first line that `from` is on.
     Lines toldFrom(const std::string& from) const {
         const Lines all = told();

@@ -76,6 +76,13 @@ void register_item(Host& host, LONG kind, std::u16string_view name) { kRegister.
 void script_defaults(Host& host) {
     host.script().default_answers = true;
     host.script().every = Response{};
+    // A list that only the user can leave: after many showings the user takes its last option.
+    host.script().ask = [shown = 0](const Shown& prompt) mutable -> std::optional<Answer> {
+        if (prompt.member != "SelectFromList" || ++shown <= 16) return std::nullopt;
+        LONG last = 0;
+        for (char16_t c : prompt.options.substr(0, prompt.options.find(u'|'))) last += c == u';';
+        return Answer::choose(last);
+    };
 }
 
 std::vector<std::pair<LONG, std::u16string>> referenced_items(const std::vector<std::string>& trace) {

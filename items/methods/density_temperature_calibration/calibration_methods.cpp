@@ -2,11 +2,16 @@
 
 #include <vector>
 
+#include "items/methods/method_texts.h"
 #include "items/recipes/method_run.h"
 
 namespace {
 
+using method_texts::kLoopNote;
 using shell::MethodContext;
+constexpr Text kWarning = method_texts::kLoopWarning;
+constexpr Text kRecoveryPrompt = method_texts::kProblemDetected;
+constexpr Text kRecoveryOptions = method_texts::kAbortOrRetry;
 
 // ---------------------------------------------------------------------------------------
 // Texts.
@@ -21,10 +26,6 @@ constexpr Text kHelp =
     u"|fr|Veuillez vous reporter au manuel d'instructions pour une description détaillée de la "
     u"procédure d'étalonnage.";
 
-constexpr Text kWarning =
-    u"WARN-Loop should be removed from automatic control"
-    u"|de|WARNUNG-Regelkreis evtl. auf Handbetrieb schalten"
-    u"|fr|ATTENTION-Mettre la boucle en mode manuel";
 constexpr Text kEnterDensity =
     u"Enter Density"
     u"|de|Dichte eingeben"
@@ -37,14 +38,6 @@ constexpr Text kFlowRateNote =
     u"NOTE: Flow rate must be greater than 50% of the nominal flow for the meter."
     u"|de|ACHTUNG, der Durchfluss muss höher sein als 50 % vom Nenndurchfluss des Sensors."
     u"|fr|REMARQUE-le débit doit être supérieur à 50% du débit nominal du capteur.";
-constexpr Text kRecoveryPrompt =
-    u"A problem was detected"
-    u"|de|Fehler gefunden"
-    u"|fr|Un problème a été détecté";
-constexpr Text kRecoveryOptions =
-    u"Abort;Fix and Retry"
-    u"|de|Abbruch;Korrigieren und erneut versuchen"
-    u"|fr|Arrêt prématuré; corriger et recommencer";
 constexpr Text kProgress =
     u"Calibration in Progress..."
     u"|de|Kalibration laeuft..."
@@ -53,10 +46,6 @@ constexpr Text kDensityComplete =
     u"Density Calibration Complete"
     u"|de|Dichtekalibration beendet"
     u"|fr|Etalonnage en masse vol. terminé";
-constexpr Text kLoopNote =
-    u"NOTE-Loop may be returned to automatic control"
-    u"|de|HINWEIS-Regelkreis evtl. auf Automatik zurckschalten"
-    u"|fr|REMARQUE-La boucle peut être remise en mode automatique";
 
 constexpr Text kOffsetEntry =
     u"Offset Calibration"

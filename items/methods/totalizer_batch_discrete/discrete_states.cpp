@@ -16,9 +16,6 @@ constexpr Text kOutputHelp =
     u"Binärausgänge.";
 constexpr Text kInputPrompt = u"Discrete Input is %0|fr|Etat entrée TOR: %0|de|Binäreingang ist %0";
 constexpr Text kOutputPrompt = u"Discrete Output is %0|fr|Etat sortie TOR: %0|de|Binärausg ist %0";
-constexpr Text kAbortNotice =
-    u"Aborting due to field device error|de|Abbruch durch Geraetefehler|fr|Arrêt prématuré dû à une erreur du "
-    u"transmetteur";
 
 }  // namespace
 
@@ -75,11 +72,7 @@ void discreteStateBody(shell::MethodContext& context, const DiscreteState& state
     run.statusActions();
 
     run.assignInt(state.indexVariable, state.index);
-    if (!run.sendShowingRefusal(state.command, status)) {
-        run.localizedPrompt(disp_string, kAbortNotice);
-        run.delay(2, disp_string);
-        run.processAbort();
-    }
+    if (!run.sendShowingRefusal(state.command, status)) run.fieldDeviceErrorAbort(disp_string);
     var_id.set(0, run.varId(state.stateVariable));
     run.localizedPrompt(disp_string, state.prompt);
     run.acknowledge(disp_string, {&var_id});
