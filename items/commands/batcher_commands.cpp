@@ -3,6 +3,7 @@
 // 229) and the batch setup (231 and 232).
 #include "items/commands/command_form.h"
 #include "items/commands/response_codes_2.h"
+#include "items/recipes/family.h"
 
 namespace device_commands {
 namespace {
@@ -45,7 +46,7 @@ constexpr DataItem kPresetSettings[] = {
     preset(u"ED_CURVE", kAt<Line + 3, 50>),
 };
 constexpr DataItem kInventory[] = {preset(u"INV_TOTAL", kAt<2327, 50>)};
-constexpr auto kReadPresetReply = join(kPresetSettings<2323>, kInventory);
+constexpr auto kReadPresetReply = joined(kPresetSettings<2323>, kInventory);
 constexpr Transaction kReadPreset[] = {indexedReadOf(kReadPresetReply)};
 constexpr Transaction kWritePreset[] = {{writeOf(kPresetSettings<2348>).request, kPresetSettings<2357>}};
 

@@ -58,13 +58,4 @@ inline constexpr ResponseCode kControlCodes[] = {kNoSpecificError, kInvalidSelec
 inline constexpr ResponseCode kDiIndexReadCodes[] = {kNoSpecificError, kFieldDeviceError, kDiIndexOutOfRange,
                                                      kAccessRestricted};
 
-// The items of the lists given, one after the other.
-template <std::size_t... N>
-constexpr std::array<DataItem, (N + ...)> join(const DataItem (&... parts)[N]) {
-    std::array<DataItem, (N + ...)> out;
-    auto next = out.begin();
-    ((next = std::copy(std::begin(parts), std::end(parts), next)), ...);
-    return out;
-}
-
 }  // namespace device_commands

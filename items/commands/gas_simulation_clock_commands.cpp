@@ -1,6 +1,7 @@
 // The gas standard volume configuration (commands 212 and 213), the simulation settings
 // (243 and 244) and the real-time clock (200 and 201).
 #include "items/commands/command_form.h"
+#include "items/recipes/family.h"
 
 namespace device_commands {
 namespace {
@@ -20,8 +21,8 @@ constexpr DataItem kGasSpecialUnits[] = {
     var(u"varGas_Standard_Volume_Cutoff"),
 };
 // The write carries all but the total and inventory unit, which is read only.
-constexpr auto kReadGasReply = join(kStatusBytes, kGasSettings, kTotalUnit, kGasSpecialUnits);
-constexpr auto kWriteGasReply = join(kStatusBytes, kGasSettings, kGasSpecialUnits);
+constexpr auto kReadGasReply = joined(kStatusBytes, kGasSettings, kTotalUnit, kGasSpecialUnits);
+constexpr auto kWriteGasReply = joined(kStatusBytes, kGasSettings, kGasSpecialUnits);
 constexpr Transaction kReadGas[] = {readOf(kReadGasReply)};
 constexpr Transaction kWriteGas[] = {writeOf(kWriteGasReply)};
 constexpr ResponseCode kWriteGasCodes[] = {

@@ -1,13 +1,14 @@
 // Meter verification: its settings (command 245), its record (246) and the settings and
 // state with the dataset that `mv_dataset_index` selects when the command is built (166).
 #include "items/commands/command_form.h"
+#include "items/recipes/family.h"
 
 namespace device_commands {
 namespace {
 
 constexpr DataItem kSettings[] = {var(u"enable_meter_verification"), var(u"output_state_meter_verification"),
                                   var(u"stiffness_limit_set_point")};
-constexpr auto kSettingsReply = join(kStatusBytes, kSettings);
+constexpr auto kSettingsReply = joined(kStatusBytes, kSettings);
 constexpr Transaction kWriteSettings[] = {writeOf(kSettingsReply)};
 constexpr ResponseCode kWriteSettingsCodes[] = {
     kNoSpecificError,
@@ -56,7 +57,7 @@ constexpr DataItem kMeans[] = {
     var(u"LPO_mass_fact_cali_water_mean"),
     var(u"RPO_mass_fact_cali_water_mean"),
 };
-constexpr auto kRecordReply = join(kStatusBytes, kSettings, kRun, kMeans);
+constexpr auto kRecordReply = joined(kStatusBytes, kSettings, kRun, kMeans);
 constexpr Transaction kReadRecord[] = {readOf(kRecordReply)};
 
 // A member of the selected dataset at its line (column 39).
@@ -70,7 +71,7 @@ constexpr DataItem kDataset[] = {
     dataset<3626>(u"LPO_STIFFNESS"), dataset<3627>(u"RPO_STIFFNESS"), dataset<3628>(u"DAMPING"),
     dataset<3629>(u"LPO_MASS"),      dataset<3630>(u"RPO_MASS"),
 };
-constexpr auto kIndexedReply = join(kIndexedHead, kSettings, kRun, kDataset);
+constexpr auto kIndexedReply = joined(kIndexedHead, kSettings, kRun, kDataset);
 constexpr Transaction kReadIndexed[] = {indexedReadOf(kIndexedReply)};
 constexpr ResponseCode kReadIndexedCodes[] = {
     kNoSpecificError,
