@@ -9,6 +9,7 @@
 #include "items/menus/menu_tree_3.h"
 #include "items/methods/analog_output_fix_trim/analog_output_fix_trim.h"
 #include "items/methods/density_temperature_calibration/calibration_methods.h"
+#include "items/methods/sensor_setup_auto_zero/sensor_setup_auto_zero.h"
 #include "items/methods/totalizer_batch_discrete/totalizer_batch_discrete.h"
 #include "items/relations/relations.h"
 #include "items/standard/code_tables.h"
@@ -48,6 +49,7 @@ std::span<const SubsystemBindings* const> subsystems() {
         &totalizer_batch_discrete::kBindings,
         &density_temperature_calibration::kBindings,
         &analog_output_fix_trim::kBindings,
+        &sensor_setup_auto_zero::kBindings,
         &discrete_events_monitors::kBindings,
     };
     static const std::vector<const SubsystemBindings*> kAll = [] {

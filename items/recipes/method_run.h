@@ -93,6 +93,9 @@ struct VarIds {
 // ---------------------------------------------------------------------------------------
 // Run-time references: array[index].MEMBER resolved while the body runs.
 
+// The device's DD file of methods, where the run-time references stand.
+inline constexpr auto kMethodDdFile = kDeviceDdFile<u"orvikmeth_r7.dd">;
+
 struct RunTimeSite {
     std::u16string_view notCollection;  // the element is no collection
     std::u16string_view nothing;        // the collection has no such member

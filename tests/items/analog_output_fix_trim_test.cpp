@@ -5,8 +5,6 @@
 #include <algorithm>
 
 #include "method_story.h"
-#include "refhost/builtins.h"
-#include "tests/support/package_test.h"
 
 using namespace refhost;
 
@@ -31,41 +29,9 @@ const std::pair<const char*, const char*> kTags[] = {
     {"About to set analog output 2", "set 2"},
 };
 
-class AnalogOutputs : public PackageTest {
+class AnalogOutputs : public MethodStoryTest {
 protected:
-    void SetUp() override {
-        PackageTest::SetUp();
-        ASSERT_EQ(script().learn_commands(*host), S_OK);
-    }
-    void TearDown() override {
-        builtins = nullptr;
-        HostTest::TearDown();
-    }
-
-    // A fresh run: the user's answers, then the first option or ok; every command accepted
-    // unless the case says otherwise.
-    Builtins& prepare(const std::vector<Answer>& answers = {}) {
-        host->clear_trace();
-        Script& s = script();
-        s.answers = {answers.begin(), answers.end()};
-        s.default_answers = true;
-        s.queued.clear();
-        s.standing.clear();
-        s.every.reset();
-        s.more_status = {};
-        s.more_status_queued.clear();
-        s.shown.clear();
-        s.sent.clear();
-        host->set_value(u"primary_variable_code", Variant::i4(0));
-        host->set_value(u"secondary_variable_code", Variant::i4(0));
-        builtins = ComPtr<Builtins>(&host->builtins());
-        return *builtins;
-    }
-    HRESULT run(const char* method, bool in_abort = false) { return host->run_method(from_utf8(method), in_abort); }
-    Script& script() { return host->script(); }
-    Lines told() const { return tale(host->trace(), kTags); }
-
-    ComPtr<Builtins> builtins;
+    Lines told() const { return MethodStoryTest::told(kTags); }
 };
 
 Lines join(std::initializer_list<Lines> parts) {
@@ -448,6 +414,59 @@ TEST_F(AnalogOutputs, LeaveRunByNameEndsAtAnAbort) {
     ASSERT_EQ(run("zdv_leave_analog_fixed_current_mode1"), S_OK);
     const Lines got = told();
     EXPECT_EQ(Lines(got.end() - 2, got.end()), (Lines{"Send 66", "Delay 3 returning"}));
+}
+
+// Every reference to an output's analog value failing each way, the leave method's too: each
+// site's message in the order the run reaches it, and "!Nothing!" in place of the variable.
+TEST_F(AnalogOutputs, AnalogValueReferencesThatFail) {
+    struct Site {
+        int line, elementColumn, memberColumn;
+    };
+    struct Case {
+        const char* method;
+        int output;
+        std::vector<Answer> answers;
+        std::vector<Site> sites;  // in the order the run resolves them, the leave method's last
+    };
+    // 4 mA, 20 mA, an entered current, then End: each fix shows the value it fixed.
+    const std::vector<Answer> fixEach = {Answer::ok(),      Answer::choose(0), Answer::ok(),
+                                         Answer::choose(1), Answer::ok(),      Answer::choose(2),
+                                         Answer::ok(),      Answer::ok(),      Answer::choose(3)};
+    const auto fix = [](int l1, int l2, int l3, int l4, int l5, int leave) {
+        return std::vector<Site>{{l1, 71, 77}, {l5, 66, 72},  {l2, 71, 77}, {l5, 66, 72},
+                                 {l3, 71, 77}, {l4, 94, 100}, {l5, 66, 72}, {leave, 55, 88}};
+    };
+    const auto trim = [](int l1, int l2, int l3, int l4, int l5, int l6, int l7, int leave) {
+        return std::vector<Site>{{l1, 47, 53}, {l2, 52, 58}, {l3, 55, 61}, {l4, 78, 84},
+                                 {l5, 47, 53}, {l6, 55, 61}, {l7, 78, 84}, {leave, 55, 88}};
+    };
+    const Case cases[] = {
+        {"fix_ao_1", 1, fixEach, fix(1824, 1828, 1832, 1834, 1857, 3256)},
+        {"fix_ao_2", 2, fixEach, fix(2009, 2013, 2017, 2019, 2042, 3313)},
+        {"analog_1_trim", 1, {}, trim(1898, 1899, 1913, 1915, 1935, 1949, 1951, 3256)},
+        {"analog_2_trim", 2, {}, trim(2082, 2083, 2097, 2099, 2119, 2133, 2135, 3313)},
+    };
+    for (Failing way : {Failing::NoElement, Failing::NotCollection, Failing::NoMember, Failing::NotVariable}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.method) + " " + std::to_string(int(way)));
+            overWorld(
+                {from_utf8(c.method), u"zdv_leave_analog_fixed_current_mode" + from_utf8(n(c.output))},
+                [&](ReferenceWorld& world) {
+                    failingArray(world, u"dynamic_variables", {1, 2}, u"ANALOG_VALUE", way);
+                    world.variable(u"analog_output_code");
+                },
+                c.answers);
+            reportFixed(script(), c.output);
+            ASSERT_EQ(run(c.method), S_OK);
+            Lines logged;
+            for (const Site& site : c.sites)
+                logged = join({logged, siteLog(site.line, site.elementColumn, site.memberColumn, way)});
+            EXPECT_EQ(loggedMessages(*host), logged);
+            const Lines got = told();
+            EXPECT_NE(std::find(got.begin(), got.end(), "AssignFloat !Nothing!, nan"), got.end());
+            EXPECT_EQ(got.back(), "Acknowledge loop note");
+        }
+    }
 }
 
 }  // namespace

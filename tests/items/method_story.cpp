@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "tests/support/fake_model.h"
+
 std::string tag(std::string_view quoted, TextTags tags) {
     for (const auto& [start, word] : tags)
         if (quoted.starts_with(start)) return word;
@@ -83,4 +85,100 @@ std::vector<std::string> tale(const std::vector<std::string>& trace, TextTags ta
         }
     }
     return out;
+}
+
+void MethodStoryTest::SetUp() {
+    PackageTest::SetUp();
+    ASSERT_EQ(script().learn_commands(*host), S_OK);
+}
+
+void MethodStoryTest::TearDown() {
+    builtins = nullptr;
+    HostTest::TearDown();
+}
+
+refhost::Builtins& MethodStoryTest::prepare(const std::vector<refhost::Answer>& answers) {
+    host->clear_trace();
+    refhost::Script& s = script();
+    s.answers = {answers.begin(), answers.end()};
+    s.default_answers = true;
+    s.ask = nullptr;
+    s.queued.clear();
+    s.standing.clear();
+    s.every.reset();
+    s.more_status = {};
+    s.more_status_queued.clear();
+    s.shown.clear();
+    s.sent.clear();
+    host->set_value(u"primary_variable_code", Variant::i4(0));
+    host->set_value(u"secondary_variable_code", Variant::i4(0));
+    builtins = ComPtr<refhost::Builtins>(&host->builtins());
+    return *builtins;
+}
+
+void MethodStoryTest::overWorld(std::initializer_list<std::u16string_view> methods,
+                                const std::function<void(ReferenceWorld&)>& layout,
+                                const std::vector<refhost::Answer>& answers) {
+    builtins = nullptr;
+    host = std::make_unique<refhost::Host>();
+    check(host->register_classes());
+    ReferenceWorld world(*host);
+    for (std::u16string_view method : methods) world.method(method);
+    layout(world);
+    loadMethodsOverWorld(*host);
+    script().every = refhost::Response{};
+    script().default_answers = true;
+    script().answers = {answers.begin(), answers.end()};
+    host->clear_trace();
+}
+
+HRESULT MethodStoryTest::run(const char* method, bool in_abort) {
+    return host->run_method(from_utf8(method), in_abort);
+}
+
+void failingArray(ReferenceWorld& world, std::u16string_view array, std::initializer_list<SHORT> indexes,
+                  std::u16string_view member, Failing way) {
+    std::u16string target;
+    LONG kind = KindCollection;
+    switch (way) {
+        case Failing::NoElement:
+            world.array(array, {});
+            return;
+        case Failing::NotCollection:
+            target = u"plain_variable";
+            kind = KindVariable;
+            world.variable(target);
+            break;
+        case Failing::NoMember:
+            target = u"no_members";
+            world.collection(target, {});
+            break;
+        case Failing::NotVariable:
+            target = u"member_menu";
+            world.menu(u"a_menu");
+            world.collection(target, {{member, u"a_menu", KindMenu}});
+            break;
+    }
+    std::vector<std::pair<SHORT, std::u16string>> elements;
+    for (SHORT index : indexes) elements.emplace_back(index, target);
+    world.array(array, elements, kind);
+}
+
+std::vector<std::string> siteLog(int line, int elementColumn, int memberColumn, Failing way) {
+    const char* file = "orvikmeth_r7.dd";
+    switch (way) {
+        case Failing::NotCollection:
+            return {deviceDdMessage(file, line, elementColumn, "reference must evaluate to collections")};
+        case Failing::NoMember:
+            return {deviceDdMessage(file, line, memberColumn, "reference evaluates to Nothing")};
+        case Failing::NotVariable:
+            return {deviceDdMessage(file, line, memberColumn, "reference must evaluate to Variable")};
+        case Failing::NoElement:
+            break;
+    }
+    return {};
+}
+
+void loadMethodsOverWorld(refhost::Host& host) {
+    host.load(make_com<MethodsOverWorldModel>(ComPtr<IDDDataModel>(make_com<shell::DDDataModel>().get())).get());
 }

@@ -73,12 +73,6 @@ Lines story(const Lines& trace) {
 const char* const kStandardMethods[] = {"warning_message", "scaled_dac_trim", "return_to_normal",
                                         "leave_fixed_current_mode"};
 
-// The package's methods and commands over the test's world: the package's own arrays would
-// replace the world's `dynamic_variables`.
-void loadMethodsOverWorld(Host& host) {
-    host.load(make_com<MethodsOverWorldModel>(ComPtr<IDDDataModel>(make_com<shell::DDDataModel>().get())).get());
-}
-
 class StandardMethods : public HostTest {
 protected:
     void SetUp() override {

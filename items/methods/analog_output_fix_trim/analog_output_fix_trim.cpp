@@ -81,14 +81,12 @@ constexpr LONG kTrimGain = 68;         // trim_analog_output_gain
 constexpr BYTE kTooHigh = 3, kTooLow = 4;
 constexpr BYTE kMultidrop = 11;
 
-constexpr auto kMethodFile = kDeviceDdFile<u"orvikmeth_r7.dd">;
-
 // The output's analog value, dynamic_variables[element].ANALOG_VALUE, at one place of the file.
 template <SHORT Element, int Line, int ElementColumn, int MemberColumn>
 constexpr RunTimeReference kAnalogValue{u"dynamic_variables",
                                         {.constant = Element},
                                         u"ANALOG_VALUE",
-                                        kRunTimeSite<kMethodFile, Line, ElementColumn, MemberColumn>};
+                                        kRunTimeSite<kMethodDdFile, Line, ElementColumn, MemberColumn>};
 
 // The locals every body of the pairs shares, with the frame steps they all take.
 class OutputRun {
@@ -335,7 +333,7 @@ template <int Line>
 constexpr RunTimeReference kSelectedAnalogValue{u"dynamic_variables",
                                                 {.variable = u"analog_output_code"},
                                                 u"ANALOG_VALUE",
-                                                kRunTimeSite<kMethodFile, Line, 55, 88>};
+                                                kRunTimeSite<kMethodDdFile, Line, 55, 88>};
 
 constexpr LeaveOutput kLeave1{kLeaveLabel, &kLeaveHelp, 5, 0x02, 1, kSelectedAnalogValue<3256>};
 constexpr LeaveOutput kLeave2{kLeaveLabel, &kLeaveHelp, 14, 0x40, 2, kSelectedAnalogValue<3313>};
