@@ -272,8 +272,15 @@ int run(int argc, char** argv) {
         ->type_name("SECONDS")
         ->check(CLI::Validator(timeout_form, "SECONDS"));
     run_cmd
+        ->add_option("--reply", run_options.replies,
+                     "One reply of a command, the values it carries: for command 48 the bytes of its additional "
+                     "status, 48:BYTE=VALUE,... (the others 0); one reply each time, in order, the last one repeats")
+        ->type_name("CMD:ITEM=VALUE[,...]")
+        ->check(CLI::Validator(reply_form, "CMD:ITEM=VALUE"));
+    run_cmd
         ->add_option("--busy", run_options.busy,
-                     "The device reports a calibration in progress in its first N replies to command 48")
+                     "The device reports a calibration in progress in its first N replies to command 48 "
+                     "(N replies 48:5=0x10 in front of the --reply ones)")
         ->check(CLI::Range(0, 100000));
     run_cmd->add_flag("--trace", run_options.trace, "Also print the host calls the package made");
 

@@ -65,6 +65,27 @@ std::optional<refhost::Answer> parse(std::string_view line, const refhost::Shown
     return std::nullopt;
 }
 
+// A command number and what follows it after `separator`.
+std::optional<std::pair<LONG, std::string_view>> command_and(std::string_view text, char separator) {
+    const auto at = text.find(separator);
+    if (at == text.npos) return std::nullopt;
+    const auto command = whole<std::uint16_t>(text.substr(0, at));
+    if (!command) return std::nullopt;
+    return std::pair{LONG(*command), text.substr(at + 1)};
+}
+
+// The pieces of a list separated by commas; none where a piece is empty.
+std::optional<std::vector<std::string_view>> pieces(std::string_view list) {
+    std::vector<std::string_view> out;
+    for (;;) {
+        const auto comma = list.find(',');
+        out.push_back(list.substr(0, comma));
+        if (out.back().empty()) return std::nullopt;
+        if (comma == list.npos) return out;
+        list.remove_prefix(comma + 1);
+    }
+}
+
 struct Respond {
     LONG command = 0;
     std::vector<BYTE> codes;
@@ -72,20 +93,64 @@ struct Respond {
 
 // CMD=CODE or CMD=CODE,CODE,...: a command number, then response codes 0 to 255.
 std::optional<Respond> read_respond(std::string_view text) {
-    const auto eq = text.find('=');
-    if (eq == text.npos) return std::nullopt;
-    const auto command = whole<std::uint16_t>(text.substr(0, eq));
-    if (!command) return std::nullopt;
-    Respond out{*command, {}};
-    std::string_view codes = text.substr(eq + 1);
-    for (;;) {
-        const auto comma = codes.find(',');
-        const auto code = whole<BYTE>(codes.substr(0, comma));
+    const auto command = command_and(text, '=');
+    const auto codes = command ? pieces(command->second) : std::nullopt;
+    if (!codes) return std::nullopt;
+    Respond out{command->first, {}};
+    for (std::string_view piece : *codes) {
+        const auto code = whole<BYTE>(piece);
         if (!code) return std::nullopt;
         out.codes.push_back(*code);
-        if (comma == codes.npos) return out;
-        codes.remove_prefix(comma + 1);
     }
+    return out;
+}
+
+// One reply of a command, as CMD:ITEM=VALUE,... gives it: the values it carries, by item (none
+// after the colon: a reply that carries nothing but zeros).
+struct Reply {
+    LONG command = 0;
+    std::vector<std::pair<std::string_view, std::string_view>> values;
+};
+
+std::optional<Reply> read_reply(std::string_view text) {
+    const auto command = command_and(text, ':');
+    if (!command) return std::nullopt;
+    Reply out{command->first, {}};
+    if (command->second.empty()) return out;
+    const auto values = pieces(command->second);
+    if (!values) return std::nullopt;
+    for (std::string_view value : *values) {
+        const auto eq = value.find('=');
+        if (eq == value.npos || eq == 0) return std::nullopt;
+        out.values.emplace_back(value.substr(0, eq), value.substr(eq + 1));
+    }
+    return out;
+}
+
+// A byte given in decimal or as 0x and hexadecimal digits.
+std::optional<BYTE> byte_value(std::string_view s) {
+    if (!s.starts_with("0x")) return whole<BYTE>(s);
+    s.remove_prefix(2);
+    BYTE value = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value, 16);
+    if (ec != std::errc{} || end != s.data() + s.size() || s.empty()) return std::nullopt;
+    return value;
+}
+
+// Command 48's additional status (read with GetMoreStatus): its items are byte numbers.
+constexpr LONG kAdditionalStatus = 48;
+using MoreStatus = std::array<BYTE, 25>;
+
+std::optional<MoreStatus> more_status(const Reply& reply) {
+    if (reply.command != kAdditionalStatus) return std::nullopt;
+    MoreStatus bytes{};
+    for (const auto& [item, value] : reply.values) {
+        const auto at = whole<BYTE>(item);
+        const auto v = byte_value(value);
+        if (!at || *at >= bytes.size() || !v) return std::nullopt;
+        bytes[*at] = *v;
+    }
+    return bytes;
 }
 
 // A text shown to the user: its line breaks (CR LF or LF) as lines, other control characters
@@ -208,6 +273,13 @@ std::string respond_form(const std::string& text) {
     return "takes CMD=CODE or CMD=CODE,CODE,... (a command number, codes 0 to 255), not '" + escaped(text) + "'";
 }
 
+std::string reply_form(const std::string& text) {
+    if (auto reply = read_reply(text); reply && more_status(*reply)) return {};
+    return "takes CMD:ITEM=VALUE,... (command 48: bytes 0 to 24 of its additional status, values 0 to 255 or 0x00 "
+           "to 0xFF), not '" +
+           escaped(text) + "'";
+}
+
 std::string timeout_form(const std::string& text) {
     const auto v = real(text);
     if (v && *v >= 0 && *v <= 1e7) return {};
@@ -226,9 +298,14 @@ int run_method(refhost::Host& host, const RunOptions& options) {
         for (std::size_t i = 0; i + 1 < r.codes.size(); ++i) queued.push_back({r.codes[i], 0});
         script.standing[r.command] = refhost::Response{r.codes.back(), 0};
     }
-    std::array<BYTE, 25> busy{};
+    // Command 48's replies in order, --busy's in front; the last one repeats.
+    MoreStatus busy{};
     busy[5] = 0x10;  // A104: Calibration-In-Progress
-    script.more_status_queued.assign(std::size_t(options.busy), busy);
+    std::vector<MoreStatus> replies(std::size_t(options.busy), busy);
+    for (const std::string& text : options.replies) replies.push_back(more_status(read_reply(text).value()).value());
+    if (replies.size() == std::size_t(options.busy)) replies.push_back({});
+    script.more_status = replies.back();
+    script.more_status_queued.assign(replies.begin(), replies.end() - 1);
     check(script.learn_commands(host), "learning the commands");
 
     const double limit = options.timeout >= 0 ? options.timeout : answers.terminal() ? 0 : kDefaultTimeout;

@@ -13,6 +13,7 @@ struct RunOptions {
     std::string language = "en";
     std::string answers;                // a file of answers, one a line; empty: standard input
     std::vector<std::string> responds;  // CMD=CODE or CMD=CODE,CODE,...
+    std::vector<std::string> replies;   // CMD:ITEM=VALUE,...: one reply of the command each, in order
     int busy = 0;                       // replies to command 48 that report a calibration in progress
     bool trace = false;
     double timeout = -1;  // seconds; 0: none; below 0: none at a terminal, else kDefaultTimeout
@@ -27,6 +28,7 @@ inline constexpr int kRunFailed = 4;
 
 // What is wrong with a --respond or --timeout value; empty when nothing is.
 std::string respond_form(const std::string& text);
+std::string reply_form(const std::string& text);
 std::string timeout_form(const std::string& text);
 
 // Runs the method on a host that has the package loaded and its items registered; prints what

@@ -493,6 +493,11 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"respond_code_in_hex", "run warning_message --respond 185=0x10", "not '185=0x10'", 2},
         ErrorCase{"respond_code_with_a_tail", "run warning_message --respond 185=1x", "not '185=1x'", 2},
         ErrorCase{"respond_sequence_with_a_gap", "run warning_message --respond 40=16,,0", "not '40=16,,0'", 2},
+        ErrorCase{"reply_of_a_command_not_scripted", "run zdv_auto_zero --reply 47:5=1", "not '47:5=1'", 2},
+        ErrorCase{"reply_past_the_additional_status", "run zdv_auto_zero --reply 48:25=1", "not '48:25=1'", 2},
+        ErrorCase{"reply_value_above_255", "run zdv_auto_zero --reply 48:5=0x100", "not '48:5=0x100'", 2},
+        ErrorCase{"reply_without_a_colon", "run zdv_auto_zero --reply 48=5", "--reply: takes CMD:ITEM=VALUE", 2},
+        ErrorCase{"reply_with_an_empty_value", "run zdv_auto_zero --reply 48:5=1,", "not '48:5=1,'", 2},
         ErrorCase{"timeout_below_zero", "run warning_message --timeout -1", "--timeout: takes a number of seconds", 2},
         ErrorCase{"answers_in_a_folder", "run warning_message --answers /tmp",
                   "the answers file /tmp is not a regular file or a pipe", 2},
@@ -701,6 +706,24 @@ TEST_F(DdhostRun, DensityCalibrationRunsToItsCompletion) {
     EXPECT_TRUE(sent[4].starts_with("sent 198"));
 }
 
+// Command 48's replies read by read: --busy N stands for N replies with the calibration in
+// progress in front of the scripted ones, then zeros; the last reply repeats.
+TEST_F(DdhostRun, AdditionalStatusScriptedReplyByReply) {
+    const std::string answers = "ok\nok\nok\nok\n";
+    const Result scripted = run_with(answers, "zdv_auto_zero --reply 48:5=0x10 --reply 48:5=16 --reply 48:");
+    EXPECT_EQ(scripted.code, 0) << scripted.err;
+    const auto out = lines(scripted.out);
+    EXPECT_EQ(std::count(out.begin(), out.end(), "Calibration in Progress"), 3);
+    EXPECT_EQ(run_with(answers, "zdv_auto_zero --busy 2").out, scripted.out);
+    // A failed zero: the bit clear at once, then byte 1 with the failure and one cause.
+    const Result failed = run_with(answers, "zdv_auto_zero --busy 1 --reply 48:1=0x0C");
+    const auto failure = lines(failed.out);
+    EXPECT_EQ(std::count(failure.begin(), failure.end(), "Calibration in Progress"), 2);
+    EXPECT_EQ(
+        std::vector<std::string>(failure.end() - 3, failure.end()),
+        (std::vector<std::string>{"Auto Zero Failed", "NOTE-Loop may be returned to automatic control", "completed"}));
+}
+
 // Left to itself the device accepts the package's own commands; a refusal shows that command's text.
 TEST_F(DdhostRun, DensityCalibrationSendsThePackagesCommands) {
     const Result r = run_with("ok\n0.85\nok\nok\nok\n", "dencal_a --busy 1");
@@ -807,6 +830,35 @@ INSTANTIATE_TEST_SUITE_P(
                 kFixedCurrentLoop + "--respond 40=16 --timeout 0.2",
                 4,
                 {"timed out after 0.2 s"},
+                ""},
+        // Scripted answers run these methods to their end: command 48's replies read by read.
+        RunCase{"api_setup_to_its_end",
+                "ok\n0\n0\n0\nok\n",
+                "api_setup",
+                0,
+                {"sent 217 write_api_configuration api_ctl_table_type=17 api_thermal_exp_coeff=0.00056 api_ref_temp=60 "
+                 "temp_digital_units=33 enable_api=1: 0 No specific error",
+                 "NOTE-Loop may be returned to automatic control", "completed"},
+                ""},
+        RunCase{"auto_zero_in_progress_until_the_third_read",
+                "ok\nok\nok\nok\n",
+                "zdv_auto_zero --reply 48:5=0x10 --reply 48:5=0x10 --reply 48:",
+                0,
+                {"sent 48 read_additional_transmitter_status: 0 No specific error",
+                 "sent 179 read_zeroing_info: 0 No "
+                 "specific error",
+                 "Calibration in Progress", "Zero: ", "Std dev: ", "Zero Offset: ",
+                 "sent 48 read_additional_transmitter_status: 0 No specific error", "Auto Zero Complete",
+                 "Zero: ", "Std dev: ", "Zero Offset: ", "NOTE-Loop may be returned to automatic control", "completed"},
+                ""},
+        RunCase{"fix_ao_1_ends_through_its_leave_method",
+                "ok\n0\nok\n3\nok\n",
+                "fix_ao_1 --set primary_variable_code=0 --reply 48:5=0x02",
+                0,
+                {"sent 66 enter_exit_fixed_analog_output_mode analog_output_code=1 analog_units=(empty) "
+                 "mass_flow_analog_value=nan: 0 No specific error",
+                 "Returning fld dev to original output", "NOTE-Loop may be returned to automatic control",
+                 "ended through ProcessAbort; abort methods run: zdv_leave_analog_fixed_current_mode1", "completed"},
                 ""},
         RunCase{"response_codes_in_sequence_end_a_retry_loop",
                 "ok\n",
