@@ -1,11 +1,17 @@
 // Reading a method run's trace as a story: the pieces of a trace line that the stories use.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "refhost/builtins.h"
+#include "tests/support/package_test.h"
 
 // Text beginnings, each with the word a story uses for the texts that start so.
 using TextTags = std::span<const std::pair<const char*, const char*>>;
@@ -26,3 +32,29 @@ bool builtin(std::string_view line, std::string& member, std::string& args);
 // or its tag (an edit with the variable it edits), the four status actions in their usual
 // order as one step; abort checks, localized texts and locals are left out.
 std::vector<std::string> tale(const std::vector<std::string>& trace, TextTags tags);
+
+// The parts one after the other.
+std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts);
+
+// Whether the story ends at the n-th call of the member, where the user aborted the run.
+::testing::AssertionResult endsAtCall(const std::vector<std::string>& story, const std::string& member, int nth);
+
+// A method run on the whole package, told with the tags of the test file.
+class MethodStory : public PackageTest {
+protected:
+    explicit MethodStory(TextTags tags) : tags_(tags) {}
+    void SetUp() override;
+    void TearDown() override;
+
+    // A fresh run: the user's answers, then the first option or ok; every command accepted
+    // unless the case says otherwise; the primary and secondary variables mass flow.
+    refhost::Builtins& prepare(const std::vector<refhost::Answer>& answers = {});
+    HRESULT run(const char* method, bool in_abort = false);
+    refhost::Script& script() { return host->script(); }
+    std::vector<std::string> told() const { return tale(host->trace(), tags_); }
+
+    ComPtr<refhost::Builtins> builtins;
+
+private:
+    TextTags tags_;
+};
