@@ -9,6 +9,8 @@
 #include "items/menus/menu_tree_3.h"
 #include "items/methods/analog_output_fix_trim/analog_output_fix_trim.h"
 #include "items/methods/density_temperature_calibration/calibration_methods.h"
+#include "items/methods/discrete_frequency_output_test/discrete_frequency_output_test.h"
+#include "items/methods/scaled_analog_output_trim/scaled_analog_output_trim.h"
 #include "items/methods/sensor_setup_auto_zero/sensor_setup_auto_zero.h"
 #include "items/methods/totalizer_batch_discrete/totalizer_batch_discrete.h"
 #include "items/relations/relations.h"
@@ -51,6 +53,8 @@ std::span<const SubsystemBindings* const> subsystems() {
         &analog_output_fix_trim::kBindings,
         &sensor_setup_auto_zero::kBindings,
         &discrete_events_monitors::kBindings,
+        &scaled_analog_output_trim::kBindings,
+        &discrete_frequency_output_test::kBindings,
     };
     static const std::vector<const SubsystemBindings*> kAll = [] {
         std::vector<const SubsystemBindings*> all;

@@ -13,6 +13,10 @@ constexpr Text kLoopNote =
     u"NOTE-Loop may be returned to automatic control"
     u"|de|HINWEIS-Regelkreis evtl. auf Automatik zurckschalten"
     u"|fr|REMARQUE-La boucle peut être remise en mode automatique";
+constexpr Text kReturning =
+    u"Returning fld dev to original output"
+    u"|de|Ausgang geht auf aktuell. Me_w. zurck"
+    u"|fr|La sortie indique à nouveau la valeur instantanée de la variable";
 constexpr Text kProblemDetected =
     u"A problem was detected"
     u"|de|Fehler gefunden"

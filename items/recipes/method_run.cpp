@@ -265,7 +265,7 @@ LONG MethodRun::selectFromList(Prompt prompt, Prompt options, VarIds ids, LONG o
     LONG index = 0;
     check(builtins()->SelectFromList(text.get(), &vars, list.get(), &index));
     abortCheck();
-    if (index < 0 || index >= (offered ? offered : optionCount(list.view()))) {
+    if (offered != kEveryIndex && (index < 0 || index >= (offered ? offered : optionCount(list.view())))) {
         if (inAbort()) shell::end_body();
         shell::abort_exit(run_);
     }

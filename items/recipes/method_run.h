@@ -161,7 +161,9 @@ public:
     // The index of the option chosen. An index outside the options offered is not handed to
     // the body: the run leaves through its abort exit (a body running as an abort method ends).
     // `offered` is the number of options the body acts on, where the list's text holds more
-    // separators than options; 0 counts the options of the list shown.
+    // separators than options; 0 counts the options of the list shown; kEveryIndex hands every
+    // index to a body whose last branch takes all that the others do not.
+    static constexpr LONG kEveryIndex = -1;
     LONG selectFromList(Prompt prompt, Prompt options, VarIds ids = {}, LONG offered = 0);
 
     // Builtins followed by an abort test.

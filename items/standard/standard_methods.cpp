@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "items/recipes/method_run.h"
+#include "items/standard/scaled_trim.h"
 
 namespace {
 
@@ -25,15 +26,6 @@ constexpr Text kLeaveFixedCurrentModeHelp =
     u"|de|Fest-Stromausgang beenden- Der analoge Ausgang war auf einen bestimmten Ausgangswert fest eingestellt. Es "
     u"erfolgt die Rückkehr zu der Betriebsart, bei der der Ausgang wieder dem Eingangswert folgt.";
 constexpr Text kScaledDacTrimLabel = u"Scaled AO1 trim|de|Skal.AO1 Abgleich|fr|Ajust échelle mA1";
-constexpr Text kScaledDacTrimHelp =
-    u"Digital to Analog Scaled Trim- Allows the calibration of the Analog Output with an external reference at the "
-    u"operating endpoints of the Analog Output."
-    u"|fr|Ajustage d'échelle analogique- Permet l'étalonnage de la sortie analogique sélectionnée par rapport à une "
-    u"référence externe aux limites de la plage de fonctionnement de la sortie analogique."
-    u"|de|Skalierter Digital zu Analog Abgleich- ermöglichgt die Einstellung des Analogausgangs mit einem "
-    u"Referenznormal an den Endpunkten des analogen Ausgangs."
-    u"|kt|suke-rinngu .b.D/A .e.torimu - opere-thinngu enndopoinntonitaisuru senntakusita anarogusyuturyokuto "
-    u"gaibusizikeitono kyaribure-syonnwo okonaimasu.";
 
 constexpr Text kSendWarning =
     u"WARN-Remove loop from automatic control before sending. You may return loop to automatic control after "
@@ -48,33 +40,6 @@ constexpr Text kLoopNote =
 constexpr Text kReturningOutput =
     u"Returning fld dev to original output|fr|Rétablissement signal de sortie originel"
     u"|de|Feldgerät zurück zu Original Ausgang|kt|fwi-rudodebaisuwo motono syuturyokuni modosimasu";
-constexpr Text kLoopWarning =
-    u"WARN-Loop should be removed from automatic control|fr|ATTENTION- Sortir la boucle du mode automatique"
-    u"|de|WARNUNG-Automat. Steuerg. sollte abgeschaltet werd"
-    u"|kt|.b.WARN .e.ru-puno o-tokonntoro-ruwo kaizyositekudasai";
-constexpr Text kConnectMeter =
-    u"Connect reference meter|fr|Relier indicateur de réf|de|Referenzanzeige anschl."
-    u"|kt|kizyunnno sokuteikini setuzokusimasu";
-constexpr Text kScaleShown =
-    u"Trim will be scaled from %{low} to %{high}|fr|Mise à l'échelle ajust de %{low} à %{high}"
-    u"|de|Abgleich skaliert von %{low} bis %{high}|kt|%{.b.low}.e.kara %{.b.high}.e.madeno suke-rude torimusimasu";
-constexpr Text kProceedChange = u"Proceed;Change|fr|Exécuter;Modifier|de|Weiter;Aendern|kt|tudukeru;hennkou";
-constexpr Text kSetLow =
-    u"Set scale- Lo output value|fr|Régl mini d'échelle|de|Skalierung best. unt. Wert"
-    u"|kt|seltuto suke-ru - .b.Lo .e.syuturyokuti";
-constexpr Text kSetHigh =
-    u"Set scale- Hi output value|fr|Régl maxi d'échelle|de|Skalierung best. ob. Wert"
-    u"|kt|seltuto suke-ru - .b.Hi .e.syuturyokuti";
-constexpr Text kZeroSpan =
-    u"high - low = 0 is invalid|fr|Maxi - mini = 0 ; incorrect|de|Ob. - Unt.Wert = 0 ungült|kt|hai - ro- = 0ha "
-    u"mukoudesu";
-constexpr Text kLastError =
-    u"Aborting method due to last error|fr|Abandon dû à la dernière erreur|de|Abbruch Vorgang wg. letzt. Fehler"
-    u"|kt|era-niyori tyuusisimasita";
-constexpr Text kEnterMeterValue =
-    u"Enter meter value|fr|Saisir la valeur de l'indicateur|de|Wert Anzeige eing"
-    u"|kt|me-ta-no suutiwo nyuuryokusitekudasai";
-constexpr Text kYesNo = u"Yes;No|fr|Oui;Non|de|Ja;Nein|kt|.b.Yes;No.e.";
 
 // ---------------------------------------------------------------------------------------
 // The PV analog value, dynamic_variables[1].ANALOG_VALUE, at its places in the library file.
@@ -106,7 +71,7 @@ ComPtr<IDDMethod> MethodAttrs_warning_message(ComPtr<IKernel>, ComPtr<IComponent
 }
 
 ComPtr<IDDMethod> MethodAttrs_scaled_dac_trim(ComPtr<IKernel>, ComPtr<IComponentModel>, IDDMethod** Obj) {
-    return methodAttributes(Obj, kScaledDacTrimLabel, &kScaledDacTrimHelp);
+    return methodAttributes(Obj, kScaledDacTrimLabel, &scaled_trim::kHelp);
 }
 
 ComPtr<IDDMethod> MethodAttrs_return_to_normal(ComPtr<IKernel>, ComPtr<IComponentModel>, IDDMethod** Obj) {
@@ -179,6 +144,7 @@ struct ScaledTrim {
     FLOAT low = 0, high = 0, tmp_av = 0;
     ComPtr<IDDStringBuffer> disp_string1, disp_string2;
     LONG slen1 = 0, slen2 = 0;
+    scaled_trim::Dialogue dialogue{run, status, disp_string1, disp_string2, retry, low, high};
 };
 
 // What differs between the two trim points.
@@ -194,61 +160,33 @@ struct TrimPoint {
 };
 
 constexpr TrimPoint kLowTrimPoint{
-    u"Setting fld dev output to 4mA|fr|Réglage de la sortie de l'instrument à 4mA|de|Setzen Ausg.Feldgerät auf 4mA"
-    u"|kt|fwi-rudodebaisuno syuturyokuwo 4.b.mA.e.nisimasu",
+    scaled_trim::kFixAt4mA,
     4.0f,
     kPvAnalogValue<287, 63>,
     true,
     &ScaledTrim::low,
     kPvAnalogValue<303, 71>,
     45,  // trim_pv_current_dac_zero
-    u"Scaled output: %{low} equal readout device?|fr|Sortie mise à l'échelle : %{low} égal à indicateur ?"
-    u"|de|Skalierter Ausg: %{low} gleich Ablesegerät?"
-    u"|kt|suke-ru syuturyoku: %{.b.low}.e.ha debaisuno yomitorito onazidesuka?",
+    scaled_trim::kLowQuestion,
 };
 
 constexpr TrimPoint kHighTrimPoint{
-    u"Setting fld dev output to 20mA|fr|Réglage de la sortie de l'instrument à 20 mA"
-    u"|de|Setzen Ausg.Feldgerät auf 20mA|kt|fwi-rudodebaisuno syuturyokuwo 20.b.mA.e.nisimasu",
+    scaled_trim::kFixAt20mA,
     20.0f,
     kPvAnalogValue<324, 63>,
     false,
     &ScaledTrim::high,
     kPvAnalogValue<337, 71>,
     46,  // trim_pv_current_dac_gain
-    u"Scaled output: %{high} equal readout device?|fr|Sortie mise à l'échelle : %{high} égal à indicateur ?"
-    u"|de|Skalierter Ausg: %{high} gleich Ablesegerät?"
-    u"|kt|suke-ru syuturyoku: %{.b.high}.e.ha debaisuno yomitorito onazidesuka?",
+    scaled_trim::kHighQuestion,
 };
 
-// The response text of a rejected command, the error note for two seconds, then the abort.
-void failureSequence(ScaledTrim& t, LONG command) {
-    t.run.displayResponseStatus(command, t.run.statusByte(t.status));
-    t.run.localizedPrompt(t.disp_string1, kLastError);
-    t.run.delay(2, t.disp_string1);
-    t.run.processAbort();
-}
-
-// The scale: shown until the user proceeds; a change asks for both ends until they differ.
-void scaleDialogue(ScaledTrim& t) {
-    MethodRun& run = t.run;
-    for (;;) {
-        run.localizedPrompt(t.disp_string1, kScaleShown);
-        run.localizedPrompt(t.disp_string2, kProceedChange);
-        t.retry = run.selectFromList(t.disp_string1, t.disp_string2);
-        if (t.retry == 0) return;
-        for (;;) {
-            run.localizedPrompt(t.disp_string1, kSetLow);
-            run.getLocalVarValue(t.disp_string1, t.low);
-            run.localizedPrompt(t.disp_string1, kSetHigh);
-            run.getLocalVarValue(t.disp_string1, t.high);
-            const FLOAT span = t.high - t.low;
-            if (std::isinf(span)) overflow();
-            if (span != 0 && !std::isnan(span)) break;
-            run.localizedPrompt(t.disp_string1, kZeroSpan);
-            run.acknowledge(t.disp_string1);
-        }
-    }
+// Equal ends, or ends whose difference is no number, are asked again; a difference beyond
+// single precision is an overflow.
+bool zeroSpan(FLOAT low, FLOAT high) {
+    const FLOAT span = high - low;
+    if (std::isinf(span)) overflow();
+    return span == 0 || std::isnan(span);
 }
 
 void trimPoint(ScaledTrim& t, const TrimPoint& point) {
@@ -258,31 +196,18 @@ void trimPoint(ScaledTrim& t, const TrimPoint& point) {
     const Bstr fixed = run.runTimeReference(point.fixReference);
     run.assignFloat(fixed.view(), point.current);
     run.send(kFixCurrent, t.status);
-    if (run.statusByte(t.status) != 0) failureSequence(t, kFixCurrent);
+    if (run.statusByte(t.status) != 0) t.dialogue.refused(kFixCurrent);
     if (point.swapAbortMethods) {
         run.removeAbortMethod(u"return_to_normal");
         run.addAbortMethod(u"leave_fixed_current_mode");
     }
     do {
         t.tmp_av = t.*point.preset;
-        run.localizedPrompt(t.disp_string1, kEnterMeterValue);
+        run.localizedPrompt(t.disp_string1, scaled_trim::kEnterMeterValue);
         run.getLocalVarValue(t.disp_string1, t.tmp_av);
         const Bstr trimmed = run.runTimeReference(point.trimReference);
-        const double span = double(t.high) - double(t.low);
-        run.assignFloat(trimmed.view(), toSingle(divide(16.0, span) * (double(t.tmp_av) - double(t.low)) + 4.0));
-        run.send(point.trimCommand, t.status);
-        const bool tooHigh = run.statusByte(t.status) == 3;
-        const bool tooLow = run.statusByte(t.status) == 4;
-        if (tooHigh || tooLow) {
-            run.displayResponseStatus(point.trimCommand, run.statusByte(t.status));
-            t.retry = 1;
-        } else if (run.statusByte(t.status) != 0) {
-            failureSequence(t, point.trimCommand);
-        } else {
-            run.localizedPrompt(t.disp_string1, point.question);
-            run.localizedPrompt(t.disp_string2, kYesNo);
-            t.retry = run.selectFromList(t.disp_string1, t.disp_string2);
-        }
+        run.assignFloat(trimmed.view(), scaled_trim::scaledCurrent(t.tmp_av, t.low, t.high));
+        t.dialogue.trim(point.trimCommand, point.question);
     } while (t.retry != 0);
 }
 
@@ -310,11 +235,11 @@ void MethodBody_scaled_dac_trim(MethodContext& context) {
     t.low = 4.0f;
     t.high = 20.0f;
 
-    run.localizedPrompt(t.disp_string1, kLoopWarning);
+    run.localizedPrompt(t.disp_string1, scaled_trim::kLoopWarning);
     run.acknowledge(t.disp_string1);
     run.addAbortMethod(u"return_to_normal");
-    scaleDialogue(t);
-    run.localizedPrompt(t.disp_string1, kConnectMeter);
+    t.dialogue.scale(zeroSpan);
+    run.localizedPrompt(t.disp_string1, scaled_trim::kConnectMeter);
     run.acknowledge(t.disp_string1);
 
     trimPoint(t, kLowTrimPoint);

@@ -34,12 +34,6 @@ protected:
     Lines told() const { return MethodStoryTest::told(kTags); }
 };
 
-Lines join(std::initializer_list<Lines> parts) {
-    Lines out;
-    for (const Lines& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-
 // The analog value of each output as the package's dynamic_variables name it, the
 // primary and the secondary variable being mass flow.
 const char* value(int output) { return output == 1 ? "mass_flow_analog_value" : "mass_flow_analog_value_1"; }
@@ -87,15 +81,15 @@ TEST_F(AnalogOutputs, FixAtEachLevelThenEnd) {
         const Lines other = {std::string("AssignFloat ") + value(output) + ", 4",
                              std::string("GetDevVarValue output value ") + value(output), "Send 66",
                              std::string("VarId ") + value(output), "Acknowledge fixed " + n(output)};
-        EXPECT_EQ(told(), join({fixOpening(output),
-                                {"SelectFromList level"},
-                                fixed(output, "4"),
-                                {"SelectFromList level"},
-                                fixed(output, "20"),
-                                {"SelectFromList level"},
-                                other,
-                                {"SelectFromList level", "ProcessAbort"},
-                                released(output)}));
+        EXPECT_EQ(told(), joined({fixOpening(output),
+                                  {"SelectFromList level"},
+                                  fixed(output, "4"),
+                                  {"SelectFromList level"},
+                                  fixed(output, "20"),
+                                  {"SelectFromList level"},
+                                  other,
+                                  {"SelectFromList level", "ProcessAbort"},
+                                  released(output)}));
         Lines carried;
         for (const Sent& sent : script().sent)
             if (sent.number == 66) carried.push_back(sent.request.back());
@@ -119,11 +113,11 @@ TEST_F(AnalogOutputs, FixResponseCodes) {
         prepare({Answer::ok(), Answer::choose(0), Answer::choose(3)});
         script().respond(66, {c.code});
         ASSERT_EQ(run("fix_ao_1"), S_OK);
-        EXPECT_EQ(told(), join({fixOpening(1),
-                                {"SelectFromList level", "AssignFloat mass_flow_analog_value, 4", "Send 66"},
-                                c.tail,
-                                {"run zdv_leave_analog_fixed_current_mode1", "status actions", "GetMoreStatus",
-                                 "Acknowledge loop note"}}));
+        EXPECT_EQ(told(), joined({fixOpening(1),
+                                  {"SelectFromList level", "AssignFloat mass_flow_analog_value, 4", "Send 66"},
+                                  c.tail,
+                                  {"run zdv_leave_analog_fixed_current_mode1", "status actions", "GetMoreStatus",
+                                   "Acknowledge loop note"}}));
     }
 }
 
@@ -141,9 +135,9 @@ Lines trimOpening(int output) {
 }
 
 Lines trimPass(int output, const char* current, const char* command, Lines answer) {
-    return join({{std::string("AssignFloat ") + value(output) + ", " + current,
-                  std::string("GetDevVarValue meter value ") + value(output), std::string("Send ") + command},
-                 answer});
+    return joined({{std::string("AssignFloat ") + value(output) + ", " + current,
+                    std::string("GetDevVarValue meter value ") + value(output), std::string("Send ") + command},
+                   answer});
 }
 
 Lines gainFix(int output) {
@@ -156,12 +150,12 @@ TEST_F(AnalogOutputs, TrimBothEndPoints) {
         prepare();
         reportFixed(script(), output);
         ASSERT_EQ(run(("analog_" + n(output) + "_trim").c_str()), S_OK);
-        EXPECT_EQ(told(), join({trimOpening(output),
-                                trimPass(output, "4", "67", {"SelectFromList zero ok?"}),
-                                gainFix(output),
-                                trimPass(output, "20", "68", {"SelectFromList gain ok?"}),
-                                {"ProcessAbort"},
-                                released(output)}));
+        EXPECT_EQ(told(), joined({trimOpening(output),
+                                  trimPass(output, "4", "67", {"SelectFromList zero ok?"}),
+                                  gainFix(output),
+                                  trimPass(output, "20", "68", {"SelectFromList gain ok?"}),
+                                  {"ProcessAbort"},
+                                  released(output)}));
     }
 }
 
@@ -174,27 +168,27 @@ TEST_F(AnalogOutputs, TrimRetries) {
         Lines tail;  // from the first trim pass
     };
     const Lines yes0 = {"SelectFromList zero ok?"}, yes20 = {"SelectFromList gain ok?"};
-    const Lines gainRun = join({gainFix(1), trimPass(1, "20", "68", yes20), {"ProcessAbort"}});
+    const Lines gainRun = joined({gainFix(1), trimPass(1, "20", "68", yes20), {"ProcessAbort"}});
     const Case cases[] = {
         {"No at 4 mA: the entry again, no new fix",
          {Answer::ok(), Answer::ok(), Answer::ok(), Answer::ok(), Answer::choose(1)},
          67,
          {},
-         join({trimPass(1, "4", "67", yes0), trimPass(1, "4", "67", yes0), gainRun})},
+         joined({trimPass(1, "4", "67", yes0), trimPass(1, "4", "67", yes0), gainRun})},
         {"too high after 67",
          {},
          67,
          {3},
-         join({trimPass(1, "4", "67", {"DisplayResponseStatus 67, 3"}), trimPass(1, "4", "67", yes0), gainRun})},
+         joined({trimPass(1, "4", "67", {"DisplayResponseStatus 67, 3"}), trimPass(1, "4", "67", yes0), gainRun})},
         {"too low after 68",
          {},
          68,
          {4},
-         join({trimPass(1, "4", "67", yes0),
-               gainFix(1),
-               trimPass(1, "20", "68", {"DisplayResponseStatus 68, 4"}),
-               trimPass(1, "20", "68", yes20),
-               {"ProcessAbort"}})},
+         joined({trimPass(1, "4", "67", yes0),
+                 gainFix(1),
+                 trimPass(1, "20", "68", {"DisplayResponseStatus 68, 4"}),
+                 trimPass(1, "20", "68", yes20),
+                 {"ProcessAbort"}})},
         {"refused 67",
          {},
          67,
@@ -206,7 +200,7 @@ TEST_F(AnalogOutputs, TrimRetries) {
         prepare(c.answers);
         for (BYTE code : c.codes) script().respond(c.command, {code});
         ASSERT_EQ(run("analog_1_trim"), S_OK);
-        Lines want = join({trimOpening(1), c.tail});
+        Lines want = joined({trimOpening(1), c.tail});
         want.insert(want.end(), {"run zdv_leave_analog_fixed_current_mode1", "status actions", "GetMoreStatus",
                                  "Acknowledge loop note"});
         EXPECT_EQ(told(), want);
@@ -217,10 +211,10 @@ TEST_F(AnalogOutputs, TooHighAfterTheFixIsNotRetried) {
     prepare();
     script().respond(66, {3});
     ASSERT_EQ(run("analog_1_trim"), S_OK);
-    EXPECT_EQ(told(), join({trimOpening(1),
-                            {"DisplayResponseStatus 66, 3", "Delay 2 device error", "ProcessAbort",
-                             "run zdv_leave_analog_fixed_current_mode1", "status actions", "GetMoreStatus",
-                             "Acknowledge loop note"}}));
+    EXPECT_EQ(told(), joined({trimOpening(1),
+                              {"DisplayResponseStatus 66, 3", "Delay 2 device error", "ProcessAbort",
+                               "run zdv_leave_analog_fixed_current_mode1", "status actions", "GetMoreStatus",
+                               "Acknowledge loop note"}}));
 }
 
 TEST_F(AnalogOutputs, AbortAtEachAbortTest) {
@@ -255,10 +249,7 @@ TEST_F(AnalogOutputs, AbortAtEachAbortTest) {
         const auto leave = std::find(got.begin(), got.end(), "run zdv_leave_analog_fixed_current_mode1");
         EXPECT_EQ(leave != got.end(), c.leaves);
         got.erase(leave, got.end());
-        ASSERT_FALSE(got.empty());
-        EXPECT_TRUE(got.back().starts_with(c.member)) << got.back();
-        EXPECT_EQ(std::count_if(got.begin(), got.end(), [&](const std::string& l) { return l.starts_with(c.member); }),
-                  c.nth);
+        EXPECT_TRUE(endsAtCall(got, c.member, c.nth));
     }
 }
 
@@ -277,10 +268,10 @@ TEST_F(AnalogOutputs, RunAsAnAbortMethod) {
          {Answer::ok(), Answer::choose(1), Answer::ok(), Answer::choose(3)},
          66,
          {},
-         join({{"SelectFromList level"},
-               fixed(1, "20"),
-               {"SelectFromList level", "ProcessAbort", "Send 66", "VarId mass_flow_analog_value",
-                "Acknowledge fixed 1"}})},
+         joined({{"SelectFromList level"},
+                 fixed(1, "20"),
+                 {"SelectFromList level", "ProcessAbort", "Send 66", "VarId mass_flow_analog_value",
+                  "Acknowledge fixed 1"}})},
         {"a refusal goes on to the loop test",
          "fix_ao_1",
          {Answer::ok(), Answer::choose(0), Answer::ok(), Answer::choose(3)},
@@ -294,10 +285,10 @@ TEST_F(AnalogOutputs, RunAsAnAbortMethod) {
          {},
          67,
          {16},
-         join({trimPass(1, "4", "67", {"DisplayResponseStatus 67, 16", "Delay 2 device error", "ProcessAbort"}),
-               gainFix(1),
-               trimPass(1, "20", "68", {"SelectFromList gain ok?"}),
-               {"ProcessAbort"}})},
+         joined({trimPass(1, "4", "67", {"DisplayResponseStatus 67, 16", "Delay 2 device error", "ProcessAbort"}),
+                 gainFix(1),
+                 trimPass(1, "20", "68", {"SelectFromList gain ok?"}),
+                 {"ProcessAbort"}})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -361,20 +352,20 @@ TEST_F(AnalogOutputs, LeaveMethods) {
     const Lines note = {"Acknowledge loop note"};
     Lines tenPasses = release;
     for (int i = 0; i < 10; ++i)
-        tenPasses = join({tenPasses, {"Send 66", "Delay 3 returning", "DisplayResponseStatus 66, 16"}});
+        tenPasses = joined({tenPasses, {"Send 66", "Delay 3 returning", "DisplayResponseStatus 66, 16"}});
     const Case cases[] = {
         {"not fixed", 1, false, {}, {}, false, note},
-        {"released at once", 1, true, {}, {}, false, join({release, {"Send 66", "Delay 3 returning"}, note})},
-        {"multidrop", 1, true, {}, {11}, false, join({release, {"Send 66"}, note})},
+        {"released at once", 1, true, {}, {}, false, joined({release, {"Send 66", "Delay 3 returning"}, note})},
+        {"multidrop", 1, true, {}, {11}, false, joined({release, {"Send 66"}, note})},
         {"refused, then released",
          1,
          true,
          {},
          {16, 0},
          false,
-         join({release,
-               {"Send 66", "Delay 3 returning", "DisplayResponseStatus 66, 16", "Send 66", "Delay 3 returning"},
-               note})},
+         joined({release,
+                 {"Send 66", "Delay 3 returning", "DisplayResponseStatus 66, 16", "Send 66", "Delay 3 returning"},
+                 note})},
         {"the status read three times", 1, false, {8, 8, 0}, {}, false, note},
         {"four failed status reads", 1, false, {8, 8, 8, 8}, {}, false, note},
         {"the second output",
@@ -385,7 +376,7 @@ TEST_F(AnalogOutputs, LeaveMethods) {
          false,
          {"AssignInt analog_output_code=2", "IVarValue analog_output_code", "NaNValue",
           "AssignFloat mass_flow_analog_value_1, nan", "Send 66", "Delay 3 returning", "Acknowledge loop note"}},
-        {"ten passes as an abort method", 1, true, {0}, {}, true, join({tenPasses, note})},
+        {"ten passes as an abort method", 1, true, {0}, {}, true, joined({tenPasses, note})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -403,7 +394,7 @@ TEST_F(AnalogOutputs, LeaveMethods) {
         const Lines got = told();
         Lines want = {"run " + method, "status actions"};
         want.insert(want.end(), std::max<std::size_t>(c.reads.size(), 1), "GetMoreStatus");
-        EXPECT_EQ(got, join({want, c.tail}));
+        EXPECT_EQ(got, joined({want, c.tail}));
     }
 }
 

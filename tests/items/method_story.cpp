@@ -1,5 +1,7 @@
 #include "method_story.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <set>
 
@@ -69,7 +71,8 @@ std::vector<std::string> tale(const std::vector<std::string>& trace, TextTags ta
             }
             continue;
         }
-        if (member == "Acknowledge" || member == "SelectFromList" || member == "Delay" || member == "GetDevVarValue") {
+        if (member == "Acknowledge" || member == "SelectFromList" || member == "Delay" || member == "GetDevVarValue" ||
+            member == "GetLocalVarValue") {
             const std::string text = tag(first_text(args), tags);
             out.push_back(member + (member == "Delay" ? " " + args.substr(0, args.find(',')) : "") + " " + text);
             if (member == "GetDevVarValue") out.back() += " " + unquoted(args.substr(args.rfind(", ") + 2));
@@ -85,6 +88,21 @@ std::vector<std::string> tale(const std::vector<std::string>& trace, TextTags ta
         }
     }
     return out;
+}
+
+std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+::testing::AssertionResult endsAtCall(const std::vector<std::string>& story, const std::string& member, int nth) {
+    const auto calls =
+        std::count_if(story.begin(), story.end(), [&](const std::string& l) { return l.starts_with(member); });
+    if (story.empty() || !story.back().starts_with(member) || calls != nth)
+        return ::testing::AssertionFailure() << "ends at " << (story.empty() ? "nothing" : story.back()) << " with "
+                                             << calls << " calls of " << member;
+    return ::testing::AssertionSuccess();
 }
 
 void MethodStoryTest::SetUp() {

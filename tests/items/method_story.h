@@ -1,7 +1,10 @@
 // Reading a method run's trace as a story: the pieces of a trace line that the stories use.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,6 +34,12 @@ bool builtin(std::string_view line, std::string& member, std::string& args);
 // or its tag (an edit with the variable it edits), the four status actions in their usual
 // order as one step; abort checks, localized texts and locals are left out.
 std::vector<std::string> tale(const std::vector<std::string>& trace, TextTags tags);
+
+// The parts one after the other.
+std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts);
+
+// Whether the story ends at the n-th call of the member, where the user aborted the run.
+::testing::AssertionResult endsAtCall(const std::vector<std::string>& story, const std::string& member, int nth);
 
 // Method runs on the whole package, the package's commands known to the device.
 class MethodStoryTest : public PackageTest {

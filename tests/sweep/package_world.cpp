@@ -69,6 +69,13 @@ std::optional<std::string_view> quoted_after(std::string_view line, std::string_
     line.remove_prefix(call.size());
     return line.substr(0, line.find('"'));
 }
+// The variable that a builtin names by its first argument: one it identifies or assigns.
+std::optional<std::string_view> named_variable(std::string_view line) {
+    for (std::string_view call : {"IDDBuiltins.VarId(\"", "IDDBuiltins.AssignInt(\"", "IDDBuiltins.AssignFloat(\"",
+                                  "IDDBuiltins.IAssign(\"", "IDDBuiltins.FAssign(\""})
+        if (auto name = quoted_after(line, call)) return name;
+    return std::nullopt;
+}
 }  // namespace
 
 void register_item(Host& host, LONG kind, std::u16string_view name) { kRegister.at(kind)(host, name); }
@@ -94,7 +101,7 @@ std::vector<std::pair<LONG, std::u16string>> referenced_items(const std::vector<
             item = {std::stol(std::string(kind)), from_utf8(*name)};
         } else if (auto method = quoted_after(line, "IDDBuiltins.AddAbortMethod(\"")) {
             item = {KindMethod, from_utf8(*method)};
-        } else if (auto variable = quoted_after(line, "IDDBuiltins.VarId(\"")) {
+        } else if (auto variable = named_variable(line)) {
             item = {KindVariable, from_utf8(*variable)};
         } else {
             continue;

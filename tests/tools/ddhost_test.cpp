@@ -691,6 +691,55 @@ TEST_F(DdhostRun, ScaledDacTrimRunsToItsEnd) {
                                         "completed"}));
 }
 
+// A fixing method ends itself through ProcessAbort once the user is done, and the leave method
+// it registered releases the output.
+TEST_F(DdhostRun, OutputTestsEndThroughTheirLeaveMethods) {
+    struct Case {
+        const char* args;
+        std::string answers;
+        std::vector<std::string> sent;
+        std::string shown;  // a line the run shows
+        std::string leave;
+    };
+    const std::string ao2 = " analog_output_code=2 analog_units=(empty) mass_flow_analog_value_1=";
+    const std::string fixDo = "sent 174 enter_fixed_do_mode do_index=0: 0 No specific error";
+    const std::string readBack = "sent 197 read_present_freq: 0 No specific error";
+    const Case cases[] = {
+        {"scaled_dac_trim_ao2 --set secondary_variable_code=0",
+         "ok\n1\n0\n100\n0\nok\nok\n50\n0\nok\n100\n0\nok\n",
+         {"sent 66 enter_exit_fixed_analog_output_mode" + ao2 + "4: 0 No specific error",
+          "sent 67 trim_analog_output_zero" + ao2 + "12: 0 No specific error",
+          "sent 66 enter_exit_fixed_analog_output_mode" + ao2 + "20: 0 No specific error",
+          "sent 68 trim_analog_output_gain" + ao2 + "20: 0 No specific error",
+          "sent 48 read_additional_transmitter_status: 0 No specific error"},
+         "Trim will be scaled from 0 to 100",
+         "zdv_leave_analog_fixed_current_mode2"},
+        {"fix_do_1", "ok\n1\n0\n2\nok\n", {fixDo, fixDo, fixDo, fixDo}, "  1: On", "leave_fixed_do1_mode"},
+        {"fix_frequency --set rt_freq=9999.5",
+         "ok\n0\nok\n1\n2500\nok\n2\nok\n",
+         {"sent 145 enter_fixed_freq_mode fixfreq=10000: 0 No specific error", readBack,
+          "sent 145 enter_fixed_freq_mode fixfreq=2500: 0 No specific error", readBack,
+          "sent 145 enter_fixed_freq_mode fixfreq=0: 0 No specific error"},
+         "Frequency output is fixed at 9999.5 Hz",
+         "leave_fixed_freq_mode"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const Result r = run_with(c.answers, c.args);
+        EXPECT_EQ(r.code, 0) << r.err;
+        const auto out = lines(r.out);
+        std::vector<std::string> sent;
+        for (const std::string& line : out)
+            if (line.starts_with("sent ")) sent.push_back(line);
+        EXPECT_EQ(sent, c.sent);
+        EXPECT_NE(std::find(out.begin(), out.end(), c.shown), out.end());
+        ASSERT_GE(out.size(), 3u);
+        EXPECT_EQ(std::vector<std::string>(out.end() - 3, out.end()),
+                  (std::vector<std::string>{"NOTE-Loop may be returned to automatic control",
+                                            "ended through ProcessAbort; abort methods run: " + c.leave, "completed"}));
+    }
+}
+
 TEST_F(DdhostRun, DensityCalibrationRunsToItsCompletion) {
     const Result r = run_with("ok\n0.85\nok\nok\nok\n", "dencal_a --respond 185=0 --busy 2");
     EXPECT_EQ(r.code, 0) << r.err;

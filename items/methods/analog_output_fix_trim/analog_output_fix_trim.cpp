@@ -7,6 +7,7 @@ namespace analog_output_fix_trim {
 namespace {
 
 using method_texts::kLoopNote;
+using method_texts::kReturning;
 using shell::MethodContext;
 constexpr Text kWarning = method_texts::kLoopWarning;
 
@@ -67,11 +68,6 @@ constexpr Text kGainQuestion =
     u"|fr|Est-ce que l'appareil de mesure indique 20,00 mA?";
 constexpr Text kYesNo = u"Yes;No|de|Ja;Nein|fr|Oui;Non";
 
-constexpr Text kReturning =
-    u"Returning fld dev to original output"
-    u"|de|Ausgang geht auf aktuell. Me_w. zurck"
-    u"|fr|La sortie indique à nouveau la valeur instantanée de la variable";
-
 // ---------------------------------------------------------------------------------------
 // What the members of a pair share.
 
@@ -80,13 +76,6 @@ constexpr LONG kTrimZero = 67;         // trim_analog_output_zero
 constexpr LONG kTrimGain = 68;         // trim_analog_output_gain
 constexpr BYTE kTooHigh = 3, kTooLow = 4;
 constexpr BYTE kMultidrop = 11;
-
-// The output's analog value, dynamic_variables[element].ANALOG_VALUE, at one place of the file.
-template <SHORT Element, int Line, int ElementColumn, int MemberColumn>
-constexpr RunTimeReference kAnalogValue{u"dynamic_variables",
-                                        {.constant = Element},
-                                        u"ANALOG_VALUE",
-                                        kRunTimeSite<kMethodDdFile, Line, ElementColumn, MemberColumn>};
 
 // The locals every body of the pairs shares, with the frame steps they all take.
 class OutputRun {
