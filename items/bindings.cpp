@@ -9,6 +9,7 @@
 #include "items/menus/menu_tree_3.h"
 #include "items/methods/analog_output_fix_trim/analog_output_fix_trim.h"
 #include "items/methods/density_temperature_calibration/calibration_methods.h"
+#include "items/methods/status_alarm/status_alarm.h"
 #include "items/methods/totalizer_batch_discrete/totalizer_batch_discrete.h"
 #include "items/relations/relations.h"
 #include "items/standard/code_tables.h"
@@ -49,6 +50,7 @@ std::span<const SubsystemBindings* const> subsystems() {
         &density_temperature_calibration::kBindings,
         &analog_output_fix_trim::kBindings,
         &discrete_events_monitors::kBindings,
+        &status_alarm::kBindings,
     };
     static const std::vector<const SubsystemBindings*> kAll = [] {
         std::vector<const SubsystemBindings*> all;
