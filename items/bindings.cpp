@@ -12,6 +12,7 @@
 #include "items/methods/discrete_frequency_output_test/discrete_frequency_output_test.h"
 #include "items/methods/scaled_analog_output_trim/scaled_analog_output_trim.h"
 #include "items/methods/sensor_setup_auto_zero/sensor_setup_auto_zero.h"
+#include "items/methods/status_alarm/status_alarm.h"
 #include "items/methods/totalizer_batch_discrete/totalizer_batch_discrete.h"
 #include "items/relations/relations.h"
 #include "items/standard/code_tables.h"
@@ -55,6 +56,7 @@ std::span<const SubsystemBindings* const> subsystems() {
         &discrete_events_monitors::kBindings,
         &scaled_analog_output_trim::kBindings,
         &discrete_frequency_output_test::kBindings,
+        &status_alarm::kBindings,
     };
     static const std::vector<const SubsystemBindings*> kAll = [] {
         std::vector<const SubsystemBindings*> all;

@@ -281,11 +281,15 @@ void MethodRun::send(LONG command, const ComPtr<IDDStringBuffer>& status) {
     abortCheck();
 }
 
-bool MethodRun::sendShowingRefusal(LONG command, const ComPtr<IDDStringBuffer>& status) {
-    send(command, status);
+bool MethodRun::showingRefusal(LONG command, const ComPtr<IDDStringBuffer>& status) {
     if (statusByte(status) == 0) return true;
     displayResponseStatus(command, statusByte(status));
     return false;
+}
+
+bool MethodRun::sendShowingRefusal(LONG command, const ComPtr<IDDStringBuffer>& status) {
+    send(command, status);
+    return showingRefusal(command, status);
 }
 
 void MethodRun::sendCommand(LONG command) {
@@ -301,6 +305,15 @@ LONG MethodRun::getMoreStatus(const ComPtr<IDDStringBuffer>& status, const ComPt
     check(builtins()->GetMoreStatus(&first, &second, &result));
     abortCheck();
     return result;
+}
+
+void MethodRun::statusRetry(const ComPtr<IDDStringBuffer>& status, const ComPtr<IDDStringBuffer>& moreData,
+                            LONG& num_retries, LONG& stat, ResponseCodes codes) {
+    constexpr LONG kAdditionalStatus = 48;
+    do {
+        stat = getMoreStatus(status, moreData);
+        if (codes == ResponseCodes::Shown) showingRefusal(kAdditionalStatus, status);
+    } while (num_retries++ <= 3 && stat != 0);
 }
 
 void MethodRun::displayResponseStatus(LONG command, SHORT code) {
@@ -406,6 +419,17 @@ void overflow() { throw ComError{raise_error(static_cast<HRESULT>(0x800A0006), u
 double divide(double a, double b) {
     if (b == 0) divisionByZero();
     return a / b;
+}
+
+LONG sum(LONG a, LONG b) {
+    LONG out = 0;
+    if (__builtin_add_overflow(a, b, &out)) overflow();
+    return out;
+}
+
+SHORT toShort(LONG value) {
+    if (value < -32768 || value > 32767) overflow();
+    return static_cast<SHORT>(value);
 }
 
 FLOAT toSingle(double value) {

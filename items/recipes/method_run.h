@@ -85,6 +85,15 @@ struct Prompt {
     Text text;
 };
 
+// An identifier array whose elements the body names by constants, checked when compiled.
+template <ULONG Length>
+class VarIdArray : public IntArray {
+public:
+    VarIdArray() : IntArray(Length) {}
+    template <LONG Index>
+    requires(Index >= 0 && Index < LONG(Length)) void put(LONG value) { set(Index, value); }
+};
+
 // The variable identifiers of a prompt: none (the 16-bit integer 0) or the body's array.
 struct VarIds {
     IntArray* array = nullptr;
@@ -121,6 +130,9 @@ inline constexpr std::u16string_view kNothing = u"!Nothing!";
 // Status handling.
 
 enum class StatusAction { DeviceStatus, XmtrDeviceStatus, AllResponseCodes, XmtrAllResponseCodes };
+
+// Whether the status retry shows a read's non-zero response code.
+enum class ResponseCodes { Unshown, Shown };
 
 // The order most bodies make the four calls in.
 inline constexpr StatusAction kUsualStatusActions[] = {StatusAction::XmtrDeviceStatus,
@@ -173,6 +185,11 @@ public:
     bool sendShowingRefusal(LONG command, const ComPtr<IDDStringBuffer>& status);
     void sendCommand(LONG command);
     LONG getMoreStatus(const ComPtr<IDDStringBuffer>& status, const ComPtr<IDDStringBuffer>& moreData);
+    // The status retry: GetMoreStatus, its result kept in `stat`, read again while it is not 0,
+    // four reads at most; `num_retries` counts the reads on from its value (1 at the start).
+    // Shown: a read's non-zero response code (command 48) follows that read.
+    void statusRetry(const ComPtr<IDDStringBuffer>& status, const ComPtr<IDDStringBuffer>& moreData, LONG& num_retries,
+                     LONG& stat, ResponseCodes codes = ResponseCodes::Unshown);
     void displayResponseStatus(LONG command, SHORT code);
     void displayXmtrStatus(std::u16string_view variable, SHORT bit);
     void processAbort();
@@ -204,6 +221,8 @@ private:
     IDDBuiltins* builtins() const { return shell::not_null(run_.Builtins); }
     void abortCheck() { shell::abort_test(run_); }
     void handOverLocals();
+    // A non-zero response code in the status (byte 0, read again) shown for the command.
+    bool showingRefusal(LONG command, const ComPtr<IDDStringBuffer>& status);
     Bstr promptText(const Prompt& prompt) const;
     void logError(std::u16string_view message);
 
@@ -221,3 +240,7 @@ private:
 double divide(double a, double b);
 // The value as a single-precision float; an overflow when it is not finite or out of range.
 FLOAT toSingle(double value);
+// a + b; an overflow when the sum leaves the 32-bit range.
+LONG sum(LONG a, LONG b);
+// The value as a 16-bit integer; an overflow when it lies outside -32768 to 32767.
+SHORT toShort(LONG value);

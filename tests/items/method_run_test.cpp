@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "reference_world.h"
 #include "refhost/builtins.h"
 #include "tests/support/host_test.h"
@@ -106,6 +109,30 @@ TEST_F(Engine, AReferenceThroughAVariablesValueThatFindsNothing) {
     const Lines calls = builtins();
     EXPECT_NE(std::find(calls.begin(), calls.end(), "IDDBuiltins.AssignInt(\"!Nothing!\", 7)"), calls.end());
     EXPECT_TRUE(host->error_log().messages.empty());
+}
+
+// Integer arithmetic of bodies: a 32-bit sum or a 16-bit value out of range ends the run
+// with "Overflow".
+TEST(IntegerGuards, OverflowAtTheBounds) {
+    constexpr HRESULT kOverflow = static_cast<HRESULT>(0x800A0006);
+    const std::pair<const char*, std::function<void()>> faults[] = {
+        {"sum above", [] { sum(2147483647, 1); }},
+        {"sum below", [] { sum(-2147483647 - 1, -1); }},
+        {"short above", [] { toShort(32768); }},
+        {"short below", [] { toShort(-32769); }},
+    };
+    for (const auto& [what, fault] : faults) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(shell::boundary(fault), kOverflow);
+        Bstr source, description;
+        GetErrorInfoText(source.put(), description.put());
+        EXPECT_EQ(source.view(), u"Quorvane");
+        EXPECT_EQ(description.view(), u"Overflow");
+    }
+    EXPECT_EQ(sum(2147483646, 1), 2147483647);
+    EXPECT_EQ(sum(-2147483647, -1), -2147483647 - 1);
+    EXPECT_EQ(toShort(32767), 32767);
+    EXPECT_EQ(toShort(-32768), -32768);
 }
 
 }  // namespace

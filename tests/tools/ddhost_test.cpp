@@ -820,6 +820,12 @@ TEST_P(RunEndings, SayHowTheRunEndedInItsLastLines) {
 }
 
 const std::string kNotAnAnswer = "' (empty or ok, abort, an option's number, or a value)\n";
+// An answers file of n oks.
+std::string oks(int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += "ok\n";
+    return s;
+}
 const std::string kFixedCurrentLoop = "leave_fixed_current_mode --set primary_variable_code=0 ";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -846,6 +852,33 @@ INSTANTIATE_TEST_SUITE_P(
                 {"NOTE-Loop may be returned to automatic control", "abort methods run: return_to_normal", "aborted"},
                 ""},
         RunCase{"totalizer_started", "", "start_total", 0, {"completed"}, ""},
+        // The status and alarm methods run to their ends on the package's commands.
+        RunCase{"self_test_after_a_refused_status_read",
+                "ok\n",
+                "self_test --respond 48=8,0 --busy 2",
+                0,
+                {"Update In progress", "sent 48 read_additional_transmitter_status: 0 No specific error",
+                 "Selftest complete", "completed"},
+                ""},
+        RunCase{"review_of_every_alarm_severity",
+                oks(58),
+                "review_alarm_severity_meth --respond 183=0,8,0",
+                0,
+                {"sent 183 read_alarm_severity alarm_integer=70: 0 No specific error", "A130 is ", "completed"},
+                ""},
+        RunCase{"alarm_history_to_its_last_position",
+                "ok\n",
+                "refresh_alarm_history",
+                0,
+                {"sent 186 reset_log history_index=49: 0 No specific error", "completed"},
+                ""},
+        RunCase{"alarm_history_stopped_by_a_refusal",
+                "ok\n",
+                "refresh_alarm_history --respond 186=0,0,2",
+                0,
+                {"sent 186 reset_log history_index=2: 2 Invalid selection", "Invalid selection",
+                 "Due to some error all alarm status are not refreshed.", "completed"},
+                ""},
         RunCase{"batch_ticket_its_command_not_yet_defined", "7\n", "batch_ctl_meth", 0, {"completed"}, ""},
         RunCase{"batch_action_aborted", "abort\n", "batch_ctl_meth", 3, {"aborted"}, ""},
         RunCase{"calibration_not_implemented_then_the_body_s_own_abort_choice",

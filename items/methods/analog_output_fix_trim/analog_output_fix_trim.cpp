@@ -348,9 +348,7 @@ public:
                      {u"disp_string", disp_string_},
                      {u"slen", slen_}});
         run_.statusActions();
-        do {
-            stat_ = run_.getMoreStatus(status_, xmtr_status_);
-        } while (num_retries_++ <= 3 && stat_ != 0);
+        run_.statusRetry(status_, xmtr_status_, num_retries_, stat_);
         if ((run_.statusByte(xmtr_status_, row_.statusByte) & row_.fixedBit) != 0) release();
         show(kLoopNote);
     }
