@@ -5,6 +5,7 @@
 #include "items/bindings.h"
 #include "items/recipes/condition.h"
 #include "items/variables/mass_flow_temperature/mass_flow_temperature.h"
+#include "items/variables/process_variable.h"
 
 namespace density_mass_total {
 // Each file's bindings, and the subsystem's, made of them.
@@ -21,4 +22,10 @@ inline constexpr FormatLadder kDensityFormats{u"dens_upper_sensor_limit", kDensi
 inline constexpr LONG kDensityOwnUnitCode = 90;
 inline constexpr LONG kDensityUnitCodes[] = {91, 92, 93, 94, 95, 96, 97, 98, 99, 102, 103, 104};
 inline constexpr LONG kMassTotalUnitCodes[] = {60, 61, 62, 63, 64, 65, 253};
+
+// The density's cutoff, damping, sensor limits and span, which the corrected densities have
+// too.
+extern const process_variable::SettableFloat dens_digital_cutoff;
+extern const process_variable::Damping dens_digital_damping;
+extern const process_variable::ReadOnlyFloat dens_upper_sensor_limit, dens_lower_sensor_limit, dens_minimum_span;
 }  // namespace density_mass_total
