@@ -285,6 +285,23 @@ inline void analogValue(VarBuild& b, const AnalogValue& v) {
     b.handling({HandlingRead, HandlingWrite});
 }
 
+// A value read in one format that it would be edited in: the help where there is one, class
+// flags 9 and 0, label, float type, the format to display and to edit, read.
+struct EditedValue {
+    std::optional<Text> help;
+    Text label;
+    Text format;
+};
+inline void editedValue(VarBuild& b, const EditedValue& v) {
+    if (v.help) b.help(*v.help);
+    b.classes({9, 0});
+    b.label(v.label);
+    b.floatType();
+    b.displayFormat(v.format);
+    b.editFormat(v.format);
+    b.handling({HandlingRead});
+}
+
 // The analog output endpoints that most families share.
 inline constexpr ReadOnlyFloat kAnalogUpperLimit{kUpperEndpointHelp, 4, kUpperEndpointLabel, u"4.2f"};
 inline constexpr ReadOnlyFloat kAnalogLowerLimit{kLowerEndpointHelp, 4, kLowerEndpointLabel, u"4.2f"};

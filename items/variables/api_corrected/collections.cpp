@@ -2,37 +2,36 @@
 // base's, naming the second output's twins and describing the digital units its own way.
 #include "items/recipes/collection.h"
 #include "items/variables/api_corrected/api_corrected.h"
+#include "items/variables/density_mass_total/density_mass_total.h"
 #include "items/variables/process_variable.h"
 
 using namespace process_variable;
 
 namespace {
 
-// The item each collection names, by standard member.
-constexpr std::u16string_view kDensityItems[] = {
-    u"dens_digital_units",
-    u"api_dens_digital_value",
-    u"api_dens_digital_cutoff",
-    u"api_dens_digital_damping",
-    u"serial_number",
-    u"dens_digital_units",
-    u"api_dens_upper_sensor_limit",
-    u"api_dens_lower_sensor_limit",
-    u"api_dens_minimum_span",
-    u"analog_units",
-    u"api_dens_analog_value",
-    u"dens_additional_analog_damping",
-    u"dens_analog_upper_limit",
-    u"dens_analog_lower_limit",
-    u"dens_upper_range_value",
-    u"dens_lower_range_value",
-    u"dens_digital_units",
-    u"dens_percent_range",
-    u"alarm_select",
-    u"zdv_transfer_function",
-    u"unknown_float",
-    u"unknown_float",
+// The densities name their own variables where the density collection names the density's.
+constexpr MemberItem kDensityOwn[] = {
+    {u"DIGITAL_VALUE", u"api_dens_digital_value"},
+    {u"DIGITAL_CUTOFF", u"api_dens_digital_cutoff"},
+    {u"DAMPING_VALUE", u"api_dens_digital_damping"},
+    {u"UPPER_SENSOR_LIMIT", u"api_dens_upper_sensor_limit"},
+    {u"LOWER_SENSOR_LIMIT", u"api_dens_lower_sensor_limit"},
+    {u"MINIMUM_SPAN", u"api_dens_minimum_span"},
+    {u"ANALOG_VALUE", u"api_dens_analog_value"},
 };
+constexpr auto kDensityItems = replaced(density_mass_total::kDensityItems, kDensityOwn);
+constexpr MemberItem kAverageDensityOwn[] = {
+    {u"DIGITAL_VALUE", u"api_avg_dens_digital_value"},
+    {u"DIGITAL_CUTOFF", u"api_avg_dens_digital_cutoff"},
+    {u"DAMPING_VALUE", u"api_avg_dens_digital_damping"},
+    {u"UPPER_SENSOR_LIMIT", u"api_avg_dens_upper_sensor_limit"},
+    {u"LOWER_SENSOR_LIMIT", u"api_avg_dens_lower_sensor_limit"},
+    {u"MINIMUM_SPAN", u"api_avg_dens_minimum_span"},
+    {u"ANALOG_VALUE", u"api_avg_dens_analog_value"},
+};
+constexpr auto kAverageDensityItems = replaced(density_mass_total::kDensityItems, kAverageDensityOwn);
+
+// The item each other collection names, by standard member.
 constexpr std::u16string_view kVolumeFlowItems[] = {
     u"vol_flow_digital_units",
     u"api_vol_flow_digital_value",
@@ -61,17 +60,6 @@ constexpr std::u16string_view kVolumeFlowItems[] = {
     u"vol_flow_p_u",
     u"vol_flow_u_p",
 };
-// The average density names its own variables where the density does.
-constexpr MemberItem kAverageDensityOwn[] = {
-    {u"DIGITAL_VALUE", u"api_avg_dens_digital_value"},
-    {u"DIGITAL_CUTOFF", u"api_avg_dens_digital_cutoff"},
-    {u"DAMPING_VALUE", u"api_avg_dens_digital_damping"},
-    {u"UPPER_SENSOR_LIMIT", u"api_avg_dens_upper_sensor_limit"},
-    {u"LOWER_SENSOR_LIMIT", u"api_avg_dens_lower_sensor_limit"},
-    {u"MINIMUM_SPAN", u"api_avg_dens_minimum_span"},
-    {u"ANALOG_VALUE", u"api_avg_dens_analog_value"},
-};
-constexpr auto kAverageDensityItems = replaced(kDensityItems, kAverageDensityOwn);
 // The average temperature borrows the temperature's units, damping, limits and outputs.
 constexpr std::u16string_view kAverageTemperatureItems[] = {
     u"temp_digital_units",

@@ -30,18 +30,11 @@ constexpr DigitalValue ext_temp_digital_value{
     u".2f"};
 
 // The correction factor: read only, yet with an edit format of its own.
-void api_ctl(VarBuild& b) {
-    b.help(
-        u"This parameter displays the Correction of Temperature on a Liquid."
-        u"|fr|Ce paramètre affiche la Correction de Température sur un Liquide."
-        u"|de|Dieser Parameter zeigt die Temperaturkorrektur bei einer Flüssigkeit.");
-    b.classes({9, 0});
-    b.label(kCtlLabel);
-    b.floatType();
-    b.displayFormat(u"5.4f");
-    b.editFormat(u"5.4f");
-    b.handling({HandlingRead});
-}
+constexpr EditedValue api_ctl{
+    u"This parameter displays the Correction of Temperature on a Liquid."
+    u"|fr|Ce paramètre affiche la Correction de Température sur un Liquide."
+    u"|de|Dieser Parameter zeigt die Temperaturkorrektur bei einer Flüssigkeit.",
+    kCtlLabel, u"5.4f"};
 
 constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
     {u"api_dens_digital_value", variableBuilder<digitalValue, api_dens_digital_value>},
@@ -69,7 +62,7 @@ constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
     {u"api_avg_temp_digital_value", variableBuilder<digitalValue, api_avg_temp_digital_value>},
     {u"api_avg_temp_value", variableBuilder<analogValue, api_avg_temp_value>},
     {u"api_avg_temp_value_1", variableBuilder<analogValue, api_avg_temp_value>},
-    {u"api_ctl", variableBuilder<api_ctl>},
+    {u"api_ctl", variableBuilder<editedValue, api_ctl>},
     {u"ext_temp_digital_value", variableBuilder<digitalValue, ext_temp_digital_value>},
 };
 

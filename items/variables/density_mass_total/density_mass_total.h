@@ -23,6 +23,32 @@ inline constexpr LONG kDensityOwnUnitCode = 90;
 inline constexpr LONG kDensityUnitCodes[] = {91, 92, 93, 94, 95, 96, 97, 98, 99, 102, 103, 104};
 inline constexpr LONG kMassTotalUnitCodes[] = {60, 61, 62, 63, 64, 65, 253};
 
+// The item the density collection names, by standard member.
+inline constexpr std::u16string_view kDensityItems[] = {
+    u"dens_digital_units",
+    u"dens_digital_value",
+    u"dens_digital_cutoff",
+    u"dens_digital_damping",
+    u"serial_number",
+    u"dens_digital_units",
+    u"dens_upper_sensor_limit",
+    u"dens_lower_sensor_limit",
+    u"dens_minimum_span",
+    u"analog_units",
+    u"dens_analog_value",
+    u"dens_additional_analog_damping",
+    u"dens_analog_upper_limit",
+    u"dens_analog_lower_limit",
+    u"dens_upper_range_value",
+    u"dens_lower_range_value",
+    u"dens_digital_units",
+    u"dens_percent_range",
+    u"alarm_select",
+    u"zdv_transfer_function",
+    u"unknown_float",
+    u"unknown_float",
+};
+
 // The density's cutoff, damping, sensor limits and span, which the corrected densities have
 // too.
 extern const process_variable::SettableFloat dens_digital_cutoff;
