@@ -20,6 +20,7 @@
 #include "items/variables/api_corrected/api_corrected.h"
 #include "items/variables/density_mass_total/density_mass_total.h"
 #include "items/variables/discrete_events_monitors/discrete_events_monitors.h"
+#include "items/variables/enhanced_density_concentration/enhanced_density_concentration.h"
 #include "items/variables/enhanced_density_volume_mass/enhanced_density_volume_mass.h"
 #include "items/variables/mass_flow_temperature/mass_flow_temperature.h"
 #include "items/variables/sensor_settings/sensor_settings.h"
@@ -53,6 +54,7 @@ std::span<const SubsystemBindings* const> subsystems() {
         &discrete_events_monitors::kBindings,
         &api_corrected::kBindings,
         &enhanced_density_volume_mass::kBindings,
+        &enhanced_density_concentration::kBindings,
     };
     static const std::vector<const SubsystemBindings*> kAll = [] {
         std::vector<const SubsystemBindings*> all;

@@ -467,6 +467,13 @@ inline constexpr StandardMember kStandardMembers[] = {
      u"|fr|Poids d'impulsion"},
 };
 
+// The description a standard member has by default.
+constexpr Text standardDescription(std::u16string_view member) {
+    const auto at = std::ranges::find(kStandardMembers, member, &StandardMember::name);
+    if (at == std::end(kStandardMembers)) throw "no such member";
+    return at->description;
+}
+
 // The second analog output's collections describe the digital units so.
 inline constexpr Text kSvUnitsDescription =
     u"Unit"
@@ -482,6 +489,12 @@ struct OwnDescription {
     std::u16string_view member;
     Text description;
 };
+
+// The descriptions of the collections that name no analog output cutoff of their own, of the
+// first and of the second output.
+inline constexpr OwnDescription kNoCutoffDescriptions[] = {{u"AO1_CUTOFF", kAo1CutoffDescription}};
+inline constexpr OwnDescription kNoCutoffSvDescriptions[] = {{u"DIGITAL_UNITS", kSvUnitsDescription},
+                                                             {u"AO1_CUTOFF", kAo1CutoffDescription}};
 
 // A collection's members: the standard members in their order, each naming the item at its
 // position in `items` and left out where that is "" (and from the end of `items` on), each

@@ -91,37 +91,29 @@ constexpr std::u16string_view kExternalTemperatureItems[] = {
     u"temp_upper_sensor_limit", u"temp_lower_sensor_limit", u"temp_minimum_span",
 };
 
-// The density's second output twins, which both densities' second collections name.
-constexpr auto kDensitySecondOutput = [](std::u16string_view analogValue) {
-    return secondOutputItems(analogValue, u"dens_additional_analog_damping_1", u"dens_upper_range_value_1",
-                             u"dens_lower_range_value_1", u"dens_percent_range_1");
-};
-
-constexpr OwnDescription kDescriptions[] = {{u"AO1_CUTOFF", kAo1CutoffDescription}};
-constexpr OwnDescription kSvDescriptions[] = {{u"DIGITAL_UNITS", kSvUnitsDescription},
-                                              {u"AO1_CUTOFF", kAo1CutoffDescription}};
-
-constexpr auto kDensityMembers = standardMembers<22>(kDensityItems, kDescriptions);
+constexpr auto kDensityMembers = standardMembers<22>(kDensityItems, kNoCutoffDescriptions);
 constexpr auto kDensitySvMembers =
-    standardMembers<22>(replaced(kDensityItems, kDensitySecondOutput(u"api_dens_analog_value_1")), kSvDescriptions);
-constexpr auto kVolumeFlowMembers = standardMembers<26>(kVolumeFlowItems, kDescriptions);
+    standardMembers<22>(replaced(kDensityItems, density_mass_total::densitySecondOutput(u"api_dens_analog_value_1")),
+                        kNoCutoffSvDescriptions);
+constexpr auto kVolumeFlowMembers = standardMembers<26>(kVolumeFlowItems, kNoCutoffDescriptions);
 constexpr auto kVolumeFlowSvMembers = standardMembers<26>(
     replaced(kVolumeFlowItems,
              secondOutputItems(u"api_vol_flow_analog_value_1", u"vol_flow_additional_analog_damping_1",
                                u"vol_flow_upper_range_value_1", u"vol_flow_lower_range_value_1",
                                u"vol_flow_percent_range_1")),
-    kSvDescriptions);
+    kNoCutoffSvDescriptions);
 constexpr auto kVolumeTotalMembers = totalMembers(u"vtot_digital_units", u"api_vtot_digital_value");
 constexpr auto kVolumeInventoryMembers = totalMembers(u"vtot_digital_units", u"api_vinv_digital_value");
-constexpr auto kAverageDensityMembers = standardMembers<22>(kAverageDensityItems, kDescriptions);
+constexpr auto kAverageDensityMembers = standardMembers<22>(kAverageDensityItems, kNoCutoffDescriptions);
 constexpr auto kAverageDensitySvMembers = standardMembers<22>(
-    replaced(kAverageDensityItems, kDensitySecondOutput(u"api_avg_dens_analog_value_1")), kSvDescriptions);
-constexpr auto kAverageTemperatureMembers = standardMembers<22>(kAverageTemperatureItems, kDescriptions);
+    replaced(kAverageDensityItems, density_mass_total::densitySecondOutput(u"api_avg_dens_analog_value_1")),
+    kNoCutoffSvDescriptions);
+constexpr auto kAverageTemperatureMembers = standardMembers<22>(kAverageTemperatureItems, kNoCutoffDescriptions);
 constexpr auto kAverageTemperatureSvMembers = standardMembers<22>(
     replaced(kAverageTemperatureItems,
              secondOutputItems(u"api_avg_temp_value_1", u"temp_additional_analog_damping_1",
                                u"temp_upper_range_value_1", u"temp_lower_range_value_1", u"temp_percent_range_1")),
-    kSvDescriptions);
+    kNoCutoffSvDescriptions);
 constexpr auto kCtlMembers = shortVariableMembers(u"unknown_units", u"api_ctl");
 constexpr auto kExternalTemperatureMembers = standardMembers<9>(kExternalTemperatureItems);
 

@@ -49,6 +49,14 @@ inline constexpr std::u16string_view kDensityItems[] = {
     u"unknown_float",
 };
 
+// The density's second output twins, which a second output's density collection names with
+// its own analog value.
+constexpr std::array<process_variable::MemberItem, 5> densitySecondOutput(std::u16string_view analogValue) {
+    return process_variable::secondOutputItems(analogValue, u"dens_additional_analog_damping_1",
+                                               u"dens_upper_range_value_1", u"dens_lower_range_value_1",
+                                               u"dens_percent_range_1");
+}
+
 // The density's cutoff, damping, sensor limits and span, which the corrected densities have
 // too.
 extern const process_variable::SettableFloat dens_digital_cutoff;
