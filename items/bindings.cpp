@@ -21,8 +21,11 @@
 #include "items/standard/standard_methods.h"
 #include "items/standard/status_variables.h"
 #include "items/standard/universal.h"
+#include "items/variables/api_corrected/api_corrected.h"
 #include "items/variables/density_mass_total/density_mass_total.h"
 #include "items/variables/discrete_events_monitors/discrete_events_monitors.h"
+#include "items/variables/enhanced_density_concentration/enhanced_density_concentration.h"
+#include "items/variables/enhanced_density_volume_mass/enhanced_density_volume_mass.h"
 #include "items/variables/mass_flow_temperature/mass_flow_temperature.h"
 #include "items/variables/sensor_settings/sensor_settings.h"
 #include "items/variables/transmitter_arrays/transmitter_arrays.h"
@@ -57,6 +60,9 @@ std::span<const SubsystemBindings* const> subsystems() {
         &scaled_analog_output_trim::kBindings,
         &discrete_frequency_output_test::kBindings,
         &status_alarm::kBindings,
+        &api_corrected::kBindings,
+        &enhanced_density_volume_mass::kBindings,
+        &enhanced_density_concentration::kBindings,
     };
     static const std::vector<const SubsystemBindings*> kAll = [] {
         std::vector<const SubsystemBindings*> all;

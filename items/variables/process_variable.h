@@ -252,6 +252,13 @@ inline constexpr Damping kAddedDamping{
     u"|de|Zusatzdämpfung"
     u"|kt|tuika dannpinngu"};
 
+// The digital damping of the flows.
+inline constexpr Damping kFlowDamping{kDigitalDampingHelp,
+                                      u"Flo damp"
+                                      u"|fr|Amort déb"
+                                      u"|de|Dämfgsw.Durchfl"
+                                      u"|kt|ryuuryou dannpinngu"};
+
 // A digital value: class flags 9 and 0, label, float type, display format, read.
 struct DigitalValue {
     Text label;
@@ -276,6 +283,23 @@ inline void analogValue(VarBuild& b, const AnalogValue& v) {
     b.floatType();
     b.displayFormat(v.display);
     b.handling({HandlingRead, HandlingWrite});
+}
+
+// A value read in one format that it would be edited in: the help where there is one, class
+// flags 9 and 0, label, float type, the format to display and to edit, read.
+struct EditedValue {
+    std::optional<Text> help;
+    Text label;
+    Text format;
+};
+inline void editedValue(VarBuild& b, const EditedValue& v) {
+    if (v.help) b.help(*v.help);
+    b.classes({9, 0});
+    b.label(v.label);
+    b.floatType();
+    b.displayFormat(v.format);
+    b.editFormat(v.format);
+    b.handling({HandlingRead});
 }
 
 // The analog output endpoints that most families share.
@@ -443,6 +467,13 @@ inline constexpr StandardMember kStandardMembers[] = {
      u"|fr|Poids d'impulsion"},
 };
 
+// The description a standard member has by default.
+constexpr Text standardDescription(std::u16string_view member) {
+    const auto at = std::ranges::find(kStandardMembers, member, &StandardMember::name);
+    if (at == std::end(kStandardMembers)) throw "no such member";
+    return at->description;
+}
+
 // The second analog output's collections describe the digital units so.
 inline constexpr Text kSvUnitsDescription =
     u"Unit"
@@ -458,6 +489,12 @@ struct OwnDescription {
     std::u16string_view member;
     Text description;
 };
+
+// The descriptions of the collections that name no analog output cutoff of their own, of the
+// first and of the second output.
+inline constexpr OwnDescription kNoCutoffDescriptions[] = {{u"AO1_CUTOFF", kAo1CutoffDescription}};
+inline constexpr OwnDescription kNoCutoffSvDescriptions[] = {{u"DIGITAL_UNITS", kSvUnitsDescription},
+                                                             {u"AO1_CUTOFF", kAo1CutoffDescription}};
 
 // A collection's members: the standard members in their order, each naming the item at its
 // position in `items` and left out where that is "" (and from the end of `items` on), each
@@ -494,6 +531,58 @@ constexpr std::array<CollectionMember, 9> shortVariableMembers(std::u16string_vi
         u"unknown_float",
     };
     return standardMembers<9>(items);
+}
+
+// The nine members of a total's or an inventory's collection: its units variable and its
+// value, and placeholders for what a total has none of.
+constexpr std::array<CollectionMember, 9> totalMembers(std::u16string_view units, std::u16string_view value) {
+    const std::u16string_view items[] = {
+        units,
+        value,
+        u"unknown_float",
+        u"unknown_float",
+        u"unknown_serial_number",
+        units,
+        u"unknown_float",
+        u"unknown_float",
+        u"unknown_float",
+    };
+    return standardMembers<9>(items);
+}
+
+// A standard member that names another item than its base collection's.
+struct MemberItem {
+    std::u16string_view member;
+    std::u16string_view item;
+};
+
+// The members of the second analog output's collection that name its own twins: its analog
+// value, added damping, range values and percent of range.
+constexpr std::array<MemberItem, 5> secondOutputItems(std::u16string_view analogValue, std::u16string_view damping,
+                                                      std::u16string_view upperRange, std::u16string_view lowerRange,
+                                                      std::u16string_view percentRange) {
+    return {{{u"ANALOG_VALUE", analogValue},
+             {u"ANALOG_DAMPING", damping},
+             {u"UPPER_RANGE_VALUE", upperRange},
+             {u"LOWER_RANGE_VALUE", lowerRange},
+             {u"PERCENT_RANGE", percentRange}}};
+}
+
+// The items of a base collection, by standard member, with the changes made.
+template <std::size_t N>
+constexpr std::array<std::u16string_view, N> replaced(std::array<std::u16string_view, N> items,
+                                                      std::span<const MemberItem> changes) {
+    for (const MemberItem& change : changes) {
+        const auto at = std::ranges::find(kStandardMembers, change.member, &StandardMember::name);
+        if (at == std::end(kStandardMembers) || std::size_t(at - kStandardMembers) >= N) throw "no such member";
+        items[at - kStandardMembers] = change.item;
+    }
+    return items;
+}
+template <std::size_t N>
+constexpr std::array<std::u16string_view, N> replaced(const std::u16string_view (&base)[N],
+                                                      std::span<const MemberItem> changes) {
+    return replaced(std::to_array(base), changes);
 }
 
 }  // namespace process_variable

@@ -2,12 +2,42 @@
 
 #include <algorithm>
 
+#include "items/recipes/reference.h"
 #include "items/standard/code_tables_data.h"
 #include "reference_world.h"
 #include "shell/data_model.h"
 #include "variable_build.h"
 
 using namespace refhost;
+
+const std::vector<std::string> kStandardDescriptions = {
+    "Unit|fr|Unité|de|Phys.Einheit",
+    "",
+    "Cutoff|fr|Coupure|de|Abschaltung|kt|kaltutoohu",
+    "Damp|fr|Amort|de|Dämpfung|kt|dannpinngu",
+    "Snsr s/n|fr|N° série capt|de|Sensor Seriennr.|kt|sennsa- .b.S/N.e.",
+    "Snsr unit|fr|Unité capt|de|Sensoreinheit|kt|sennsa-rimiltuto",
+    "USL|fr|MaxG|de|Ob.Meßb.grenze|kt|.b.USL.e.",
+    "LSL|fr|MinG|de|Unt.Meßb.grenze|kt|.b.LSL.e.",
+    "Min span|fr|EMR mini|de|Min.Meßspanne|kt|saisyou supann",
+    "AO unit|fr|Unité SA|de|Einheit AA|kt|.b.AO .e.tanni",
+    "AO|fr|AO|de|Analogausgang|kt|.b.AO.e.",
+    "AO added damp|fr|Amort ajouté SA|de|AA Zus.Dämpfung|kt|.b.AO .e.tuika dannpinngu",
+    "AO hi end pt|fr|Borne sup SA|de|AA ob. Endpkt|kt|.b.AO .e.haienndo poinnto",
+    "AO lo end pt|fr|Borne inf SA|de|AA unt. Endpkt.|kt|.b.AO .e.ro-enndo poinnto",
+    "URV|fr|VHE|de|Meßende|kt|.b.URV.e.",
+    "LRV|fr|VBE|de|Meßanfang|kt|.b.LRV.e.",
+    "Rnge unit|fr|Unité échelle|de|Einheit|kt|rennzi tanni",
+    "% rnge|fr|% éch|de|% Meßspanne|kt|% rennzi",
+    "AO Alrm typ|fr|Type al SA|de|An.ausg.Alarmtyp|kt|.b.AO .e.ara-mutaipu",
+    "Xfer fnctn|fr|Fonct tr|de|Uebertr.funkt.|kt|dennsou taipu",
+    "AO cutoff|de|Schleichmenge Strom|fr|coup bas débit SA",
+    "AO2 cutoff",
+    "Freq factr|fr|Facteur fréq|de|Frequenzfaktor|kt|syuuhasuu fwakuta-",
+    "Rate factr|fr|Facteur débit|de|Fakt.Durchfl.rate|kt|re-to fwakuta-",
+    "Pulses/Unit|de|Impulse/Einheit|fr|Nb impuls/unité",
+    "Units/Pulse|de|Einheiten/Puls|fr|Poids d'impulsion",
+};
 
 namespace {
 
@@ -100,6 +130,20 @@ void PackageBuild::checkLadder(const std::vector<LadderCase>& cases, const std::
     }
 }
 
+std::vector<PackageBuild::LadderCase> PackageBuild::thresholdCases(const char* operand,
+                                                                   const std::array<const char*, 5>& formats) {
+    return {
+        {operand, Variant::r8(1000.5), formats[0], 1},      {operand, Variant::i4(1000), formats[1], 2},
+        {operand, Variant::r8(150), formats[1], 2},         {operand, Variant::i2(100), formats[2], 3},
+        {operand, Variant::r8(50), formats[2], 3},          {operand, Variant::r8(10), formats[3], 4},
+        {operand, Variant::r8(5), formats[3], 4},           {operand, Variant::i4(1), formats[4], 4},
+        {operand, Variant::r8(0.5), formats[4], 4},         {operand, Variant::i4(0), formats[4], 4},
+        {operand, Variant::r8(-2500), formats[4], 4},       {operand, Variant(), formats[4], 4},
+        {operand, Variant::null(), formats[4], 4},          {operand, Variant::str(u"150.5"), formats[1], 2},
+        {operand, Variant::str(u"1500 kg"), formats[4], 4},
+    };
+}
+
 void PackageBuild::checkUnits(const std::vector<UnitCase>& cases) {
     for (const UnitCase& c : cases) {
         const auto trace = traceOf(c.name);
@@ -168,4 +212,21 @@ std::string PackageBuild::label(const char* collection) const {
 std::string PackageBuild::description(const char* collection, std::size_t member) const {
     auto& list = *impl<MemberList>(host->find<refhost::Collection>(from_utf8(collection))->members);
     return to_utf8(impl<Member>(list.entries.at(member))->description.view());
+}
+
+std::vector<PackageBuild::BuiltMember> PackageBuild::membersOf(const char* collection) {
+    const std::u16string name = from_utf8(collection);
+    EXPECT_EQ(host->compute(KindCollection, name), S_OK) << collection;
+    std::vector<BuiltMember> out;
+    for (const auto& entry : impl<MemberList>(host->find<refhost::Collection>(name)->members)->entries) {
+        const auto& m = *impl<Member>(entry);
+        out.push_back({to_utf8(m.name.view()), refName(m.reference.get()), to_utf8(m.description.view())});
+    }
+    return out;
+}
+
+std::string PackageBuild::throughArray(std::u16string_view array, SHORT index, std::u16string_view member) {
+    return refName(resolveReference(host->kernel(), host->component_model(), elementMember(array, {index}, member, {}),
+                                    kCommandReferenceRules)
+                       .get());
 }

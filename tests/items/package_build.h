@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +14,10 @@
 #include "platform/variant.h"
 #include "refhost/objects.h"
 #include "tests/support/package_test.h"
+
+// The descriptions of the standard members of the process variable collections, in their
+// order, as the flow collections give them.
+extern const std::vector<std::string> kStandardDescriptions;
 
 class PackageBuild : public PackageTest {
 protected:
@@ -42,6 +47,10 @@ protected:
     };
     void checkLadder(const std::vector<LadderCase>& cases, const std::vector<const char*>& displayOnly,
                      const std::vector<const char*>& displayAndEdit);
+    // The cases of a ladder over the thresholds 1000, 100, 10 and 1 with its five formats: at
+    // and between the thresholds, zero, a negative value, no value, null, a text that reads as
+    // a number and one that does not.
+    static std::vector<LadderCase> thresholdCases(const char* operand, const std::array<const char*, 5>& formats);
 
     // A unit variable: its rows in the order stored, those copied from units_code, its
     // highest value and whether it is writable with its edit action.
@@ -67,4 +76,14 @@ protected:
     void checkCollections(const std::vector<const char*>& collections, const std::vector<MemberRow>& rows);
     std::string label(const char* collection) const;
     std::string description(const char* collection, std::size_t member) const;
+
+    // A collection's members as a build leaves them: name, referenced item, description.
+    struct BuiltMember {
+        std::string name, item, description;
+        bool operator==(const BuiltMember&) const = default;
+    };
+    std::vector<BuiltMember> membersOf(const char* collection);
+    // The name of what the array's element names through the member, resolved as a command's
+    // reference is, or "(none)".
+    std::string throughArray(std::u16string_view array, SHORT index, std::u16string_view member);
 };

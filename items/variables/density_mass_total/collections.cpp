@@ -4,34 +4,11 @@
 #include "items/variables/process_variable.h"
 
 using namespace process_variable;
+using density_mass_total::kDensityItems;
 
 namespace {
 
 // The item each collection names, by standard member.
-constexpr std::u16string_view kDensityItems[] = {
-    u"dens_digital_units",
-    u"dens_digital_value",
-    u"dens_digital_cutoff",
-    u"dens_digital_damping",
-    u"serial_number",
-    u"dens_digital_units",
-    u"dens_upper_sensor_limit",
-    u"dens_lower_sensor_limit",
-    u"dens_minimum_span",
-    u"analog_units",
-    u"dens_analog_value",
-    u"dens_additional_analog_damping",
-    u"dens_analog_upper_limit",
-    u"dens_analog_lower_limit",
-    u"dens_upper_range_value",
-    u"dens_lower_range_value",
-    u"dens_digital_units",
-    u"dens_percent_range",
-    u"alarm_select",
-    u"zdv_transfer_function",
-    u"unknown_float",
-    u"unknown_float",
-};
 constexpr std::u16string_view kDensitySvItems[] = {
     u"dens_digital_units",
     u"dens_digital_value",

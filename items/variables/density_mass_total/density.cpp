@@ -31,6 +31,8 @@ constexpr DigitalValue dens_digital_value{
     u"|de|Dichte",
     kDensityFormats};
 
+}  // namespace
+
 constexpr SettableFloat dens_digital_cutoff{
     u"The density below which the density indicates zero."
     u"|fr|Masse volumique en dessous de laquelle le transmetteur indique une masse volumique de 0."
@@ -69,6 +71,8 @@ constexpr ReadOnlyFloat dens_minimum_span{kMinimumSpanHelp, 0,
                                           u"|de|Min.Meßsp.Dichte"
                                           u"|kt|mitudo saisyou supann",
                                           u"8.2f"};
+
+namespace {
 
 constexpr AnalogValue dens_analog_value{
     u"Dens anlog valu"

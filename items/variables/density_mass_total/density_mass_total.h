@@ -5,6 +5,7 @@
 #include "items/bindings.h"
 #include "items/recipes/condition.h"
 #include "items/variables/mass_flow_temperature/mass_flow_temperature.h"
+#include "items/variables/process_variable.h"
 
 namespace density_mass_total {
 // Each file's bindings, and the subsystem's, made of them.
@@ -21,4 +22,44 @@ inline constexpr FormatLadder kDensityFormats{u"dens_upper_sensor_limit", kDensi
 inline constexpr LONG kDensityOwnUnitCode = 90;
 inline constexpr LONG kDensityUnitCodes[] = {91, 92, 93, 94, 95, 96, 97, 98, 99, 102, 103, 104};
 inline constexpr LONG kMassTotalUnitCodes[] = {60, 61, 62, 63, 64, 65, 253};
+
+// The item the density collection names, by standard member.
+inline constexpr std::u16string_view kDensityItems[] = {
+    u"dens_digital_units",
+    u"dens_digital_value",
+    u"dens_digital_cutoff",
+    u"dens_digital_damping",
+    u"serial_number",
+    u"dens_digital_units",
+    u"dens_upper_sensor_limit",
+    u"dens_lower_sensor_limit",
+    u"dens_minimum_span",
+    u"analog_units",
+    u"dens_analog_value",
+    u"dens_additional_analog_damping",
+    u"dens_analog_upper_limit",
+    u"dens_analog_lower_limit",
+    u"dens_upper_range_value",
+    u"dens_lower_range_value",
+    u"dens_digital_units",
+    u"dens_percent_range",
+    u"alarm_select",
+    u"zdv_transfer_function",
+    u"unknown_float",
+    u"unknown_float",
+};
+
+// The density's second output twins, which a second output's density collection names with
+// its own analog value.
+constexpr std::array<process_variable::MemberItem, 5> densitySecondOutput(std::u16string_view analogValue) {
+    return process_variable::secondOutputItems(analogValue, u"dens_additional_analog_damping_1",
+                                               u"dens_upper_range_value_1", u"dens_lower_range_value_1",
+                                               u"dens_percent_range_1");
+}
+
+// The density's cutoff, damping, sensor limits and span, which the corrected densities have
+// too.
+extern const process_variable::SettableFloat dens_digital_cutoff;
+extern const process_variable::Damping dens_digital_damping;
+extern const process_variable::ReadOnlyFloat dens_upper_sensor_limit, dens_lower_sensor_limit, dens_minimum_span;
 }  // namespace density_mass_total

@@ -50,12 +50,6 @@ constexpr ReadOnlyFloat temp_minimum_span{kMinimumSpanHelp, 0,
                                           u"|kt|onndo saisyou supann",
                                           u"8.2f"};
 
-constexpr Damping mass_flow_digital_damping{kDigitalDampingHelp,
-                                            u"Flo damp"
-                                            u"|fr|Amort déb"
-                                            u"|de|Dämfgsw.Durchfl"
-                                            u"|kt|ryuuryou dannpinngu"};
-
 constexpr Damping temp_digital_damping{kDigitalDampingHelp,
                                        u"Temp damp"
                                        u"|fr|Amort temp"
@@ -86,7 +80,7 @@ constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
     {u"mass_flow_digital_cutoff", variableBuilder<settableFloat, mass_flow_digital_cutoff>},
     {u"mass_flow_additional_analog_damping", variableBuilder<damping, kAddedDamping>},
     {u"mass_flow_additional_analog_damping_1", variableBuilder<damping, kAddedDamping>},
-    {u"mass_flow_digital_damping", variableBuilder<damping, mass_flow_digital_damping>},
+    {u"mass_flow_digital_damping", variableBuilder<damping, kFlowDamping>},
     {u"mass_flow_upper_sensor_limit", variableBuilder<readOnlyFloat, mass_flow_upper_sensor_limit>},
     {u"mass_flow_lower_sensor_limit", variableBuilder<readOnlyFloat, mass_flow_lower_sensor_limit>},
     {u"mass_flow_minimum_span", variableBuilder<readOnlyFloat, mass_flow_minimum_span>},
