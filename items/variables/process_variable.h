@@ -309,6 +309,11 @@ inline void percentRange(VarBuild& b, const PercentRange& v) {
 // neither.
 extern const ValidityCondition kNotWhilePulsesOrUnits;
 void frequencyFactor(VarBuild& b);
+// The frequency factor of the families whose factor has the rate factor's validity.
+inline void validFrequencyFactor(VarBuild& b) {
+    b.validity(kNotWhilePulsesOrUnits);
+    frequencyFactor(b);
+}
 void rateFactor(VarBuild& b, const FormatLadder& ladder);
 // The pulses per unit and the units per pulse, each valid only while its scaling method is
 // selected.
