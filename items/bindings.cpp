@@ -19,6 +19,7 @@
 #include "items/standard/universal.h"
 #include "items/variables/density_mass_total/density_mass_total.h"
 #include "items/variables/discrete_events_monitors/discrete_events_monitors.h"
+#include "items/variables/enhanced_density_frequency_input/enhanced_density_frequency_input.h"
 #include "items/variables/gas_standard_volume/gas_standard_volume.h"
 #include "items/variables/live_zero_flow/live_zero_flow.h"
 #include "items/variables/mass_flow_temperature/mass_flow_temperature.h"
@@ -51,6 +52,7 @@ std::span<const SubsystemBindings* const> subsystems() {
         &density_temperature_calibration::kBindings,
         &analog_output_fix_trim::kBindings,
         &discrete_events_monitors::kBindings,
+        &enhanced_density_frequency_input::kBindings,
         &gas_standard_volume::kBindings,
         &live_zero_flow::kBindings,
     };

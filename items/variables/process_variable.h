@@ -145,6 +145,8 @@ inline void readOnlyFloat(VarBuild& b, const ReadOnlyFloat& v) {
 // The validity where there is one, help, one class flag, the constant unit where there is
 // one, label, float type, display format, then the same format (a ladder evaluated again) as
 // edit format, read and write.
+// Where a settable float keeps the type's default edit format, it sets the display format alone.
+enum class EditFormat { AsDisplay, Default };
 struct SettableFloat {
     Text help;
     LONG classFlag;
@@ -152,6 +154,7 @@ struct SettableFloat {
     Text label;
     Format format;
     const ValidityCondition* validity = nullptr;
+    EditFormat edit = EditFormat::AsDisplay;
 };
 inline void settableFloat(VarBuild& b, const SettableFloat& v) {
     if (v.validity) b.validity(*v.validity);
@@ -161,7 +164,7 @@ inline void settableFloat(VarBuild& b, const SettableFloat& v) {
     b.label(v.label);
     b.floatType();
     b.displayFormat(v.format);
-    b.editFormat(v.format);
+    if (v.edit == EditFormat::AsDisplay) b.editFormat(v.format);
     b.handling({HandlingRead, HandlingWrite});
 }
 
@@ -221,12 +224,13 @@ struct ReadOnlyUnits {
     Text help;
     Text label;
     std::span<const LONG> codes;
+    std::span<const EnumRow> ownFirst = {};
 };
 inline void readOnlyUnits(VarBuild& b, const ReadOnlyUnits& v) {
     b.help(v.help);
     b.classes({2});
     b.label(v.label);
-    copiedEnumeration(b.kernel(), b, u"units_code", v.codes);
+    copiedEnumeration(b.kernel(), b, u"units_code", v.codes, v.ownFirst);
     b.handling({HandlingRead});
 }
 
@@ -252,16 +256,21 @@ inline constexpr Damping kAddedDamping{
     u"|de|Zusatzdämpfung"
     u"|kt|tuika dannpinngu"};
 
-// A digital value: class flags 9 and 0, label, float type, display format, read.
+// A digital value: its help where it has one, class flags 9 and 0, label, float type,
+// display format, the edit format where it has one, read.
 struct DigitalValue {
     Text label;
     Format display;
+    std::optional<Text> help = {};
+    std::optional<Text> edit = {};
 };
 inline void digitalValue(VarBuild& b, const DigitalValue& v) {
+    if (v.help) b.help(*v.help);
     b.classes({9, 0});
     b.label(v.label);
     b.floatType();
     b.displayFormat(v.display);
+    if (v.edit) b.editFormat(*v.edit);
     b.handling({HandlingRead});
 }
 
@@ -480,6 +489,31 @@ constexpr std::array<CollectionMember, Count> standardMembers(std::span<const st
         members[n++] = {m.name, items[i], mine != own.end() ? mine->description : m.description};
     }
     if (n != Count) throw "member count";
+    return members;
+}
+
+// A collection's members as another's, with some members naming other items and, where
+// `own` says so, described otherwise.
+struct MemberItem {
+    std::u16string_view member;
+    std::u16string_view item;
+};
+template <std::size_t Count>
+constexpr std::array<CollectionMember, Count> replacedMembers(const std::array<CollectionMember, Count>& base,
+                                                              std::span<const MemberItem> items,
+                                                              std::span<const OwnDescription> own = {}) {
+    std::array<CollectionMember, Count> members = base;
+    std::size_t replaced = 0;
+    for (CollectionMember& m : members) {
+        const auto item = std::ranges::find(items, m.name, &MemberItem::member);
+        if (item != items.end()) {
+            m.item = item->item;
+            ++replaced;
+        }
+        const auto mine = std::ranges::find(own, m.name, &OwnDescription::member);
+        if (mine != own.end()) m.description = mine->description;
+    }
+    if (replaced != items.size()) throw "no such member";
     return members;
 }
 

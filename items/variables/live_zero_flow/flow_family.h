@@ -43,13 +43,10 @@ struct FlowFamily {
     Text valueDescriptionSv;
 };
 
-// A name made of the family's prefix and the item's suffix.
-template <FixedText Prefix, FixedText Suffix>
-inline constexpr auto kFlowName = Prefix + Suffix;
-
+// The name of the family's item: its prefix and the item's suffix.
 template <FixedText Prefix, FixedText Suffix>
 constexpr std::u16string_view flowName() {
-    return kFlowName<Prefix, Suffix>.view();
+    return kJoinedName<Prefix, Suffix>.view();
 }
 
 template <const FlowFamily& F>
