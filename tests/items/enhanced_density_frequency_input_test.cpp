@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "package_build.h"
+#include "reference_world.h"
 #include "variable_build.h"
 
 using namespace refhost;
@@ -101,8 +102,12 @@ TEST_F(EnhancedDensity, EachVariableRunsItsStepsInItsOrder) {
     checkSteps(cases);
     for (const Row& r : all) {
         traceOf(r.name);
-        if (*r.display) EXPECT_EQ(display(r.name), r.display) << r.name;
-        if (*r.edit) EXPECT_EQ(edit(r.name), r.edit) << r.name;
+        if (*r.display) {
+            EXPECT_EQ(display(r.name), r.display) << r.name;
+        }
+        if (*r.edit) {
+            EXPECT_EQ(edit(r.name), r.edit) << r.name;
+        }
     }
 }
 
@@ -145,7 +150,7 @@ TEST_F(EnhancedDensity, EachVariableCarriesItsOwnLabel) {
     }
     EXPECT_EQ(to_utf8(variable("ed_conc_digital_value").label.view()),
               "ED Concentration|fr|Concentration DA|de|ED Konzentration");
-    EXPECT_EQ(to_utf8(variable("ed_conc_percent_range").constant_unit.view()), "%");
+    EXPECT_EQ(to_utf8(variable("ed_conc_percent_range_1").constant_unit.view()), "%");
     // The two frequency input units give their help's languages in opposite orders.
     const std::string flowHelp = to_utf8(variable("fi_flow_units").help.view());
     const std::string totalHelp = to_utf8(variable("fi_total_units").help.view());
