@@ -25,7 +25,10 @@
 #include "items/variables/density_mass_total/density_mass_total.h"
 #include "items/variables/discrete_events_monitors/discrete_events_monitors.h"
 #include "items/variables/enhanced_density_concentration/enhanced_density_concentration.h"
+#include "items/variables/enhanced_density_frequency_input/enhanced_density_frequency_input.h"
 #include "items/variables/enhanced_density_volume_mass/enhanced_density_volume_mass.h"
+#include "items/variables/gas_standard_volume/gas_standard_volume.h"
+#include "items/variables/live_zero_flow/live_zero_flow.h"
 #include "items/variables/mass_flow_temperature/mass_flow_temperature.h"
 #include "items/variables/sensor_settings/sensor_settings.h"
 #include "items/variables/transmitter_arrays/transmitter_arrays.h"
@@ -63,6 +66,9 @@ std::span<const SubsystemBindings* const> subsystems() {
         &api_corrected::kBindings,
         &enhanced_density_volume_mass::kBindings,
         &enhanced_density_concentration::kBindings,
+        &enhanced_density_frequency_input::kBindings,
+        &gas_standard_volume::kBindings,
+        &live_zero_flow::kBindings,
     };
     static const std::vector<const SubsystemBindings*> kAll = [] {
         std::vector<const SubsystemBindings*> all;

@@ -45,7 +45,7 @@ void copiedBitEnumEntry(IKernel* kernel, VarBuild& b, Text table, LONG mask) {
 void copiedEnumeration(IKernel* kernel, VarBuild& b, Text table, std::span<const LONG> values,
                        std::span<const EnumRow> ownFirst) {
     b.type(TypeEnumerated, 1);
-    LONG highest = std::ranges::max(values);
+    LONG highest = values.empty() ? ownFirst.front().value : std::ranges::max(values);
     for (const EnumRow& row : ownFirst) highest = std::max(highest, row.value);
     b.maxEnumValue(highest);
     for (const EnumRow& row : ownFirst) b.enumEntry(row.value, fixed(row.description), row.help);

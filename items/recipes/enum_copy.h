@@ -22,7 +22,7 @@ void copiedEnumEntry(IKernel* kernel, VarBuild& b, Text table, LONG value);
 void copiedBitEnumEntry(IKernel* kernel, VarBuild& b, Text table, LONG mask);
 
 // Enumerated type of size 1, its highest value (the largest value of all), then the rows of
-// its own, then the copied entries, each in the order given.
+// its own, then the copied entries, each in the order given; at least one row.
 void copiedEnumeration(IKernel* kernel, VarBuild& b, Text table, std::span<const LONG> values,
                        std::span<const EnumRow> ownFirst = {});
 

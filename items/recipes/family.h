@@ -3,6 +3,7 @@
 //   kNumbered<u"history_", N>                  the name "history_N"
 //   kNumberedName<u"pc", N, u"_varcode">       the name "pcN_varcode"
 //   kNumberedText<N, u"Log ", u"|de|Eintrag ">   a text with N after each language's piece
+//   kJoinedName<u"gas_vol_flow", u"_hzrate">    the name "gas_vol_flow_hzrate"
 //   family<Count, First>(make)                 make<First>() .. make<First + Count - 1>() as one array
 //   numberedBindings<Fn, Prefix, Count, First>(bound)
 //                                              the names Prefix<N>, each bound to bound<N>()
@@ -46,6 +47,10 @@ inline constexpr auto kNumbered = Text + kDigits<N>;
 // A name with N between two pieces.
 template <FixedText Prefix, std::size_t N, FixedText Suffix>
 inline constexpr auto kNumberedName = kNumbered<Prefix, N> + Suffix;
+
+// A name made of a family's prefix and an item's suffix.
+template <FixedText Prefix, FixedText Suffix>
+inline constexpr auto kJoinedName = Prefix + Suffix;
 
 // A text whose pieces (one per language, each with its tag) are each followed by N.
 template <std::size_t N, FixedText... Pieces>

@@ -145,6 +145,8 @@ inline void readOnlyFloat(VarBuild& b, const ReadOnlyFloat& v) {
 // The validity where there is one, help, one class flag, the constant unit where there is
 // one, label, float type, display format, then the same format (a ladder evaluated again) as
 // edit format, read and write.
+// Where a settable float keeps the type's default edit format, it sets the display format alone.
+enum class EditFormat { AsDisplay, Default };
 struct SettableFloat {
     Text help;
     LONG classFlag;
@@ -152,6 +154,7 @@ struct SettableFloat {
     Text label;
     Format format;
     const ValidityCondition* validity = nullptr;
+    EditFormat edit = EditFormat::AsDisplay;
 };
 inline void settableFloat(VarBuild& b, const SettableFloat& v) {
     if (v.validity) b.validity(*v.validity);
@@ -161,7 +164,7 @@ inline void settableFloat(VarBuild& b, const SettableFloat& v) {
     b.label(v.label);
     b.floatType();
     b.displayFormat(v.format);
-    b.editFormat(v.format);
+    if (v.edit == EditFormat::AsDisplay) b.editFormat(v.format);
     b.handling({HandlingRead, HandlingWrite});
 }
 
@@ -221,12 +224,13 @@ struct ReadOnlyUnits {
     Text help;
     Text label;
     std::span<const LONG> codes;
+    std::span<const EnumRow> ownFirst = {};
 };
 inline void readOnlyUnits(VarBuild& b, const ReadOnlyUnits& v) {
     b.help(v.help);
     b.classes({2});
     b.label(v.label);
-    copiedEnumeration(b.kernel(), b, u"units_code", v.codes);
+    copiedEnumeration(b.kernel(), b, u"units_code", v.codes, v.ownFirst);
     b.handling({HandlingRead});
 }
 
@@ -259,12 +263,15 @@ inline constexpr Damping kFlowDamping{kDigitalDampingHelp,
                                       u"|de|Dämfgsw.Durchfl"
                                       u"|kt|ryuuryou dannpinngu"};
 
-// A digital value: class flags 9 and 0, label, float type, display format, read.
+// A digital value: its help where it has one, class flags 9 and 0, label, float type,
+// display format, read.
 struct DigitalValue {
     Text label;
     Format display;
+    std::optional<Text> help = {};
 };
 inline void digitalValue(VarBuild& b, const DigitalValue& v) {
+    if (v.help) b.help(*v.help);
     b.classes({9, 0});
     b.label(v.label);
     b.floatType();
@@ -333,6 +340,11 @@ inline void percentRange(VarBuild& b, const PercentRange& v) {
 // neither.
 extern const ValidityCondition kNotWhilePulsesOrUnits;
 void frequencyFactor(VarBuild& b);
+// The frequency factor of the families whose factor has the rate factor's validity.
+inline void validFrequencyFactor(VarBuild& b) {
+    b.validity(kNotWhilePulsesOrUnits);
+    frequencyFactor(b);
+}
 void rateFactor(VarBuild& b, const FormatLadder& ladder);
 // The pulses per unit and the units per pulse, each valid only while its scaling method is
 // selected.

@@ -6,73 +6,16 @@
 using namespace density_mass_total;
 using namespace process_variable;
 
-namespace {
-
-constexpr EnumRow kDensityOwnRows[] = {{kDensityOwnUnitCode,
-                                        u"SGU"
-                                        u"|fr|DENS",
-                                        u""}};
-
-}  // namespace
-
 namespace density_mass_total {
 namespace {
 
-constexpr DigitalUnits dens_digital_units{kDigitalUnitsHelp,
-                                          u"Dens unit"
-                                          u"|fr|Unité m vol"
-                                          u"|de|Einheit Dichte"
-                                          u"|kt|mitudo tanni",
-                                          kDensityUnitCodes, kDensityOwnRows};
+constexpr DigitalUnits dens_digital_units{kDigitalUnitsHelp, kDensityUnitsLabel, kDensityUnitCodes, kDensityOwnRows};
 
 constexpr DigitalValue dens_digital_value{
     u"Dens"
     u"|fr|Masse volumique"
     u"|de|Dichte",
     kDensityFormats};
-
-}  // namespace
-
-constexpr SettableFloat dens_digital_cutoff{
-    u"The density below which the density indicates zero."
-    u"|fr|Masse volumique en dessous de laquelle le transmetteur indique une masse volumique de 0."
-    u"|de|Unterhalb dieses Dichtegrenzwerts wird der Durchfluss als null angezeigt und die Zähler "
-    u"stoppen.",
-    0,
-    {},
-    u"Dens Cutoff"
-    u"|fr|Seuil coup. Mvol"
-    u"|de|Dichteabbruch",
-    kDensityFormats};
-
-constexpr ReadOnlyFloat dens_upper_sensor_limit{kUpperSensorLimitHelp, 0,
-                                                u"Dens URL"
-                                                u"|fr|LHE masse vol"
-                                                u"|de|Max.Meßsp.Dichte"
-                                                u"|kt|mitudo .b.URL.e.",
-                                                u"8.2f"};
-
-constexpr Damping dens_digital_damping{kDigitalDampingHelp,
-                                       u"Dens damp"
-                                       u"|fr|Amort masse vol"
-                                       u"|de|Dämpfgsw.Dichte"
-                                       u"|kt|mitudo dannpinngu"};
-
-constexpr ReadOnlyFloat dens_lower_sensor_limit{kLowerSensorLimitHelp, 0,
-                                                u"Dens LRL"
-                                                u"|fr|LBE masse vol"
-                                                u"|de|Min.Meßsp.Dichte"
-                                                u"|kt|mitudo .b.LRL.e.",
-                                                u"8.2f"};
-
-constexpr ReadOnlyFloat dens_minimum_span{kMinimumSpanHelp, 0,
-                                          u"Dens min span"
-                                          u"|fr|EMR mini masse vol"
-                                          u"|de|Min.Meßsp.Dichte"
-                                          u"|kt|mitudo saisyou supann",
-                                          u"8.2f"};
-
-namespace {
 
 constexpr AnalogValue dens_analog_value{
     u"Dens anlog valu"

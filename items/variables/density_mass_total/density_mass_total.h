@@ -57,9 +57,53 @@ constexpr std::array<process_variable::MemberItem, 5> densitySecondOutput(std::u
                                                u"dens_percent_range_1");
 }
 
-// The density's cutoff, damping, sensor limits and span, which the corrected densities have
-// too.
-extern const process_variable::SettableFloat dens_digital_cutoff;
-extern const process_variable::Damping dens_digital_damping;
-extern const process_variable::ReadOnlyFloat dens_upper_sensor_limit, dens_lower_sensor_limit, dens_minimum_span;
+// The label of the density's units, its own unit row, its cutoff, damping, sensor limits and
+// span: the enhanced density quantities are built with them too.
+inline constexpr Text kDensityUnitsLabel =
+    u"Dens unit"
+    u"|fr|Unité m vol"
+    u"|de|Einheit Dichte"
+    u"|kt|mitudo tanni";
+inline constexpr EnumRow kDensityOwnRows[] = {{kDensityOwnUnitCode,
+                                               u"SGU"
+                                               u"|fr|DENS",
+                                               u""}};
+inline constexpr process_variable::SettableFloat dens_digital_cutoff{
+    u"The density below which the density indicates zero."
+    u"|fr|Masse volumique en dessous de laquelle le transmetteur indique une masse volumique de 0."
+    u"|de|Unterhalb dieses Dichtegrenzwerts wird der Durchfluss als null angezeigt und die Zähler "
+    u"stoppen.",
+    0,
+    {},
+    u"Dens Cutoff"
+    u"|fr|Seuil coup. Mvol"
+    u"|de|Dichteabbruch",
+    kDensityFormats};
+
+inline constexpr process_variable::ReadOnlyFloat dens_upper_sensor_limit{process_variable::kUpperSensorLimitHelp, 0,
+                                                                         u"Dens URL"
+                                                                         u"|fr|LHE masse vol"
+                                                                         u"|de|Max.Meßsp.Dichte"
+                                                                         u"|kt|mitudo .b.URL.e.",
+                                                                         u"8.2f"};
+
+inline constexpr process_variable::Damping dens_digital_damping{process_variable::kDigitalDampingHelp,
+                                                                u"Dens damp"
+                                                                u"|fr|Amort masse vol"
+                                                                u"|de|Dämpfgsw.Dichte"
+                                                                u"|kt|mitudo dannpinngu"};
+
+inline constexpr process_variable::ReadOnlyFloat dens_lower_sensor_limit{process_variable::kLowerSensorLimitHelp, 0,
+                                                                         u"Dens LRL"
+                                                                         u"|fr|LBE masse vol"
+                                                                         u"|de|Min.Meßsp.Dichte"
+                                                                         u"|kt|mitudo .b.LRL.e.",
+                                                                         u"8.2f"};
+
+inline constexpr process_variable::ReadOnlyFloat dens_minimum_span{process_variable::kMinimumSpanHelp, 0,
+                                                                   u"Dens min span"
+                                                                   u"|fr|EMR mini masse vol"
+                                                                   u"|de|Min.Meßsp.Dichte"
+                                                                   u"|kt|mitudo saisyou supann",
+                                                                   u"8.2f"};
 }  // namespace density_mass_total

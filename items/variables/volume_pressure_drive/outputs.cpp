@@ -127,13 +127,8 @@ constexpr SettableFloat drive_upper_range_value{kUpperRangeHelp, 2, {}, kUrvLabe
 
 constexpr SettableFloat drive_lower_range_value{kLowerRangeHelp, 2, {}, kLrvLabel, u"6.2f"};
 
-void vol_flow_hzfreq(VarBuild& b) {
-    b.validity(kNotWhilePulsesOrUnits);
-    frequencyFactor(b);
-}
-
 constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
-    {u"vol_flow_hzfreq", variableBuilder<vol_flow_hzfreq>},
+    {u"vol_flow_hzfreq", variableBuilder<validFrequencyFactor>},
     {u"vol_flow_hzrate", variableBuilder<rateFactor, kVolumeFlowFormats>},
     {u"vol_flow_analog_value", variableBuilder<analogValue, vol_flow_analog_value>},
     {u"vol_flow_analog_value_1", variableBuilder<analogValue, vol_flow_analog_value>},
