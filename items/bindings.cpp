@@ -22,6 +22,7 @@
 #include "items/standard/status_variables.h"
 #include "items/standard/universal.h"
 #include "items/variables/api_corrected/api_corrected.h"
+#include "items/variables/communication_discrete_io/communication_discrete_io.h"
 #include "items/variables/density_mass_total/density_mass_total.h"
 #include "items/variables/discrete_events_monitors/discrete_events_monitors.h"
 #include "items/variables/enhanced_density_concentration/enhanced_density_concentration.h"
@@ -69,6 +70,7 @@ std::span<const SubsystemBindings* const> subsystems() {
         &enhanced_density_frequency_input::kBindings,
         &gas_standard_volume::kBindings,
         &live_zero_flow::kBindings,
+        &communication_discrete_io::kBindings,
     };
     static const std::vector<const SubsystemBindings*> kAll = [] {
         std::vector<const SubsystemBindings*> all;

@@ -132,9 +132,17 @@ std::string form(const VARIANT& v) {
     return s + " " + plain(v);
 }
 
-bool marker_at(std::u16string_view t, std::size_t i) {
-    return i + 3 < t.size() && t[i] == u'|' && t[i + 3] == u'|' && t[i + 1] >= u'a' && t[i + 1] <= u'z' &&
-           t[i + 2] >= u'a' && t[i + 2] <= u'z';
+// The language of the part that a tag at i opens: "|fr|", "|de|", "|kt|" (any two small
+// letters between bars), or "|033" (French) and "|049" (German), a bar and three digits; empty
+// where no tag stands at i. Every tag is four characters long.
+std::string tag_language(std::u16string_view t, std::size_t i) {
+    if (i + 3 >= t.size() || t[i] != u'|') return {};
+    const std::u16string_view tag = t.substr(i + 1, 3);
+    if (tag == u"033") return "fr";
+    if (tag == u"049") return "de";
+    const auto small = [](char16_t c) { return c >= u'a' && c <= u'z'; };
+    if (tag[2] != u'|' || !small(tag[0]) || !small(tag[1])) return {};
+    return {char(tag[0]), char(tag[1])};
 }
 
 }  // namespace
@@ -149,24 +157,27 @@ HRESULT StringBuffer::get_Char(LONG Index, BYTE* out) {
     return S_OK;
 }
 
-std::u16string Script::localized(std::u16string_view text) const {
-    // The English part runs to the first marker; every part of the language, read in turn.
+std::u16string localized(std::u16string_view text, std::string_view language) {
+    // The English part runs to the first tag; every part of the language, read in turn.
     std::u16string_view english = text;
     std::u16string out;
     bool found = false;
     std::size_t start = std::u16string_view::npos;
     for (std::size_t i = 0; i <= text.size(); ++i) {
         const bool end = i == text.size();
-        if (!end && !marker_at(text, i)) continue;
+        const std::string tag = end ? std::string() : tag_language(text, i);
+        if (!end && tag.empty()) continue;
         if (english.size() == text.size()) english = text.substr(0, i);
         if (start != std::u16string_view::npos) out += text.substr(start, i - start);
         if (end) break;
-        start = to_utf8(text.substr(i + 1, 2)) == language ? i + 4 : std::u16string_view::npos;
+        start = tag == language ? i + 4 : std::u16string_view::npos;
         found = found || start != std::u16string_view::npos;
         i += 3;
     }
     return found ? out : std::u16string(english);
 }
+
+std::u16string Script::localized(std::u16string_view text) const { return refhost::localized(text, language); }
 
 // ---------------------------------------------------------------------------------------
 

@@ -133,6 +133,10 @@ public:
     std::u16string localized(std::u16string_view text) const;
 };
 
+// The part of a multilingual text in the language ("en", "fr", "de", "kt"): every part with
+// its tag, read in turn, "|033" French and "|049" German too; the English part where it has none.
+std::u16string localized(std::u16string_view text, std::string_view language);
+
 // The text that command `number` gives for a response code, in the script's language.
 std::u16string response_text(Host& host, LONG number, LONG code);
 

@@ -164,7 +164,8 @@ void items(const Package& package, const std::string& kind_word) {
     }
 }
 
-void show(const Package& package, const std::string& name, bool json, bool trace) {
+// With a language, each text in that language only.
+void show(const Package& package, const std::string& name, bool json, bool trace, const std::string& language) {
     LoadedHost loaded(package);
     refhost::Host& host = loaded.host;
     const std::u16string key = from_utf8(name);
@@ -174,6 +175,7 @@ void show(const Package& package, const std::string& name, bool json, bool trace
     host.set_tracing(trace);
     check(host.compute(*item, false), refhost::kComputeMember[item->kind()]);
     Tree tree = refhost::describe(*item);
+    if (!language.empty()) to_language(tree, language);
     if (trace) {
         Tree::List lines;
         for (const std::string& line : host.trace()) lines.push_back({refhost::Word{escaped(line)}});
@@ -251,6 +253,8 @@ int run(int argc, char** argv) {
     show_cmd->add_option("name", name, "The item's name")->required();
     show_cmd->add_flag("--json", json, "Print as JSON");
     show_cmd->add_flag("--trace", trace, "Also print the host calls the package made");
+    std::string show_language;
+    show_cmd->add_option("--lang", show_language, "Texts in this language only: en, fr, de or kt")->check(languages);
 
     auto* run_cmd = app.add_subcommand("run", "Run a method as a host does, with the user at the terminal");
     RunOptions run_options;
@@ -323,7 +327,7 @@ int run(int argc, char** argv) {
     } else if (items_cmd->parsed()) {
         items(package, kind);
     } else if (show_cmd->parsed()) {
-        show(package, name, json, trace);
+        show(package, name, json, trace, show_language);
     } else if (run_cmd->parsed()) {
         LoadedHost loaded(package);
         return run_method(loaded.host, run_options);

@@ -4,6 +4,7 @@
 #include <set>
 #include <variant>
 
+#include "refhost/builtins.h"
 #include "refhost/objects.h"
 #include "tools/package.h"
 #include "tools/render.h"
@@ -152,15 +153,15 @@ void lines(std::string& out, const Tree& node, std::size_t depth) {
 }  // namespace
 
 std::string in_language(std::string_view text, std::string_view language) {
-    const std::size_t first = text.find('|');
-    const std::string tag = "|" + std::string(language) + "|";
-    if (language != "en" && !language.empty())
-        if (std::size_t at = text.find(tag); at != text.npos) {
-            const std::size_t from = at + tag.size();
-            const std::size_t to = text.find('|', from);
-            return std::string(text.substr(from, to == text.npos ? text.npos : to - from));
-        }
-    return std::string(text.substr(0, first));
+    return to_utf8(refhost::localized(from_utf8(text), language));
+}
+
+void to_language(Tree& tree, std::string_view language) {
+    if (auto* text = std::get_if<std::string>(&tree.value)) *text = in_language(*text, language);
+    if (auto* list = std::get_if<Tree::List>(&tree.value))
+        for (Tree& t : *list) to_language(t, language);
+    if (auto* fields = std::get_if<Tree::Fields>(&tree.value))
+        for (refhost::Field& f : *fields) to_language(f.value, language);
 }
 
 Tree menu_tree(refhost::Host& host, std::u16string_view name, std::string_view language) {

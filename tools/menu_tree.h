@@ -9,9 +9,13 @@
 
 namespace ddhost {
 
-// The part of a multilingual text in that language ("fr", "de", "kt"); the leading text for
-// "en", for a language the text lacks and for a text without parts.
+// The part of a multilingual text in that language ("fr", "de", "kt"; the parts tagged "|033"
+// and "|049" as French and German); the leading text for "en", for a language the text lacks
+// and for a text without parts.
 std::string in_language(std::string_view text, std::string_view language);
+
+// Every text of the tree in that language.
+void to_language(refhost::Tree& tree, std::string_view language);
 
 // The tree below the menu of that name: fields "name", "kind", "label" and "entries". Each
 // entry has "name" and "kind" ("none" for an empty reference), "label", "qualifiers" where it

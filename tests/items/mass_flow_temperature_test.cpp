@@ -191,8 +191,9 @@ TEST_P(Ladder, DisplayFormatOnlyKeepsTheEditDefault) {
 
 TEST_P(Ladder, DisplayAndEditFormatsAreTwoEvaluations) {
     set(kLimit, GetParam().limit);
-    for (shell::VarBuilder builder : {boundVariable(u"mass_flow_digital_cutoff"), boundVariable(u"mass_flow_hzrate"),
-                                      boundVariable(u"mass_flow_lower_range_value_1")}) {
+    for (shell::VarBuilder builder :
+         {boundVariable(u"mass_flow_digital_cutoff"), boundVariable(u"mass_flow_hzrate"),
+          boundVariable(u"mass_flow_lower_range_value_1"), boundVariable(u"flow_switch_setpoint")}) {
         ASSERT_EQ(build(builder), S_OK);
         EXPECT_EQ(display(), GetParam().format);
         EXPECT_EQ(edit(), GetParam().format);

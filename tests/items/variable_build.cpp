@@ -140,9 +140,9 @@ void ExpectedTrace::enumeration(std::span<const EnumRow> rows, LONG highest) {
     }
 }
 
-void ExpectedTrace::bitEnumeration(std::span<const BitRow> bits, LONG highest) {
+void ExpectedTrace::bitEnumeration(std::span<const BitRow> bits, LONG highest, SHORT size) {
     typeSetting("Kind", 5);
-    typeSetting("Size", 1);
+    typeSetting("Size", size);
     typeSetting("MaxBitValue", highest);
     for (const BitRow& bit : bits) {
         const int n = create("DDBitEnumEntry");
@@ -199,6 +199,32 @@ void ExpectedTrace::operandRead(const std::string& name) {
     call("IKernel.GetVariable(DDItemRef#" + std::to_string(ref) + ")");
     if (computed_.insert(name).second) call("> ComputeVarAttrs(\"" + name + "\")");
     call("IDDVariable.Value()");
+}
+
+void ExpectedTrace::indexType(const std::string& array, std::span<const SHORT> codes) {
+    typeSetting("Kind", 6);
+    typeSetting("Size", 1);
+    const int ref = create("DDItemRef");
+    call("IDDItemRef.Init(\"" + array + "\", 8)");
+    call("IKernel.GetArray(DDItemRef#" + std::to_string(ref) + ")");
+    call("IDDArray.Item()");
+    call("IDDVariable.Type()");
+    call("IDDItem.Array()");
+    call("IDDVarType.IndexedArray(DDArray)");
+    const int list = create("DDValueList");
+    call("IDDVariable.Type()");
+    call("IDDVarType.ValidIndexes(DDValueList#" + std::to_string(list) + ")");
+    call("IDDVariable.Type()");
+    call("IDDVarType.IndexedArray()");
+    call("IDDArray.Elements()");
+    call("IDDArrayElementList.Count()");
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        call("IDDArrayElementList.Element(" + std::to_string(i + 1) + ")");
+        call("IDDVariable.Type()");
+        call("IDDVarType.ValidIndexes()");
+        call("IDDArrayElement.Index()");
+        call("IDDValueList.Add(VT_I2 " + std::to_string(codes[i]) + ")");
+    }
 }
 
 void ExpectedTrace::editActions(std::initializer_list<std::string> methods) {

@@ -62,7 +62,7 @@ public:
     void classes(std::initializer_list<LONG> flags);
     void typeSetting(const std::string& member, LONG value);
     void enumeration(std::span<const EnumRow> rows, LONG highest);
-    void bitEnumeration(std::span<const BitRow> bits, LONG highest);
+    void bitEnumeration(std::span<const BitRow> bits, LONG highest, SHORT size = 1);
     // A new DDFloatType installed, kind 0 and the arithmetic defaults.
     void floatType();
     // One format set on the type read afresh.
@@ -71,6 +71,9 @@ public:
     // first lookup of a variable computes it in a nested computation, the host keeps it for
     // the later ones.
     void operandRead(const std::string& name);
+    // The index type over the array, from the type code on: kind 6, size 1, the array's
+    // computed form as the indexed array, a new valid index list and the element indexes added.
+    void indexType(const std::string& array, std::span<const SHORT> codes);
     // A new reference list with the methods put in front, last first, set as edit actions.
     void editActions(std::initializer_list<std::string> methods);
 

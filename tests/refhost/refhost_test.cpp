@@ -540,6 +540,14 @@ TEST_F(RefHost, LocalizedTextsPickTheScriptsLanguage) {
         {"fr", u"A;B|fr|Un;|de|Ein;|fr|Deux|de|Zwei", u"Un;Deux"},
         {"de", u"A;B|fr|Un;|de|Ein;|fr|Deux|de|Zwei", u"Ein;Zwei"},
         {"en", u"A;B|fr|Un;|fr|Deux", u"A;B"},
+        // "|049" opens a German part and "|033" a French one, the text at once after the digits.
+        {"de", u"Factor (% per PSI).|049Faktor (%Änderung).|033Coefficient (%).", u"Faktor (%Änderung)."},
+        {"fr", u"Factor (% per PSI).|049Faktor (%Änderung).|033Coefficient (%).", u"Coefficient (%)."},
+        {"en", u"Factor (% per PSI).|049Faktor (%Änderung).|033Coefficient (%).", u"Factor (% per PSI)."},
+        {"kt", u"A|049B|033C", u"A"},
+        {"de", u"A|049B|de|C", u"BC"},
+        {"de", u"A|048B|de|C", u"C"},
+        {"fr", u"A|033", u""},
     };
     for (const Case& c : cases) {
         host->script().language = c.language;

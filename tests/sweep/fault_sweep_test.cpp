@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <set>
 
+#include "items/commands/commands.h"
 #include "items/standard/code_tables.h"
 #include "items/standard/command33.h"
 #include "items/standard/common_practice.h"
@@ -91,8 +92,8 @@ TEST_P(ItemSweep, FailsCleanlyAtEachHostCall) {
 INSTANTIATE_TEST_SUITE_P(Package, ItemSweep, ::testing::ValuesIn(sweep::bound_targets()),
                          [](const auto& info) { return info.param.label; });
 
-// The variables and commands of the standard subsystems, with the variables that select array
-// elements given values: the references through the package's arrays then resolve where the
+// The variables and commands of the standard subsystems and the discrete commands, with the
+// variables that select array elements given values: the references through the package's arrays then resolve where the
 // element and member exist, so the builders take their resolving steps, which the package as
 // loaded does not reach. Every call that the item makes itself fails.
 class ValuedItemSweep : public ::testing::TestWithParam<sweep::Target> {};
@@ -107,6 +108,12 @@ std::vector<sweep::Target> standard_targets() {
             if ((t.kind == KindVariable || t.kind == KindCommand) && t.name != u"manufacturer_id" &&
                 t.name != u"private_label_distributor")
                 out.push_back(t);
+    // The discrete commands, whose index selects an output's or an input's setup.
+    for (const sweep::Target& t : sweep::targets_of(device_commands::kBindings))
+        if (t.name.find(u"discrete_input_assignment") != std::u16string::npos ||
+            t.name.find(u"discrete_input_state") != std::u16string::npos ||
+            t.name.find(u"discrete_output") != std::u16string::npos || t.name == u"enter_fixed_do_mode")
+            out.push_back(t);
     return out;
 }
 
@@ -117,6 +124,8 @@ TEST_P(ValuedItemSweep, FailsCleanlyAtEachOwnHostCall) {
             host.set_value(code, Variant::i2(0));
         host.set_value(u"analog_output_code", Variant::i4(2));
         host.set_value(u"transmitter_variable_code", Variant::i4(0));
+        host.set_value(u"do_index", Variant::i2(2));
+        host.set_value(u"di_index", Variant::i2(1));
     };
     expect_item_fails_cleanly(GetParam(), valued, true);
 }

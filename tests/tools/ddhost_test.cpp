@@ -380,6 +380,34 @@ TEST_F(Ddhost, MenuPrintsTheTreeFromTheRootMenuDown) {
     expect_failure(run("menu no_such_menu"), 1, "no menu named 'no_such_menu'");
 }
 
+// show --lang: each text in that language; a help's parts tagged "|049" and "|033" are its German
+// and French parts; without --lang every text whole.
+TEST_F(Ddhost, ShowPrintsTheTextsInOneLanguage) {
+    const std::string help =
+        "Pressure at which flow calibration was performed.|049Druck bei dem die Durchflußkalibration durchgeführt "
+        "wurde.|033Pression à laquelle l'étalonnage en débit a été réalisé.";
+    const auto whole = nlohmann::json::parse(ok("show zero_pres_factor --json").out);
+    EXPECT_EQ(whole["help"], help);
+    const auto de = nlohmann::json::parse(ok("show zero_pres_factor --lang de --json").out);
+    EXPECT_EQ(de["help"], "Druck bei dem die Durchflußkalibration durchgeführt wurde.");
+    EXPECT_EQ(de["label"], "Kalibrationsdruck");
+    const auto fr = nlohmann::json::parse(ok("show zero_pres_factor --lang fr --json").out);
+    EXPECT_EQ(fr["help"], "Pression à laquelle l'étalonnage en débit a été réalisé.");
+    EXPECT_EQ(fr["label"], "Press d'étal débit");
+    EXPECT_EQ(nlohmann::json::parse(ok("show zero_pres_factor --lang en --json").out)["help"],
+              "Pressure at which flow calibration was performed.");
+    // A language the text lacks: the English part; in text form as in JSON.
+    const auto unit = nlohmann::json::parse(ok("show flow_pres_factor --lang de --json").out);
+    EXPECT_EQ(unit["constant_unit"], "% per psi");
+    EXPECT_EQ(unit["help"], "Faktor zur Druckkompensation bei der Durchflußmessung (%Änderung pro PSI).");
+    const std::string text = ok("show flow_pres_factor --lang fr").out;
+    EXPECT_NE(text.find("\"Coefficient de correction des effets de la pression sur le débit (% de variation du débit "
+                        "par PSI).\""),
+              std::string::npos)
+        << text;
+    expect_failure(run("show flow_pres_factor --lang xx"), 2, "--lang: xx not in {en,fr,de,kt}");
+}
+
 // What the package logged comes with what it computed: an "error log:" block, "error_log" in JSON.
 TEST_F(Ddhost, ShowAndMenuPrintTheErrorLog) {
     const std::string missing = "C:/dd/orvik/orvikvar_r7.dd:5285, 32: reference evaluates to Nothing";
