@@ -25,7 +25,6 @@
 #include "items/variables/communication_discrete_io/communication_discrete_io.h"
 #include "items/variables/density_mass_total/density_mass_total.h"
 #include "items/variables/discrete_events_monitors/discrete_events_monitors.h"
-#include "items/variables/enhanced_density_concentration/enhanced_density_concentration.h"
 #include "items/variables/enhanced_density_frequency_input/enhanced_density_frequency_input.h"
 #include "items/variables/enhanced_density_volume_mass/enhanced_density_volume_mass.h"
 #include "items/variables/gas_standard_volume/gas_standard_volume.h"
@@ -66,7 +65,6 @@ std::span<const SubsystemBindings* const> subsystems() {
         &status_alarm::kBindings,
         &api_corrected::kBindings,
         &enhanced_density_volume_mass::kBindings,
-        &enhanced_density_concentration::kBindings,
         &enhanced_density_frequency_input::kBindings,
         &gas_standard_volume::kBindings,
         &live_zero_flow::kBindings,
