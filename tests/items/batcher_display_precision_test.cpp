@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "command_case.h"
@@ -733,13 +734,21 @@ TEST(BatcherDisplayPrecisionWithoutArrays, EndWithEPointerAndNoMessage) {
     {
         ReferenceWorld world(host);
         world.variable(u"batch_flow_source");
-        for (const char16_t* name : {u"bat_preset_index", u"Process_Variable_Code_index"}) {
+        // What each set before: the preset index its label, the code index its class flag.
+        const std::tuple<const char16_t*, bool, bool> indexes[] = {
+            {u"bat_preset_index", true, false},
+            {u"Process_Variable_Code_index", false, true},
+        };
+        for (const auto& [name, labelled, classed] : indexes) {
             SCOPED_TRACE(to_utf8(name));
             auto var = make_com<Variable>(host);
             EXPECT_EQ(build(host, boundVariable(name), *var), E_POINTER);
             auto* type = impl<VarType>(var->type);
             EXPECT_EQ(type->kind, TypeIndex);
             EXPECT_EQ(type->size, 1);
+            EXPECT_EQ(!var->label.is_null(), labelled);
+            EXPECT_EQ(impl<VarClassSet>(var->class_set)->flags[12] == VARIANT_TRUE, classed);
+            EXPECT_FALSE(type->valid_indexes);
         }
         for (int n = 1; n <= 6; ++n) {
             auto units = make_com<refhost::Collection>(host);

@@ -106,6 +106,7 @@ constexpr auto kRowElements = family<kRows>([]<std::size_t R> {
     return namedElement(kRowCodes[R], u"", kNumbered<Prefix, R>.view(), KindVariable);
 });
 
+// The codes' array is named as the device description spells it, without the "r".
 constexpr ArrayDef Process_Variable_Code_infomation{.elements = kRowElements<u"Process_Variable_Code_">};
 constexpr ArrayDef Precision_information{.elements = kRowElements<u"Precision_">};
 
