@@ -29,6 +29,10 @@
 #include "items/variables/enhanced_density_volume_mass/enhanced_density_volume_mass.h"
 #include "items/variables/gas_standard_volume/gas_standard_volume.h"
 #include "items/variables/live_zero_flow/live_zero_flow.h"
+#include "items/variables/batcher_loop_warning/batcher_loop_warning.h"
+#include "items/variables/density_mass_total/density_mass_total.h"
+#include "items/variables/discrete_events_monitors/discrete_events_monitors.h"
+#include "items/variables/display_precision/display_precision.h"
 #include "items/variables/mass_flow_temperature/mass_flow_temperature.h"
 #include "items/variables/sensor_settings/sensor_settings.h"
 #include "items/variables/transmitter_arrays/transmitter_arrays.h"
@@ -69,6 +73,8 @@ std::span<const SubsystemBindings* const> subsystems() {
         &gas_standard_volume::kBindings,
         &live_zero_flow::kBindings,
         &communication_discrete_io::kBindings,
+        &batcher_loop_warning::kBindings,
+        &display_precision::kBindings,
     };
     static const std::vector<const SubsystemBindings*> kAll = [] {
         std::vector<const SubsystemBindings*> all;

@@ -35,7 +35,7 @@ void VarBuild::handling(std::span<const HandlingFlag> flags) {
     for (LONG flag : flags) check(var()->put_Handling(&flag, VARIANT_TRUE));
 }
 
-void VarBuild::classes(std::initializer_list<LONG> flags) {
+void VarBuild::classes(std::span<const LONG> flags) {
     ComPtr<IDDVarClassSet> set;
     check(var()->get_Class(set.put()));
     shell::ResetClassFlags(kernel_, componentModel_, set.ref());

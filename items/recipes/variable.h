@@ -42,7 +42,8 @@ public:
     void handling(std::initializer_list<HandlingFlag> flags) { handling(std::span(flags.begin(), flags.size())); }
     void handling(std::span<const HandlingFlag> flags);
     // Class(), ResetClassFlags (Flag 0..12 False); then per flag: Class(), Flag(n, True).
-    void classes(std::initializer_list<LONG> flags);
+    void classes(std::initializer_list<LONG> flags) { classes(std::span(flags.begin(), flags.size())); }
+    void classes(std::span<const LONG> flags);
     // IDDVariable.Validity.
     void validity(bool valid);
     // Validity(True); the comparisons, each an operand read (condition.h); Validity(branch).

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "item_views.h"
 #include "items/bindings.h"
 #include "items/recipes/reference.h"
 #include "reference_world.h"
@@ -194,37 +195,6 @@ protected:
     }
 };
 
-struct ElementView {
-    SHORT index;
-    std::string description, help, reference;
-    friend bool operator==(const ElementView&, const ElementView&) = default;
-};
-std::vector<ElementView> elementsOf(const refhost::Array& array) {
-    std::vector<ElementView> out;
-    for (const auto& e : impl<ArrayElementList>(array.elements)->entries) {
-        auto* element = impl<ArrayElement>(e);
-        out.push_back({element->index, to_utf8(element->description.get()), to_utf8(element->help.get()),
-                       refName(element->reference.get())});
-    }
-    return out;
-}
-
-struct MemberView {
-    std::string name, description, help, reference;
-    LONG kind;
-    friend bool operator==(const MemberView&, const MemberView&) = default;
-};
-std::vector<MemberView> membersOf(const refhost::Collection& collection) {
-    std::vector<MemberView> out;
-    for (const auto& m : impl<MemberList>(collection.members)->entries) {
-        auto* member = impl<Member>(m);
-        auto* ref = impl<ItemRef>(member->reference);
-        out.push_back({to_utf8(member->name.view()), to_utf8(member->description.view()), to_utf8(member->help.view()),
-                       refName(member->reference.get()), ref ? ref->kind : -1});
-    }
-    return out;
-}
-
 // ---- Index variables: the valid values are the element indexes of the array as the package
 // builds it; the steps in the variable's own order.
 using Codes = std::vector<SHORT>;
@@ -252,41 +222,16 @@ const IndexCase kIndexCases[] = {
     {"pc5_varcode", "event_variables", &kEventCodes, kEventCodeSteps},
 };
 
-// The steps a trace shows: help, label, each class flag and handling flag set, the index type.
-std::vector<std::string> stepsOf(const std::vector<std::string>& trace) {
-    std::vector<std::string> steps;
-    for (const std::string& line : trace) {
-        if (line.starts_with("IDDVariable.Help(")) steps.push_back("help");
-        if (line.starts_with("IDDVariable.Label(")) steps.push_back("label");
-        if (line == "IDDVarType.Kind(6)") steps.push_back("index");
-        if (line.starts_with("IDDVarClassSet.Flag(") && line.ends_with(", true)"))
-            steps.push_back("class " + line.substr(20, line.find(',') - 20));
-        if (line.starts_with("IDDVariable.Handling(") && line.ends_with(", true)"))
-            steps.push_back("handling " + line.substr(21, line.find(',') - 21));
-    }
-    return steps;
-}
-
 class EventsMonitorsIndex : public EventsMonitorsPackage, public ::testing::WithParamInterface<IndexCase> {};
 
 TEST_P(EventsMonitorsIndex, ValidValuesAreItsArraysElementIndexesAndItsStepsComeInItsOrder) {
     const IndexCase& c = GetParam();
-    Codes expected;
-    for (const ElementView& e : elementsOf(computed<refhost::Array>(KindArray, from_utf8(c.array))))
-        expected.push_back(e.index);
+    const Codes expected = indexesOf(computed<refhost::Array>(KindArray, from_utf8(c.array)));
     EXPECT_EQ(expected, *c.valid);
     host->clear_trace();
     auto& var = computed<Variable>(KindVariable, from_utf8(c.name));
     EXPECT_EQ(stepsOf(packageCalls(*host)), c.steps);
-    auto* type = impl<VarType>(var.type);
-    EXPECT_EQ(type->kind, TypeIndex);
-    EXPECT_EQ(type->size, 1);
-    Codes valid;
-    for (const auto& v : impl<ValueList>(type->valid_indexes)->entries) {
-        EXPECT_EQ(v.vt, VT_I2);
-        valid.push_back(v.iVal);
-    }
-    EXPECT_EQ(valid, expected);
+    EXPECT_EQ(validIndexesOf(var), expected);
     EXPECT_TRUE(host->error_log().messages.empty());
 }
 
@@ -408,15 +353,6 @@ const ReferenceCase kReferenceCases[] = {
     {"MissingMember", 3, Variant::i2(7), "no_units", "(none)", {}, {kVariableFile.nothing(6877, 67)}},
 };
 
-template <class Fn>
-Fn bound(std::u16string_view name, std::span<const shell::Binding<Fn>> items::SubsystemBindings::*kind) {
-    for (const items::SubsystemBindings* s : items::subsystems())
-        for (const auto& b : s->*kind)
-            if (b.name == name) return b.fn;
-    ADD_FAILURE() << to_utf8(name) << " is not bound";
-    return nullptr;
-}
-
 class EventReference : public HostTest, public ::testing::WithParamInterface<ReferenceCase> {
 protected:
     void SetUp() override {
@@ -445,7 +381,7 @@ TEST_P(EventReference, FollowsTheEventsCodeAndReportsWhatItDoesNotFind) {
     host->set_value(u"pc" + from_utf8(n) + u"_varcode", c.code);
 
     auto values = make_com<refhost::Array>(*host);
-    ASSERT_EQ(build(*host, bound(u"pc_vals", &items::SubsystemBindings::arrays), *values), S_OK);
+    ASSERT_EQ(build(*host, boundItem(u"pc_vals", &items::SubsystemBindings::arrays), *values), S_OK);
     std::vector<ElementView> expected;
     for (int k = 0; k < 5; ++k)
         expected.push_back({SHORT(k), "Value|de|Wert|fr|Valeur", "", k == c.event - 1 ? c.value : "mass_flow"});
@@ -454,7 +390,7 @@ TEST_P(EventReference, FollowsTheEventsCodeAndReportsWhatItDoesNotFind) {
 
     host->error_log().messages.clear();
     auto units = make_com<refhost::Collection>(*host);
-    ASSERT_EQ(build(*host, bound(from_utf8("pc" + n + "_units"), &items::SubsystemBindings::collections), *units),
+    ASSERT_EQ(build(*host, boundItem(from_utf8("pc" + n + "_units"), &items::SubsystemBindings::collections), *units),
               S_OK);
     EXPECT_TRUE(units->label.is_null());
     const LONG kind = c.units == "(none)" ? -1 : KindVariable;
@@ -479,32 +415,10 @@ INSTANTIATE_TEST_SUITE_P(DiscreteEvents, EventReference, ::testing::ValuesIn(kRe
 TEST_F(EventReference, AMissingElementIsReportedAtTheElementAndAgainAtTheMember) {
     host->set_value(u"pc2_varcode", Variant::i2(52));
     auto units = make_com<refhost::Collection>(*host);
-    ASSERT_EQ(build(*host, bound(u"pc2_units", &items::SubsystemBindings::collections), *units), S_OK);
-    const std::string message = "\"" + kVariableFile.nothing(6869, 67) + "\"";
-    const std::vector<std::string> expected = {
-        "Create(DDMemberList)",
-        "IDDItemCollection.Members(DDMemberList)",
-        "Create(DDMember)",
-        "IDDMember.Name(\"SETPOINTUNITS\")",
-        "Create(DDItemRef)",
-        "IDDItemRef.Init(\"transmitter_variables\", 8)",
-        "IKernel.GetArray(DDItemRef)",
-        "IDDArray.Item()",
-        "Create(DDItemRef)",
-        "IDDItemRef.Init(\"pc2_varcode\", 0)",
-        "IKernel.GetVariable(DDItemRef)",
-        "IDDVariable.Value()",
-        "IDDItem.Array()",
-        "IKernel.GetArrayElement(DDArray, VT_I2 52)",
-        "IComponentModel.ErrorLog()",
-        "IDDErrorLog.LogError(" + message + ")",
-        "IComponentModel.ErrorLog()",
-        "IDDErrorLog.LogError(" + message + ")",
-        "IDDMember.Description(\"Set pt unit|fr|Unité consigne|de|Einh.Stellwert|kt|seltutopoinnto tanni\")",
-        "IDDItemCollection.Members()",
-        "IDDMemberList.Add(DDMember)",
-        "IDDMember.Help(\"\")",
-    };
+    ASSERT_EQ(build(*host, boundItem(u"pc2_units", &items::SubsystemBindings::collections), *units), S_OK);
+    const auto expected = unitsMemberWithoutElement(
+        "SETPOINTUNITS", "transmitter_variables", "pc2_varcode", "VT_I2 52", kVariableFile.nothing(6869, 67),
+        "Set pt unit|fr|Unité consigne|de|Einh.Stellwert|kt|seltutopoinnto tanni");
     EXPECT_EQ(joinedWithoutNumbers(packageCalls(*host)), joinedWithoutNumbers(expected));
 }
 
@@ -531,10 +445,10 @@ TEST_P(EventsMonitorsWithoutArrays, EndWithEPointerAndNoMessage) {
         HRESULT hr = S_OK;
         if (GetParam().kind == KindArray) {
             auto array = make_com<refhost::Array>(*host);
-            hr = build(*host, bound(name, &items::SubsystemBindings::arrays), *array);
+            hr = build(*host, boundItem(name, &items::SubsystemBindings::arrays), *array);
         } else if (GetParam().kind == KindCollection) {
             auto collection = make_com<refhost::Collection>(*host);
-            hr = build(*host, bound(name, &items::SubsystemBindings::collections), *collection);
+            hr = build(*host, boundItem(name, &items::SubsystemBindings::collections), *collection);
         } else {
             auto var = make_com<Variable>(*host);
             hr = build(*host, boundVariable(name), *var);

@@ -12,6 +12,7 @@
 #include "items/standard/common_practice.h"
 #include "items/standard/status_variables.h"
 #include "items/standard/universal.h"
+#include "items/variables/batcher_loop_warning/batcher_loop_warning.h"
 #include "package_world.h"
 #include "refhost/builtins.h"
 #include "refhost/sweep.h"
@@ -92,10 +93,11 @@ TEST_P(ItemSweep, FailsCleanlyAtEachHostCall) {
 INSTANTIATE_TEST_SUITE_P(Package, ItemSweep, ::testing::ValuesIn(sweep::bound_targets()),
                          [](const auto& info) { return info.param.label; });
 
-// The variables and commands of the standard subsystems and the discrete commands, with the
-// variables that select array elements given values: the references through the package's arrays then resolve where the
-// element and member exist, so the builders take their resolving steps, which the package as
-// loaded does not reach. Every call that the item makes itself fails.
+// The variables and commands of the standard subsystems, the discrete commands and the batch
+// presets' units, with the variables that select array elements given values: the references
+// through the package's arrays then resolve where the element and member exist, so the
+// builders take their resolving steps, which the package as loaded does not reach. Every call
+// that the item makes itself fails.
 class ValuedItemSweep : public ::testing::TestWithParam<sweep::Target> {};
 
 std::vector<sweep::Target> standard_targets() {
@@ -114,6 +116,9 @@ std::vector<sweep::Target> standard_targets() {
             t.name.find(u"discrete_input_state") != std::u16string::npos ||
             t.name.find(u"discrete_output") != std::u16string::npos || t.name == u"enter_fixed_do_mode")
             out.push_back(t);
+    // The batch presets' units, which follow the batch's flow source.
+    for (const sweep::Target& t : sweep::targets_of(batcher_loop_warning::kBatchPresetsPart))
+        if (t.kind == KindCollection && t.name.ends_with(u"_units")) out.push_back(t);
     return out;
 }
 
@@ -126,6 +131,7 @@ TEST_P(ValuedItemSweep, FailsCleanlyAtEachOwnHostCall) {
         host.set_value(u"transmitter_variable_code", Variant::i4(0));
         host.set_value(u"do_index", Variant::i2(2));
         host.set_value(u"di_index", Variant::i2(1));
+        host.set_value(u"batch_flow_source", Variant::i2(0));
     };
     expect_item_fails_cleanly(GetParam(), valued, true);
 }
