@@ -18,8 +18,10 @@
 #include "items/standard/status_variables.h"
 #include "items/standard/universal.h"
 #include "items/variables/density_mass_total/density_mass_total.h"
+#include "items/variables/diagnostics/diagnostics.h"
 #include "items/variables/discrete_events_monitors/discrete_events_monitors.h"
 #include "items/variables/mass_flow_temperature/mass_flow_temperature.h"
+#include "items/variables/meter_verification/meter_verification.h"
 #include "items/variables/sensor_settings/sensor_settings.h"
 #include "items/variables/transmitter_arrays/transmitter_arrays.h"
 #include "items/variables/volume_pressure_drive/volume_pressure_drive.h"
@@ -49,6 +51,8 @@ std::span<const SubsystemBindings* const> subsystems() {
         &density_temperature_calibration::kBindings,
         &analog_output_fix_trim::kBindings,
         &discrete_events_monitors::kBindings,
+        &meter_verification::kBindings,
+        &diagnostics::kBindings,
     };
     static const std::vector<const SubsystemBindings*> kAll = [] {
         std::vector<const SubsystemBindings*> all;
