@@ -24,6 +24,7 @@
 #include "items/variables/api_corrected/api_corrected.h"
 #include "items/variables/communication_discrete_io/communication_discrete_io.h"
 #include "items/variables/density_mass_total/density_mass_total.h"
+#include "items/variables/diagnostics/diagnostics.h"
 #include "items/variables/discrete_events_monitors/discrete_events_monitors.h"
 #include "items/variables/enhanced_density_frequency_input/enhanced_density_frequency_input.h"
 #include "items/variables/enhanced_density_volume_mass/enhanced_density_volume_mass.h"
@@ -34,6 +35,7 @@
 #include "items/variables/discrete_events_monitors/discrete_events_monitors.h"
 #include "items/variables/display_precision/display_precision.h"
 #include "items/variables/mass_flow_temperature/mass_flow_temperature.h"
+#include "items/variables/meter_verification/meter_verification.h"
 #include "items/variables/sensor_settings/sensor_settings.h"
 #include "items/variables/transmitter_arrays/transmitter_arrays.h"
 #include "items/variables/volume_pressure_drive/volume_pressure_drive.h"
@@ -75,6 +77,8 @@ std::span<const SubsystemBindings* const> subsystems() {
         &communication_discrete_io::kBindings,
         &batcher_loop_warning::kBindings,
         &display_precision::kBindings,
+        &meter_verification::kBindings,
+        &diagnostics::kBindings,
     };
     static const std::vector<const SubsystemBindings*> kAll = [] {
         std::vector<const SubsystemBindings*> all;

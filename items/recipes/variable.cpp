@@ -157,6 +157,13 @@ void VarBuild::indexType(Text array) {
     }
 }
 
+void settableIndex(VarBuild& b, const SettableIndex& index) {
+    b.label(index.label);
+    b.indexType(index.array);
+    b.handling({HandlingRead, HandlingWrite});
+    b.classes({12});
+}
+
 void VarBuild::editActions(std::initializer_list<Text> methods) {
     auto list = create<IDDRefList>(CLSID_DDRefList);
     for (auto method = std::rbegin(methods); method != std::rend(methods); ++method) {

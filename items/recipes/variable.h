@@ -98,6 +98,14 @@ private:
     IDDVariable** obj_;
 };
 
+// An index that the host reads and writes: label, the index type over its array, read and
+// write, class flag 12; no help.
+struct SettableIndex {
+    Text label;
+    Text array;
+};
+void settableIndex(VarBuild& b, const SettableIndex& index);
+
 // A row of data as the steps receive it: an array of rows as a span of them.
 template <class T>
 constexpr const T& rowOf(const T& row) {

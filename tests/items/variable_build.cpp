@@ -105,7 +105,7 @@ void ExpectedTrace::label(Text text) { call("IDDVariable.Label(" + quoted(text) 
 
 void ExpectedTrace::help(Text text) { call("IDDVariable.Help(" + quoted(text) + ")"); }
 
-void ExpectedTrace::handling(std::initializer_list<LONG> flags) {
+void ExpectedTrace::handling(std::span<const LONG> flags) {
     call("IDDVariable.Handling(0, false)");
     call("IDDVariable.Handling(1, false)");
     for (LONG flag : flags) call("IDDVariable.Handling(" + std::to_string(flag) + ", true)");
@@ -181,11 +181,36 @@ void ExpectedTrace::bitEnumeration(std::span<const BitRow> bits, LONG highest, S
 void ExpectedTrace::floatType() {
     call("IDDVariable.Type(DDFloatType#" + std::to_string(create("DDFloatType")) + ")");
     typeSetting("Kind", 0);
+    arithmeticDefaults();
+}
+
+void ExpectedTrace::arithmeticDefaults() {
     for (const std::string setting :
          {"ScalingFactor(VT_I2 1)", "DisplayFormat(\"%G\")", "EditFormat(\"%G\")", "MaxRangeIndex(0)"}) {
         call("IDDVariable.Type()");
         call("IDDVarType." + setting);
     }
+}
+
+void ExpectedTrace::unsignedType(SHORT size) {
+    typeSetting("Kind", 3);
+    typeSetting("Size", size);
+    arithmeticDefaults();
+}
+
+void ExpectedTrace::limits(SHORT min, SHORT max) {
+    call("IDDVariable.Type()");
+    call("IDDVarType.MinValue(0, VT_I2 " + std::to_string(min) + ")");
+    call("IDDVariable.Type()");
+    call("IDDVarType.MaxValue(0, VT_I2 " + std::to_string(max) + ")");
+}
+
+void ExpectedTrace::constantUnit(Text text) { call("IDDVariable.ConstantUnit(" + quoted(text) + ")"); }
+
+void ExpectedTrace::validity(const std::string& operand, bool result) {
+    call("IDDVariable.Validity(true)");
+    operandRead(operand);
+    call(std::string("IDDVariable.Validity(") + (result ? "true" : "false") + ")");
 }
 
 void ExpectedTrace::format(const std::string& member, const std::string& text) {

@@ -58,13 +58,22 @@ public:
     int create(const std::string& cls);
     void label(Text text);
     void help(Text text);
-    void handling(std::initializer_list<LONG> flags);
+    void handling(std::initializer_list<LONG> flags) { handling(std::span(flags.begin(), flags.size())); }
+    void handling(std::span<const LONG> flags);
     void classes(std::initializer_list<LONG> flags);
     void typeSetting(const std::string& member, LONG value);
     void enumeration(std::span<const EnumRow> rows, LONG highest);
     void bitEnumeration(std::span<const BitRow> bits, LONG highest, SHORT size = 1);
     // A new DDFloatType installed, kind 0 and the arithmetic defaults.
     void floatType();
+    // Kind 3 and the size on the type in place, then the arithmetic defaults.
+    void unsignedType(SHORT size);
+    void arithmeticDefaults();
+    // Minimum and maximum of range 0, each a 16-bit integer on the type read afresh.
+    void limits(SHORT min, SHORT max);
+    void constantUnit(Text text);
+    // Validity(True), the operand read, Validity(result).
+    void validity(const std::string& operand, bool result);
     // One format set on the type read afresh.
     void format(const std::string& member, const std::string& text);
     // A new reference to the variable, the kernel's lookup and the variable's value; the

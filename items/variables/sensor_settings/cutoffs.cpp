@@ -73,22 +73,17 @@ constinit const ArrayDef cutoff{.elements = kCutoffs};
 namespace sensor_settings {
 namespace {
 
-// Label, the index type, read and write, then the class flag; no help.
-void cutoff_code(VarBuild& b) {
-    b.label(
-        u"Cutoff typ"
-        u"|fr|Type coupure"
-        u"|de|Abschaltart"
-        u"|kt|kaltutoohu taipu");
-    b.indexType(u"cutoff");
-    b.handling({HandlingRead, HandlingWrite});
-    b.classes({12});
-}
+constexpr SettableIndex cutoff_code{
+    u"Cutoff typ"
+    u"|fr|Type coupure"
+    u"|de|Abschaltart"
+    u"|kt|kaltutoohu taipu",
+    u"cutoff"};
 
 constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
     {u"ma_1_cutoff", variableBuilder<settableFloat, ma_1_cutoff>},
     {u"ma_2_cutoff", variableBuilder<settableFloat, ma_2_cutoff>},
-    {u"cutoff_code", variableBuilder<cutoff_code>},
+    {u"cutoff_code", variableBuilder<settableIndex, cutoff_code>},
 };
 
 constexpr shell::Binding<shell::ArrayBuilder> kArrays[] = {

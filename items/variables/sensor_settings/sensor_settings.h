@@ -157,4 +157,12 @@ struct Diagnostic {
     const ValidityCondition* validity = nullptr;
 };
 void diagnostic(VarBuild& b, const Diagnostic& v);
+
+// A zero offset, always in microseconds: help, class flags 9 and 0, "uSec", label, a float
+// shown and edited "5.2f", read and write.
+struct ZeroOffset {
+    Text help;
+    Text label;
+};
+void zeroOffset(VarBuild& b, const ZeroOffset& v);
 }  // namespace sensor_settings

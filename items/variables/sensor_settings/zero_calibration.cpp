@@ -24,26 +24,17 @@ void max_zero(VarBuild& b) {
     b.handling({HandlingRead, HandlingWrite});
 }
 
-void rt_zero(VarBuild& b) {
-    b.help(
-        u"A value, in microseconds, representing the phase shift between velocity signals from the sensor when "
-        u"measuring zero flow."
-        u"|de|Nullpunktoffset als Phasenverschiebung in Microsekunden zwischen den beiden Aufnehmersignalen bei "
-        u"Null-Durchfluß."
-        u"|fr|Valeur, en microsecondes, du déphasage entre les signaux de détection du capteur lorsque le débit est "
-        u"nul.");
-    b.classes({9, 0});
-    b.constantUnit(u"uSec");
-    b.label(
-        u"Zero"
-        u"|fr|Zéro"
-        u"|de|Meßanfang"
-        u"|kt|zero");
-    b.floatType();
-    b.displayFormat(u"5.2f");
-    b.editFormat(u"5.2f");
-    b.handling({HandlingRead, HandlingWrite});
-}
+constexpr ZeroOffset rt_zero{
+    u"A value, in microseconds, representing the phase shift between velocity signals from the sensor when "
+    u"measuring zero flow."
+    u"|de|Nullpunktoffset als Phasenverschiebung in Microsekunden zwischen den beiden Aufnehmersignalen bei "
+    u"Null-Durchfluß."
+    u"|fr|Valeur, en microsecondes, du déphasage entre les signaux de détection du capteur lorsque le débit est "
+    u"nul.",
+    u"Zero"
+    u"|fr|Zéro"
+    u"|de|Meßanfang"
+    u"|kt|zero"};
 
 void zero_offset_units(VarBuild& b) {
     b.help(
@@ -81,12 +72,23 @@ void rt_sigma(VarBuild& b) {
 
 constexpr shell::Binding<shell::VarBuilder> kVariables[] = {
     {u"max_zero", variableBuilder<max_zero>},
-    {u"rt_zero", variableBuilder<rt_zero>},
+    {u"rt_zero", variableBuilder<zeroOffset, rt_zero>},
     {u"zero_offset_units", variableBuilder<zero_offset_units>},
     {u"rt_sigma", variableBuilder<rt_sigma>},
 };
 
 }  // namespace
+
+void zeroOffset(VarBuild& b, const ZeroOffset& v) {
+    b.help(v.help);
+    b.classes({9, 0});
+    b.constantUnit(u"uSec");
+    b.label(v.label);
+    b.floatType();
+    b.displayFormat(u"5.2f");
+    b.editFormat(u"5.2f");
+    b.handling({HandlingRead, HandlingWrite});
+}
 
 constinit const items::SubsystemBindings kZeroCalibrationPart{.variables = kVariables};
 
