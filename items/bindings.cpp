@@ -17,6 +17,9 @@
 #include "items/standard/standard_methods.h"
 #include "items/standard/status_variables.h"
 #include "items/standard/universal.h"
+#include "items/variables/alarm_codes/alarm_codes.h"
+#include "items/variables/alarm_history/alarm_history.h"
+#include "items/variables/alarm_status_change/alarm_status_change.h"
 #include "items/variables/density_mass_total/density_mass_total.h"
 #include "items/variables/discrete_events_monitors/discrete_events_monitors.h"
 #include "items/variables/mass_flow_temperature/mass_flow_temperature.h"
@@ -49,6 +52,9 @@ std::span<const SubsystemBindings* const> subsystems() {
         &density_temperature_calibration::kBindings,
         &analog_output_fix_trim::kBindings,
         &discrete_events_monitors::kBindings,
+        &alarm_history::kBindings,
+        &alarm_status_change::kBindings,
+        &alarm_codes::kBindings,
     };
     static const std::vector<const SubsystemBindings*> kAll = [] {
         std::vector<const SubsystemBindings*> all;

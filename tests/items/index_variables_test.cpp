@@ -168,33 +168,6 @@ TEST_P(IndexVariable, ValidValuesAreThoseOfThePackagesOwnArray) {
 INSTANTIATE_TEST_SUITE_P(StatusVariables, IndexVariable, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The calls of the index type over a three-element array, from the type code on.
-void indexType(ExpectedTrace& t, const std::string& array, const Codes& codes) {
-    t.typeSetting("Kind", 6);
-    t.typeSetting("Size", 1);
-    const int ref = t.create("DDItemRef");
-    t.call("IDDItemRef.Init(\"" + array + "\", 8)");
-    t.call("IKernel.GetArray(DDItemRef#" + std::to_string(ref) + ")");
-    t.call("IDDArray.Item()");
-    t.call("IDDVariable.Type()");
-    t.call("IDDItem.Array()");
-    t.call("IDDVarType.IndexedArray(DDArray)");
-    const int list = t.create("DDValueList");
-    t.call("IDDVariable.Type()");
-    t.call("IDDVarType.ValidIndexes(DDValueList#" + std::to_string(list) + ")");
-    t.call("IDDVariable.Type()");
-    t.call("IDDVarType.IndexedArray()");
-    t.call("IDDArray.Elements()");
-    t.call("IDDArrayElementList.Count()");
-    for (std::size_t i = 0; i < codes.size(); ++i) {
-        t.call("IDDArrayElementList.Element(" + std::to_string(i + 1) + ")");
-        t.call("IDDVariable.Type()");
-        t.call("IDDVarType.ValidIndexes()");
-        t.call("IDDArrayElement.Index()");
-        t.call("IDDValueList.Add(VT_I2 " + std::to_string(codes[i]) + ")");
-    }
-}
-
 TEST_F(IndexVariables, EachShapeMakesItsCallsInItsOrder) {
     const Codes codes = {7, 3, 7};  // out of order, one index twice: taken as they stand
     std::vector<std::pair<SHORT, std::u16string>> elements;
@@ -214,7 +187,7 @@ TEST_F(IndexVariables, EachShapeMakesItsCallsInItsOrder) {
                  u"deuxième d'un groupe d'adresses, dont la valeur est fournie par le code de variable "
                  u"d'instrument.|de|Index in Aufstellung dynamischer Variablen- die zweite in einer Aufstellung "
                  u"von Adressen, deren Wert durch den Variablen Code erkannt wird.");
-             indexType(t, "transmitter_variables", codes);
+             t.indexType("transmitter_variables", codes);
              t.classes({12});
          }},
         {u"primary_variable_code",
@@ -228,7 +201,7 @@ TEST_F(IndexVariables, EachShapeMakesItsCallsInItsOrder) {
                  u"eingetragen wurde als erste dynamische Variable.");
              t.label(u"PV is|fr|PV est|de|PV ist");
              t.classes({7});
-             indexType(t, "pv_array", codes);
+             t.indexType("pv_array", codes);
              const int list = t.create("DDRefList");
              const int ref = t.create("DDItemRef");
              t.call("IDDItemRef.Init(\"must_send_pv\", 4)");
@@ -246,7 +219,7 @@ TEST_F(IndexVariables, EachShapeMakesItsCallsInItsOrder) {
                  u"eingetragen wurde als vierte dynamische Variable.");
              t.label(u"QV is|de|Variable 4|fr|QV est");
              t.classes({7});
-             indexType(t, "qv_array", codes);
+             t.indexType("qv_array", codes);
          }},
         {u"burst_variable_code_3",
          [&](ExpectedTrace& t) {
@@ -258,7 +231,7 @@ TEST_F(IndexVariables, EachShapeMakesItsCallsInItsOrder) {
                  u"von Adressen, deren Wert durch den Variablen Code erkannt wird.");
              t.classes({7});
              t.handling({1, 0});
-             indexType(t, "qv_array", codes);
+             t.indexType("qv_array", codes);
              t.label(u"Burst Var 3|fr|Variable rafale 3|de|Burst Var 3");
          }},
     };
