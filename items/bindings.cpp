@@ -31,6 +31,9 @@
 #include "items/variables/gas_standard_volume/gas_standard_volume.h"
 #include "items/variables/live_zero_flow/live_zero_flow.h"
 #include "items/variables/batcher_loop_warning/batcher_loop_warning.h"
+#include "items/variables/alarm_codes/alarm_codes.h"
+#include "items/variables/alarm_history/alarm_history.h"
+#include "items/variables/alarm_status_change/alarm_status_change.h"
 #include "items/variables/density_mass_total/density_mass_total.h"
 #include "items/variables/discrete_events_monitors/discrete_events_monitors.h"
 #include "items/variables/display_precision/display_precision.h"
@@ -79,6 +82,9 @@ std::span<const SubsystemBindings* const> subsystems() {
         &display_precision::kBindings,
         &meter_verification::kBindings,
         &diagnostics::kBindings,
+        &alarm_history::kBindings,
+        &alarm_status_change::kBindings,
+        &alarm_codes::kBindings,
     };
     static const std::vector<const SubsystemBindings*> kAll = [] {
         std::vector<const SubsystemBindings*> all;

@@ -121,7 +121,8 @@ public:
     void clear_trace();
 
     // Fault injection: the n-th package call from now (of `member` only, as "IDDItemList.Add" or
-    // "Create", when given) fails with `code` and does nothing else.
+    // "Create", when given) fails with `code` and does nothing else; a success code (S_FALSE)
+    // lets a property write do its work and is what the write answers.
     void fail_call(std::size_t n, HRESULT code, std::string member = {});
     bool fault_fired() const { return fault_.fired; }
     // Package calls on host objects so far, creations included.

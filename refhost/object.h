@@ -133,17 +133,19 @@ protected:
     // Value or object property, written.
     template <class I, class F, class V>
     HRESULT set(const char* member, F& field, const V& v) {
-        if (HRESULT hr = enter<I>(member, v); FAILED(hr)) return hr;
-        return wrote(member, assign(field, v));
+        const HRESULT entered = enter<I>(member, v);
+        if (FAILED(entered)) return entered;
+        return answered(entered, wrote(member, assign(field, v)));
     }
     // Indexed property, written; `count` bounds the index where the host knows it.
     template <class I, class F, class K, class V>
     HRESULT set_at(const char* member, std::map<LONG, F>& field, const K& key, const V& v, LONG count = 0) {
-        if (HRESULT hr = enter<I>(member, key, v); FAILED(hr)) return hr;
+        const HRESULT entered = enter<I>(member, key, v);
+        if (FAILED(entered)) return entered;
         LONG k = 0;
         if (HRESULT hr = assign(k, key); FAILED(hr)) return hr;
         if (count && (k < 0 || k >= count)) return E_INVALIDARG;
-        return wrote(member, assign(field[k], v));
+        return answered(entered, wrote(member, assign(field[k], v)));
     }
     // Property read.
     template <class I, class F, class Out>
@@ -154,6 +156,8 @@ protected:
     }
 
 private:
+    // A write that succeeded answers the success code injected into the call (S_FALSE), if any.
+    static HRESULT answered(HRESULT entered, HRESULT hr) { return FAILED(hr) ? hr : entered != S_OK ? entered : hr; }
     // Notes a written member by the address of its name, which is the same at every call from
     // one place; was_set compares the names.
     HRESULT wrote(const char* member, HRESULT hr) {

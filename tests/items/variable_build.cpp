@@ -178,6 +178,32 @@ void ExpectedTrace::bitEnumeration(std::span<const BitRow> bits, LONG highest, S
     }
 }
 
+void ExpectedTrace::indexType(const std::string& array, const std::vector<SHORT>& indexes) {
+    typeSetting("Kind", 6);
+    typeSetting("Size", 1);
+    const int ref = create("DDItemRef");
+    call("IDDItemRef.Init(\"" + array + "\", 8)");
+    call("IKernel.GetArray(DDItemRef#" + std::to_string(ref) + ")");
+    call("IDDArray.Item()");
+    call("IDDVariable.Type()");
+    call("IDDItem.Array()");
+    call("IDDVarType.IndexedArray(DDArray)");
+    const int list = create("DDValueList");
+    call("IDDVariable.Type()");
+    call("IDDVarType.ValidIndexes(DDValueList#" + std::to_string(list) + ")");
+    call("IDDVariable.Type()");
+    call("IDDVarType.IndexedArray()");
+    call("IDDArray.Elements()");
+    call("IDDArrayElementList.Count()");
+    for (std::size_t i = 0; i < indexes.size(); ++i) {
+        call("IDDArrayElementList.Element(" + std::to_string(i + 1) + ")");
+        call("IDDVariable.Type()");
+        call("IDDVarType.ValidIndexes()");
+        call("IDDArrayElement.Index()");
+        call("IDDValueList.Add(VT_I2 " + std::to_string(indexes[i]) + ")");
+    }
+}
+
 void ExpectedTrace::floatType() {
     call("IDDVariable.Type(DDFloatType#" + std::to_string(create("DDFloatType")) + ")");
     typeSetting("Kind", 0);

@@ -64,6 +64,9 @@ public:
     void typeSetting(const std::string& member, LONG value);
     void enumeration(std::span<const EnumRow> rows, LONG highest);
     void bitEnumeration(std::span<const BitRow> bits, LONG highest, SHORT size = 1);
+    // The index type over the array, from the type code on: its valid indexes read from the
+    // array's elements, which hold these indexes.
+    void indexType(const std::string& array, const std::vector<SHORT>& indexes);
     // A new DDFloatType installed, kind 0 and the arithmetic defaults.
     void floatType();
     // Kind 3 and the size on the type in place, then the arithmetic defaults.

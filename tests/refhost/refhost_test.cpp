@@ -816,6 +816,19 @@ TEST_F(RefHost, InjectedFaultHitsTheNthCallOfAMemberAndDoesNothingElse) {
     EXPECT_EQ(live_objects(), alive);
 }
 
+// An injected success code: the write is done and answers that code.
+TEST_F(RefHost, InjectedSFalseLetsAWriteDoItsWorkAndAnswersIt) {
+    auto var = create<IDDVariable>(CLSID_DDVariable);
+    host->fail_call(1, S_FALSE, "IDDVariable.Label");
+    EXPECT_EQ(var->put_Label(Bstr(u"one").get()), S_FALSE);
+    EXPECT_EQ(impl<Variable>(var)->label.view(), u"one");
+    LONG flag = HandlingRead;
+    host->fail_call(1, S_FALSE, "IDDVariable.Handling");
+    EXPECT_EQ(var->put_Handling(&flag, VARIANT_TRUE), S_FALSE);
+    EXPECT_EQ(impl<Variable>(var)->handling.at(HandlingRead), VARIANT_TRUE);
+    EXPECT_EQ(var->put_Label(Bstr(u"two").get()), S_OK);
+}
+
 TEST_F(RefHost, TinyBuilderTracesEveryCallLineByLine) {
     host->clear_trace();
     ASSERT_EQ(tiny_builder(*host), S_OK);

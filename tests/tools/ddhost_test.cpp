@@ -435,7 +435,7 @@ TEST_F(Ddhost, SetWarnsOfUnknownNamesAndMenuEscapesControlCharacters) {
               "same\n");
     const auto record = lines(ok("menu alarm_log_7 --set \"history_7=$(printf 'a\\nb\\tc')\"").out);
     ASSERT_GE(record.size(), 2u);
-    EXPECT_EQ(record[1], "  [variable history_7] = a\\nb\\tc [display-value]");
+    EXPECT_EQ(record[1], "  Alarm Log History Index  [variable history_7] = a\\nb\\tc [display-value]");
 }
 
 // A failed write to standard output fails the command with one line.
