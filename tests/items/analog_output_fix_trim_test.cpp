@@ -451,7 +451,7 @@ TEST_F(AnalogOutputs, AnalogValueReferencesThatFail) {
             ASSERT_EQ(run(c.method), S_OK);
             Lines logged;
             for (const Site& site : c.sites)
-                logged = join({logged, siteLog(site.line, site.elementColumn, site.memberColumn, way)});
+                logged = joined({logged, siteLog(site.line, site.elementColumn, site.memberColumn, way)});
             EXPECT_EQ(loggedMessages(*host), logged);
             const Lines got = told();
             EXPECT_NE(std::find(got.begin(), got.end(), "AssignFloat !Nothing!, nan"), got.end());

@@ -186,12 +186,6 @@ const Flow kFlows[] = {
     temperature(u"temp_slope_cal", "248", "slope"),
 };
 
-Lines join(std::initializer_list<Lines> parts) {
-    Lines out;
-    for (const Lines& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-
 Lines poll(const Flow& f, int passes) {
     if (!f.poll) return {};
     Lines out = {"PutMessage progress"};
@@ -201,7 +195,7 @@ Lines poll(const Flow& f, int passes) {
 
 // A run the device accepts at once, its poll taking `passes`.
 Lines accepted(const Flow& f, int passes) {
-    return join({f.opening, {f.send}, poll(f, passes), f.readBack, {f.complete, "Acknowledge loop note"}});
+    return joined({f.opening, {f.send}, poll(f, passes), f.readBack, {f.complete, "Acknowledge loop note"}});
 }
 
 LONG commandOf(const Flow& f) { return std::stol(f.send.substr(5)); }
@@ -252,13 +246,13 @@ TEST_F(Calibrations, RefusalThenFixAndRetry) {
                 return fixAndRetry(shown);
             };
             ASSERT_EQ(run(f.method), S_OK);
-            EXPECT_EQ(told(), join({f.opening,
-                                    {f.send, refused(f, code), "SelectFromList problem"},
-                                    f.fix,
-                                    {f.send},
-                                    poll(f, 1),
-                                    f.readBack,
-                                    {f.complete, "Acknowledge loop note"}}));
+            EXPECT_EQ(told(), joined({f.opening,
+                                      {f.send, refused(f, code), "SelectFromList problem"},
+                                      f.fix,
+                                      {f.send},
+                                      poll(f, 1),
+                                      f.readBack,
+                                      {f.complete, "Acknowledge loop note"}}));
             // The retry started again from the source, not from what was entered before.
             const std::string load = f.opening[3];
             const std::u16string entered_name = from_utf8(first_text(load));
@@ -275,10 +269,10 @@ TEST_F(Calibrations, RefusalThenAbortChoiceReadsBackAndEnds) {
         fresh();
         script().respond(commandOf(f), {16});
         ASSERT_EQ(run(f.method), S_OK);
-        EXPECT_EQ(told(), join({f.opening,
-                                {f.send, refused(f, 16), "SelectFromList problem"},
-                                f.readBack,
-                                {"Acknowledge loop note"}}));
+        EXPECT_EQ(told(), joined({f.opening,
+                                  {f.send, refused(f, 16), "SelectFromList problem"},
+                                  f.readBack,
+                                  {"Acknowledge loop note"}}));
     }
 }
 
@@ -341,8 +335,9 @@ TEST_F(Calibrations, TheTemperatureCommandsAreNoneOfThePackages) {
     script().every.reset();
     ASSERT_EQ(run(u"temp_slope_cal"), S_OK);
     const Flow& f = kFlows[6];
-    EXPECT_EQ(told(), join({f.opening,
-                            {f.send, refused(f, 64), "SelectFromList problem", "Send 175", "Acknowledge loop note"}}));
+    EXPECT_EQ(
+        told(),
+        joined({f.opening, {f.send, refused(f, 64), "SelectFromList problem", "Send 175", "Acknowledge loop note"}}));
     ASSERT_EQ(script().sent.size(), 2u);
     EXPECT_EQ(script().sent[0].response.code, 64);
 }

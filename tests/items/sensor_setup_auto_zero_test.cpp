@@ -52,12 +52,6 @@ protected:
     }
 };
 
-Lines join(std::initializer_list<Lines> parts) {
-    Lines out;
-    for (const Lines& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-
 Lines tail(const Lines& got, std::size_t n) {
     return Lines(got.end() - std::ptrdiff_t(std::min(n, got.size())), got.end());
 }
@@ -79,7 +73,7 @@ const Lines kAbortSend = {"run abort_send", "status actions", "Acknowledge loop 
 
 Lines passes(int n) {
     Lines out;
-    for (int i = 0; i < n; ++i) out = join({out, kPass});
+    for (int i = 0; i < n; ++i) out = joined({out, kPass});
     return out;
 }
 
@@ -104,9 +98,9 @@ Lines apiUnits(bool celsius, const char* density) {
                                               "Send 33",
                                               "Send 54",
                                               "AssignFloat api_ref_temp, 60"};
-    return join({temperature,
-                 {"AssignInt transmitter_variable_code=3", std::string("AssignInt dens_digital_units=") + density,
-                  "Send 53", "AssignInt transmitter_variable_code_1=3", "Send 33", "Send 54"}});
+    return joined({temperature,
+                   {"AssignInt transmitter_variable_code=3", std::string("AssignInt dens_digital_units=") + density,
+                    "Send 53", "AssignInt transmitter_variable_code_1=3", "Send 33", "Send 54"}});
 }
 
 TEST_F(SensorSetupAutoZero, CleanRuns) {
@@ -118,25 +112,25 @@ TEST_F(SensorSetupAutoZero, CleanRuns) {
     const Case cases[] = {
         {"sensor_setup_meth",
          {Answer::choose(0)},
-         join({kSensorSetup, {"AssignInt sens_type_code=1", "Send 129", "Send 128"}})},
+         joined({kSensorSetup, {"AssignInt sens_type_code=1", "Send 129", "Send 128"}})},
         {"sensor_setup_meth",
          {Answer::choose(1)},
-         join({kSensorSetup, {"AssignInt sens_type_code=0", "Send 129", "Send 128"}})},
+         joined({kSensorSetup, {"AssignInt sens_type_code=0", "Send 129", "Send 128"}})},
         {"api_setup",
          {Answer::ok(), Answer::choose(5), Answer::ok(), Answer::ok(), Answer::choose(0)},
-         join({kApiOpening,
-               {"GetDevVarValue coefficient api_thermal_exp_coeff"},
-               apiUnits(true, "92"),
-               {"AssignInt api_ctl_table_type=100", "SelectFromList enable?", "AssignInt enable_api=1", "Send 217",
-                "Acknowledge loop note"}})},
+         joined({kApiOpening,
+                 {"GetDevVarValue coefficient api_thermal_exp_coeff"},
+                 apiUnits(true, "92"),
+                 {"AssignInt api_ctl_table_type=100", "SelectFromList enable?", "AssignInt enable_api=1", "Send 217",
+                  "Acknowledge loop note"}})},
         {"api_setup",
          {Answer::ok(), Answer::choose(2), Answer::choose(2), Answer::choose(1)},
-         join({kApiOpening,
-               {"SelectFromList letter", "FAssign api_thermal_exp_coeff, 0.00056"},
-               apiUnits(false, "90"),
-               {"AssignInt api_ctl_table_type=51", "SelectFromList enable?", "AssignInt enable_api=0", "Send 217",
-                "Acknowledge loop note"}})},
-        {"zdv_auto_zero", {}, join({kAutoZeroOpening, kPass, kCompleted})},
+         joined({kApiOpening,
+                 {"SelectFromList letter", "FAssign api_thermal_exp_coeff, 0.00056"},
+                 apiUnits(false, "90"),
+                 {"AssignInt api_ctl_table_type=51", "SelectFromList enable?", "AssignInt enable_api=0", "Send 217",
+                  "Acknowledge loop note"}})},
+        {"zdv_auto_zero", {}, joined({kAutoZeroOpening, kPass, kCompleted})},
         {"abort_auto_zero", {}, kStopped},
     };
     for (const Case& c : cases) {
@@ -230,16 +224,16 @@ TEST_F(SensorSetupAutoZero, ResponseCodes) {
          {},
          217,
          {9},
-         join({{"AssignInt enable_api=1", "Send 217", "DisplayResponseStatus 217, 9", "Delay 2 device error",
-                "ProcessAbort"},
-               kAbortSend}),
+         joined({{"AssignInt enable_api=1", "Send 217", "DisplayResponseStatus 217, 9", "Delay 2 device error",
+                  "ProcessAbort"},
+                 kAbortSend}),
          true},
         {"52 refused, Fix and Retry, then started",
          "zdv_auto_zero",
          {Answer::ok(), Answer::ok(), Answer::choose(1)},
          52,
          {7},
-         join({{"Send 52", "DisplayResponseStatus 52, 7", "SelectFromList problem", "Send 52"}, kPass, kCompleted}),
+         joined({{"Send 52", "DisplayResponseStatus 52, 7", "SelectFromList problem", "Send 52"}, kPass, kCompleted}),
          false},
         {"52 refused twice, then Abort: no 184",
          "zdv_auto_zero",
@@ -277,14 +271,14 @@ TEST_F(SensorSetupAutoZero, ZeroProgressAndResult) {
         Lines tail;   // after command 52
     };
     const Case cases[] = {
-        {"in progress at the first two reads", 2, 0, join({passes(3), kCompleted})},
-        {"failure alone", 0, 0x04, join({kPass, {"GetMoreStatus", "Acknowledge failed", "Acknowledge loop note"}})},
+        {"in progress at the first two reads", 2, 0, joined({passes(3), kCompleted})},
+        {"failure alone", 0, 0x04, joined({kPass, {"GetMoreStatus", "Acknowledge failed", "Acknowledge loop note"}})},
         {"failure with every cause", 0, 0x3C,
-         join({kPass,
-               {"GetMoreStatus", "DisplayXmtrStatus xmtr_specific_status_1, 8",
-                "DisplayXmtrStatus xmtr_specific_status_1, 16", "DisplayXmtrStatus xmtr_specific_status_1, 32",
-                "Acknowledge failed", "Acknowledge loop note"}})},
-        {"causes without the failure", 0, 0x38, join({kPass, kCompleted})},
+         joined({kPass,
+                 {"GetMoreStatus", "DisplayXmtrStatus xmtr_specific_status_1, 8",
+                  "DisplayXmtrStatus xmtr_specific_status_1, 16", "DisplayXmtrStatus xmtr_specific_status_1, 32",
+                  "Acknowledge failed", "Acknowledge loop note"}})},
+        {"causes without the failure", 0, 0x38, joined({kPass, kCompleted})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -292,7 +286,7 @@ TEST_F(SensorSetupAutoZero, ZeroProgressAndResult) {
         busyFor(c.busy);
         script().more_status[1] = c.result;
         ASSERT_EQ(run("zdv_auto_zero"), S_OK);
-        EXPECT_EQ(told(), join({kAutoZeroOpening, c.tail}));
+        EXPECT_EQ(told(), joined({kAutoZeroOpening, c.tail}));
     }
 }
 
@@ -394,7 +388,7 @@ TEST_F(SensorSetupAutoZero, RunAsAnAbortMethod) {
          {"Send 217", "DisplayResponseStatus 217, 16", "Delay 2 device error", "ProcessAbort",
           "Acknowledge loop note"}},
         {"a zero that never ends: ten passes, then the result", "zdv_auto_zero", 0, 1000,
-         join({{"Send 52"}, passes(10), kCompleted})},
+         joined({{"Send 52"}, passes(10), kCompleted})},
         {"the zero stopped", "abort_auto_zero", 0, 0, kStopped},
     };
     for (const Case& c : cases) {
@@ -414,7 +408,7 @@ TEST_F(SensorSetupAutoZero, ANeverEndingZeroEndsAtTheUsersAbort) {
     prepare().abort_on = {"Delay", 5};
     busyFor(1000);
     ASSERT_EQ(run("zdv_auto_zero"), S_OK);
-    EXPECT_EQ(told(), join({kAutoZeroOpening, passes(5), kStopped}));
+    EXPECT_EQ(told(), joined({kAutoZeroOpening, passes(5), kStopped}));
 }
 
 TEST_F(SensorSetupAutoZero, ListChoicesOutsideTheOptions) {
@@ -429,11 +423,11 @@ TEST_F(SensorSetupAutoZero, ListChoicesOutsideTheOptions) {
         {"sensor_setup_meth", "Sensor type", 2, false, kSensorSetup},
         {"sensor_setup_meth", "Sensor type", -1, false, kSensorSetup},
         {"sensor_setup_meth", "Sensor type", 2, true, kSensorSetup},
-        {"api_setup", "Choose API Table Number", 6, false, join({kApiOpening, kAbortSend})},
-        {"api_setup", "Choose API Table Letter", 3, false, join({{"SelectFromList letter"}, kAbortSend})},
-        {"api_setup", "Do you want", 2, false, join({{"SelectFromList enable?"}, kAbortSend})},
+        {"api_setup", "Choose API Table Number", 6, false, joined({kApiOpening, kAbortSend})},
+        {"api_setup", "Choose API Table Letter", 3, false, joined({{"SelectFromList letter"}, kAbortSend})},
+        {"api_setup", "Do you want", 2, false, joined({{"SelectFromList enable?"}, kAbortSend})},
         {"api_setup", "Do you want", -1, true, {"AssignInt api_ctl_table_type=17", "SelectFromList enable?"}},
-        {"zdv_auto_zero", "A problem", 2, false, join({{"SelectFromList problem"}, kStopped})},
+        {"zdv_auto_zero", "A problem", 2, false, joined({{"SelectFromList problem"}, kStopped})},
         {"zdv_auto_zero", "A problem", -1, true, {"DisplayResponseStatus 52, 16", "SelectFromList problem"}},
     };
     for (const Case& c : cases) {
@@ -476,8 +470,8 @@ TEST_F(SensorSetupAutoZero, ApiUnitReferencesThatFail) {
                       {Answer::ok(), Answer::choose(t.choice)});
             ASSERT_EQ(run("api_setup"), S_OK);
             EXPECT_EQ(loggedMessages(*host),
-                      join({siteLog(t.temperature.line, t.temperature.elementColumn, t.temperature.memberColumn, way),
-                            siteLog(t.density.line, t.density.elementColumn, t.density.memberColumn, way)}));
+                      joined({siteLog(t.temperature.line, t.temperature.elementColumn, t.temperature.memberColumn, way),
+                              siteLog(t.density.line, t.density.elementColumn, t.density.memberColumn, way)}));
             const Lines got = told();
             for (const Site& site : {t.temperature, t.density}) {
                 const auto at = std::find(got.begin(), got.end(), std::string("AssignInt !Nothing!=") + site.unit);

@@ -155,12 +155,6 @@ const Lines kLeaveFixedCurrentMode = {
     "Acknowledge note",
 };
 
-Lines join(std::initializer_list<Lines> parts) {
-    Lines out;
-    for (const Lines& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-
 TEST_F(StandardMethods, CleanRuns) {
     struct Case {
         const char16_t* method;
@@ -170,7 +164,7 @@ TEST_F(StandardMethods, CleanRuns) {
         {u"warning_message", {"run warning_message", "Acknowledge send warning"}},
         {u"return_to_normal", {"run return_to_normal", "Acknowledge note"}},
         {u"leave_fixed_current_mode", kLeaveFixedCurrentMode},
-        {u"scaled_dac_trim", join({kScaledTrimOpening, kLowPoint, kHighPoint, kLeaveFixedCurrentMode})},
+        {u"scaled_dac_trim", joined({kScaledTrimOpening, kLowPoint, kHighPoint, kLeaveFixedCurrentMode})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(to_utf8(c.method));
@@ -299,12 +293,12 @@ TEST_F(StandardMethods, AbortedAtEachBuiltinThatTestsForIt) {
          {"Acknowledge fix 4", "run return_to_normal", "Acknowledge note"}},
         {"send 40", u"scaled_dac_trim", "Send", 1, {"Send 40", "run return_to_normal", "Acknowledge note"}},
         {"enter", u"scaled_dac_trim", "GetLocalVarValue", 1,
-         join({{"GetLocalVarValue enter"}, kLeaveFixedCurrentMode})},
-        {"send 45", u"scaled_dac_trim", "Send", 2, join({{"Send 45"}, kLeaveFixedCurrentMode})},
+         joined({{"GetLocalVarValue enter"}, kLeaveFixedCurrentMode})},
+        {"send 45", u"scaled_dac_trim", "Send", 2, joined({{"Send 45"}, kLeaveFixedCurrentMode})},
         {"question", u"scaled_dac_trim", "SelectFromList", 2,
-         join({{"SelectFromList question low"}, kLeaveFixedCurrentMode})},
-        {"fix 20", u"scaled_dac_trim", "Acknowledge", 4, join({{"Acknowledge fix 20"}, kLeaveFixedCurrentMode})},
-        {"send 46", u"scaled_dac_trim", "Send", 4, join({{"Send 46"}, kLeaveFixedCurrentMode})},
+         joined({{"SelectFromList question low"}, kLeaveFixedCurrentMode})},
+        {"fix 20", u"scaled_dac_trim", "Acknowledge", 4, joined({{"Acknowledge fix 20"}, kLeaveFixedCurrentMode})},
+        {"send 46", u"scaled_dac_trim", "Send", 4, joined({{"Send 46"}, kLeaveFixedCurrentMode})},
         {"response text",
          u"leave_fixed_current_mode",
          "DisplayResponseStatus",
@@ -359,28 +353,28 @@ TEST_F(StandardMethods, ResponseCodesAtEachSend) {
         {"40 refused at 4 mA",
          40,
          {7},
-         join({{"Send 40", "DisplayResponseStatus 40, 7"}, lastError, {"run return_to_normal", "Acknowledge note"}})},
+         joined({{"Send 40", "DisplayResponseStatus 40, 7"}, lastError, {"run return_to_normal", "Acknowledge note"}})},
         {"45 too high",
          45,
          {3, 0},
-         join({{"Send 45", "DisplayResponseStatus 45, 3", "GetLocalVarValue enter",
-                "AssignFloat \"pv.ANALOG_VALUE\", 4", "Send 45", "SelectFromList question low"},
-               kHighPoint,
-               kLeaveFixedCurrentMode})},
+         joined({{"Send 45", "DisplayResponseStatus 45, 3", "GetLocalVarValue enter",
+                  "AssignFloat \"pv.ANALOG_VALUE\", 4", "Send 45", "SelectFromList question low"},
+                 kHighPoint,
+                 kLeaveFixedCurrentMode})},
         {"45 not in fixed current mode",
          45,
          {9},
-         join({{"Send 45", "DisplayResponseStatus 45, 9"}, lastError, kLeaveFixedCurrentMode})},
+         joined({{"Send 45", "DisplayResponseStatus 45, 9"}, lastError, kLeaveFixedCurrentMode})},
         {"46 too low",
          46,
          {4, 0},
-         join({{"Send 46", "DisplayResponseStatus 46, 4", "GetLocalVarValue enter",
-                "AssignFloat \"pv.ANALOG_VALUE\", 20", "Send 46", "SelectFromList question high", "ProcessAbort "},
-               kLeaveFixedCurrentMode})},
+         joined({{"Send 46", "DisplayResponseStatus 46, 4", "GetLocalVarValue enter",
+                  "AssignFloat \"pv.ANALOG_VALUE\", 20", "Send 46", "SelectFromList question high", "ProcessAbort "},
+                 kLeaveFixedCurrentMode})},
         {"46 refused",
          46,
          {16},
-         join({{"Send 46", "DisplayResponseStatus 46, 16"}, lastError, kLeaveFixedCurrentMode})},
+         joined({{"Send 46", "DisplayResponseStatus 46, 16"}, lastError, kLeaveFixedCurrentMode})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -499,10 +493,10 @@ TEST_F(StandardMethods, ZeroSpanAsksBothValuesAgain) {
                         Answer::enter(Variant::r4(3)),
                         Answer::abort()};
     ASSERT_EQ(run(u"scaled_dac_trim"), S_OK);
-    EXPECT_EQ(told(), join({Lines(kScaledTrimOpening.begin(), kScaledTrimOpening.end() - 2),
-                            {"SelectFromList scale", "GetLocalVarValue set low", "GetLocalVarValue set high",
-                             "Acknowledge zero span", "GetLocalVarValue set low", "GetLocalVarValue set high",
-                             "SelectFromList scale", "run return_to_normal", "Acknowledge note"}}));
+    EXPECT_EQ(told(), joined({Lines(kScaledTrimOpening.begin(), kScaledTrimOpening.end() - 2),
+                              {"SelectFromList scale", "GetLocalVarValue set low", "GetLocalVarValue set high",
+                               "Acknowledge zero span", "GetLocalVarValue set low", "GetLocalVarValue set high",
+                               "SelectFromList scale", "run return_to_normal", "Acknowledge note"}}));
     EXPECT_EQ(script().shown[7].text, u"Trim will be scaled from 7 to 3");
 }
 

@@ -34,12 +34,6 @@ const std::pair<const char*, const char*> kTags[] = {
     {"\\r\\nDO1", "do1"},
 };
 
-Lines join(std::initializer_list<Lines> parts) {
-    Lines out;
-    for (const Lines& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-
 Lines times(int n, const Lines& lines) {
     Lines out;
     for (int i = 0; i < n; ++i) out.insert(out.end(), lines.begin(), lines.end());
@@ -111,7 +105,7 @@ TEST_F(StatusAlarm, StatusRetry) {
     const Lines failed = {"GetMoreStatus", "DisplayResponseStatus 48, 8"};
     const Case cases[] = {
         {"0 at once", {}, {"GetMoreStatus"}, "2"},
-        {"0 at the second read", {8, 0}, join({failed, {"GetMoreStatus"}}), "3"},
+        {"0 at the second read", {8, 0}, joined({failed, {"GetMoreStatus"}}), "3"},
         {"four failures", {8, 8, 8, 8}, times(4, failed), "5"},
     };
     for (const char* method : {"self_test", "view_xmtr_status"}) {
@@ -124,7 +118,7 @@ TEST_F(StatusAlarm, StatusRetry) {
             prepare();
             script().respond(48, c.codes);
             ASSERT_EQ(run(method), S_OK);
-            EXPECT_EQ(told(), join({{"run " + std::string(method)}, actions, c.reads, {closing}}));
+            EXPECT_EQ(told(), joined({{"run " + std::string(method)}, actions, c.reads, {closing}}));
             EXPECT_EQ(local("num_retries"), c.num_retries);
         }
     }
@@ -185,14 +179,14 @@ TEST_F(StatusAlarm, SelfTestShows) {
          {"Acknowledge selftest complete"}},
         {"bytes 0 to 3 and 5 set",
          {{0, 0xFF}, {1, 0xFF}, {2, 0xFF}, {3, 0xFF}, {5, 0xFF}},
-         join({allRows, {"Acknowledge selftest complete"}})},
+         joined({allRows, {"Acknowledge selftest complete"}})},
     };
     for (const Shows& c : cases) {
         SCOPED_TRACE(c.what);
         prepare();
         for (const auto& [byte, value] : c.bytes) script().more_status[std::size_t(byte)] = value;
         ASSERT_EQ(run("self_test"), S_OK);
-        EXPECT_EQ(told(), join({{"run self_test", "status actions", "GetMoreStatus"}, c.shown}));
+        EXPECT_EQ(told(), joined({{"run self_test", "status actions", "GetMoreStatus"}, c.shown}));
     }
 }
 
@@ -208,7 +202,7 @@ TEST_F(StatusAlarm, ViewXmtrStatusShows) {
          {{0, 0x81}},
          {"DisplayXmtrStatus xmtr_specific_status_0, 1", "DisplayXmtrStatus xmtr_specific_status_0, 128",
           "Acknowledge status complete"}},
-        {"byte 18 is 0xFF", {{18, 0xFF}}, join({eightBits, {"Acknowledge status complete"}})},
+        {"byte 18 is 0xFF", {{18, 0xFF}}, joined({eightBits, {"Acknowledge status complete"}})},
         {"bytes 5 and 14 in table order",
          {{14, 0x01}, {5, 0x80}},
          {"DisplayXmtrStatus xmtr_specific_status_5, 128", "DisplayXmtrStatus xmtr_specific_status_6, 1",
@@ -220,9 +214,9 @@ TEST_F(StatusAlarm, ViewXmtrStatusShows) {
         prepare();
         for (const auto& [byte, value] : c.bytes) script().more_status[std::size_t(byte)] = value;
         ASSERT_EQ(run("view_xmtr_status"), S_OK);
-        EXPECT_EQ(told(), join({{"run view_xmtr_status", "SetXmtrDeviceStatusAction", "SetXmtrAllResponseCodesAction",
-                                 "GetMoreStatus"},
-                                c.shown}));
+        EXPECT_EQ(told(), joined({{"run view_xmtr_status", "SetXmtrDeviceStatusAction", "SetXmtrAllResponseCodesAction",
+                                   "GetMoreStatus"},
+                                  c.shown}));
     }
 }
 
@@ -300,20 +294,20 @@ TEST_F(StatusAlarm, AlarmNumbers) {
         ASSERT_EQ(run("read_alarm_severity_meth"), S_OK);
         const Lines opening = {"run read_alarm_severity_meth", "status actions", "GetLocalVarValue"};
         if (c.severityIndex)
-            EXPECT_EQ(told(), join({opening,
-                                    {"IAssign alarm_integer, " + std::to_string(*c.severityIndex), "Send 183",
-                                     "IVarValue alarm_integer", "VarId alarm_severity", "Acknowledge severity"}}));
+            EXPECT_EQ(told(), joined({opening,
+                                      {"IAssign alarm_integer, " + std::to_string(*c.severityIndex), "Send 183",
+                                       "IVarValue alarm_integer", "VarId alarm_severity", "Acknowledge severity"}}));
         else
-            EXPECT_EQ(told(), join({opening, {"Acknowledge invalid"}}));
+            EXPECT_EQ(told(), joined({opening, {"Acknowledge invalid"}}));
 
         prepare({Answer::enter(Variant::i4(c.number))});
         ASSERT_EQ(run("select_acknowledge_alarm"), S_OK);
         const Lines ackOpening = {"run select_acknowledge_alarm", "status actions", "GetLocalVarValue"};
         if (c.acknowledgeIndex)
-            EXPECT_EQ(told(), join({ackOpening,
-                                    {"IAssign alarm_integer, " + std::to_string(*c.acknowledgeIndex), "Send 177"}}));
+            EXPECT_EQ(told(), joined({ackOpening,
+                                      {"IAssign alarm_integer, " + std::to_string(*c.acknowledgeIndex), "Send 177"}}));
         else
-            EXPECT_EQ(told(), join({ackOpening, {"Acknowledge invalid"}}));
+            EXPECT_EQ(told(), joined({ackOpening, {"Acknowledge invalid"}}));
     }
 }
 
@@ -389,7 +383,7 @@ TEST_F(StatusAlarm, WriteSeverity) {
         host->set_value(u"alarm_severity", Variant::i4(c.severity));
         for (const auto& [command, code] : c.refusals) script().respond(command, {code});
         ASSERT_EQ(run("write_alarm_severity_meth"), S_OK);
-        EXPECT_EQ(told(), join({entry, c.tail}));
+        EXPECT_EQ(told(), joined({entry, c.tail}));
     }
 }
 
@@ -428,29 +422,11 @@ TEST_F(StatusAlarm, ReviewWithRefusals) {
 }
 
 // ---------------------------------------------------------------------------------------
-// refresh_alarm_history on fixture log arrays: each position's record lands in its own
+// refresh_alarm_history on the package's log arrays: each position's record lands in its own
 // variables.
 
 class AlarmHistory : public StatusAlarm {
 protected:
-    void SetUp() override {
-        StatusAlarm::SetUp();
-        for (const char* array : {"history", "alarm_integer", "Status_Change", "Timestamp_of_status_change"}) {
-            auto* item = dynamic_cast<Array*>(host->find(KindArray, from_utf8(std::string(array) + "_information")));
-            ASSERT_NE(item, nullptr);
-            auto list = make_com<ArrayElementList>(*host);
-            for (SHORT i = 0; i < 50; ++i) {
-                auto element = make_com<ArrayElement>(*host);
-                element->index = i;
-                auto ref = make_com<ItemRef>(*host);
-                ref->name = Bstr(from_utf8(std::string(array) + "_" + std::to_string(i)));
-                ref->kind = KindVariable;
-                element->reference = ComPtr<IDDItemRef>(ref.get());
-                list->entries.emplace_back(element.get());
-            }
-            item->elements = ComPtr<IDDArrayElementList>(list.get());
-        }
-    }
     // The reply's log variables of each command 186 sent.
     void recordReplies() {
         script().on_send = [&](const Sent& sent) {
@@ -483,7 +459,7 @@ TEST_F(AlarmHistory, EveryPositionIntoItsOwnVariables) {
         recordReplies();
         ASSERT_EQ(run("refresh_alarm_history", in_abort), S_OK);
         EXPECT_EQ(told(),
-                  join({{"run refresh_alarm_history", "status actions", "Delay 2 uploading"}, positions(0, 49)}));
+                  joined({{"run refresh_alarm_history", "status actions", "Delay 2 uploading"}, positions(0, 49)}));
         ASSERT_EQ(replies.size(), 50u);
         for (int k = 0; k < 50; ++k) EXPECT_EQ(replies[std::size_t(k)], logRecord(k));
         EXPECT_EQ(loggedMessages(*host), Lines{});
@@ -498,9 +474,9 @@ TEST_F(AlarmHistory, StopsAtARefusedPosition) {
         answers.push_back({2, 0});
         script().queued[186] = answers;
         ASSERT_EQ(run("refresh_alarm_history"), S_OK);
-        EXPECT_EQ(told(), join({{"run refresh_alarm_history", "status actions", "Delay 2 uploading"},
-                                positions(0, k),
-                                {"DisplayResponseStatus 186, 2", "Acknowledge not refreshed"}}));
+        EXPECT_EQ(told(), joined({{"run refresh_alarm_history", "status actions", "Delay 2 uploading"},
+                                  positions(0, k),
+                                  {"DisplayResponseStatus 186, 2", "Acknowledge not refreshed"}}));
         EXPECT_EQ(host->value(u"history_index").lVal, k);
     }
 }

@@ -33,12 +33,6 @@ const std::pair<const char*, const char*> kNotes[] = {
 const std::set<std::string> kChecked = {"Acknowledge",           "SelectFromList", "Delay", "Send",
                                         "DisplayResponseStatus", "ProcessAbort",   "VarId"};
 
-Lines join(std::initializer_list<Lines> parts) {
-    Lines out;
-    for (const Lines& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-
 const Lines kAbortSend = {"run abort_send", "status actions", "Acknowledge note A"};
 
 Lines reviewPass(int x) {
@@ -48,7 +42,7 @@ Lines reviewPass(int x) {
 
 Lines review(int passes) {
     Lines out = {"run review_discrete_assignment_meth", "status actions"};
-    for (int x = 1; x <= passes; ++x) out = join({out, reviewPass(x)});
+    for (int x = 1; x <= passes; ++x) out = joined({out, reviewPass(x)});
     return out;
 }
 
@@ -245,72 +239,73 @@ TEST_F(TotalizerBatchDiscrete, AbortedAtEachCheckedBuiltin) {
         std::initializer_list<std::pair<LONG, BYTE>> responses{};
     };
     const Case cases[] = {
-        {"abort_send", "Acknowledge", 1, join({{"Acknowledge note A"}, kAbortSend})},
-        {"must_send_pv", "Acknowledge", 1, join({{"Acknowledge note P"}, kAbortSend})},
-        {"must_send_units", "Acknowledge", 1, join({{"Acknowledge note U"}, kAbortSend})},
-        {"must_send_fault_level", "Acknowledge", 1, join({{"Acknowledge note L"}, kAbortSend})},
-        {"start_total", "Send", 1, join({{"Send 146"}, kAbortSend})},
+        {"abort_send", "Acknowledge", 1, joined({{"Acknowledge note A"}, kAbortSend})},
+        {"must_send_pv", "Acknowledge", 1, joined({{"Acknowledge note P"}, kAbortSend})},
+        {"must_send_units", "Acknowledge", 1, joined({{"Acknowledge note U"}, kAbortSend})},
+        {"must_send_fault_level", "Acknowledge", 1, joined({{"Acknowledge note L"}, kAbortSend})},
+        {"start_total", "Send", 1, joined({{"Send 146"}, kAbortSend})},
         {"reset_vol_total",
          "DisplayResponseStatus",
          1,
-         join({{"DisplayResponseStatus 146, 16"}, kAbortSend}),
+         joined({{"DisplayResponseStatus 146, 16"}, kAbortSend}),
          {},
          {{146, 16}}},
-        {"batch_ctl_meth", "SelectFromList", 1, join({{"SelectFromList Choose Batcher Action:"}, kAbortSend})},
-        {"batch_ctl_meth", "Send", 1, join({{"Send 224"}, kAbortSend})},
+        {"batch_ctl_meth", "SelectFromList", 1, joined({{"SelectFromList Choose Batcher Action:"}, kAbortSend})},
+        {"batch_ctl_meth", "Send", 1, joined({{"Send 224"}, kAbortSend})},
         {"batch_ctl_meth",
          "DisplayResponseStatus",
          1,
-         join({{"DisplayResponseStatus 224, 2"}, kAbortSend}),
+         joined({{"DisplayResponseStatus 224, 2"}, kAbortSend}),
          {},
          {{224, 2}}},
-        {"write_discrete_assignment_meth", "SelectFromList", 1, join({{"SelectFromList Choose Action:"}, kAbortSend})},
+        {"write_discrete_assignment_meth", "SelectFromList", 1,
+         joined({{"SelectFromList Choose Action:"}, kAbortSend})},
         {"write_discrete_assignment_meth", "SelectFromList", 2,
-         join({{"SelectFromList Choose Discrete:"}, kAbortSend})},
-        {"write_discrete_assignment_meth", "Send", 1, join({{"Send 151"}, kAbortSend})},
+         joined({{"SelectFromList Choose Discrete:"}, kAbortSend})},
+        {"write_discrete_assignment_meth", "Send", 1, joined({{"Send 151"}, kAbortSend})},
         {"write_discrete_assignment_meth",
          "DisplayResponseStatus",
          1,
-         join({{"DisplayResponseStatus 151, 9"}, kAbortSend}),
+         joined({{"DisplayResponseStatus 151, 9"}, kAbortSend}),
          {},
          {{151, 9}}},
-        {"read_discrete_assignment_meth", "SelectFromList", 1, join({{"SelectFromList Choose Action:"}, kAbortSend})},
-        {"read_discrete_assignment_meth", "Send", 1, join({{"Send 150"}, kAbortSend})},
+        {"read_discrete_assignment_meth", "SelectFromList", 1, joined({{"SelectFromList Choose Action:"}, kAbortSend})},
+        {"read_discrete_assignment_meth", "Send", 1, joined({{"Send 150"}, kAbortSend})},
         {"read_discrete_assignment_meth",
          "DisplayResponseStatus",
          1,
-         join({{"DisplayResponseStatus 150, 8"}, kAbortSend}),
+         joined({{"DisplayResponseStatus 150, 8"}, kAbortSend}),
          {},
          {{150, 8}}},
-        {"read_discrete_assignment_meth", "VarId", 1, join({{"VarId discrete_action_code"}, kAbortSend})},
-        {"read_discrete_assignment_meth", "VarId", 2, join({{"VarId discrete_assignment_code"}, kAbortSend})},
-        {"read_discrete_assignment_meth", "Acknowledge", 1, join({{"Acknowledge %0 is assigned to %1"}, kAbortSend})},
+        {"read_discrete_assignment_meth", "VarId", 1, joined({{"VarId discrete_action_code"}, kAbortSend})},
+        {"read_discrete_assignment_meth", "VarId", 2, joined({{"VarId discrete_assignment_code"}, kAbortSend})},
+        {"read_discrete_assignment_meth", "Acknowledge", 1, joined({{"Acknowledge %0 is assigned to %1"}, kAbortSend})},
         {"review_discrete_assignment_meth", "Send", 2,
-         join({{"AssignInt discrete_action_code=2", "Send 150"}, kAbortSend})},
+         joined({{"AssignInt discrete_action_code=2", "Send 150"}, kAbortSend})},
         {"review_discrete_assignment_meth",
          "DisplayResponseStatus",
          1,
-         join({{"Send 150", "DisplayResponseStatus 150, 5"}, kAbortSend}),
+         joined({{"Send 150", "DisplayResponseStatus 150, 5"}, kAbortSend}),
          {},
          {{150, 5}}},
-        {"review_discrete_assignment_meth", "VarId", 3, join({{"VarId discrete_action_code"}, kAbortSend})},
-        {"review_discrete_assignment_meth", "VarId", 4, join({{"VarId discrete_assignment_code"}, kAbortSend})},
-        {"review_discrete_assignment_meth", "Acknowledge", 3, join({reviewPass(3), kAbortSend})},
-        {"read_di_1_state", "Send", 1, join({{"Send 149"}, kAbortSend})},
+        {"review_discrete_assignment_meth", "VarId", 3, joined({{"VarId discrete_action_code"}, kAbortSend})},
+        {"review_discrete_assignment_meth", "VarId", 4, joined({{"VarId discrete_assignment_code"}, kAbortSend})},
+        {"review_discrete_assignment_meth", "Acknowledge", 3, joined({reviewPass(3), kAbortSend})},
+        {"read_di_1_state", "Send", 1, joined({{"Send 149"}, kAbortSend})},
         {"read_do_2_state",
          "DisplayResponseStatus",
          1,
-         join({{"DisplayResponseStatus 171, 6"}, kAbortSend}),
+         joined({{"DisplayResponseStatus 171, 6"}, kAbortSend}),
          {},
          {{171, 6}}},
         {"read_do_2_state",
          "Delay",
          1,
-         join({{"Delay 2 Aborting due to field device error"}, kAbortSend}),
+         joined({{"Delay 2 Aborting due to field device error"}, kAbortSend}),
          {},
          {{171, 6}}},
-        {"read_do_3_state", "VarId", 1, join({{"VarId do3_state"}, kAbortSend})},
-        {"read_di_2_state", "Acknowledge", 1, join({{"Acknowledge Discrete Input is %0"}, kAbortSend})},
+        {"read_do_3_state", "VarId", 1, joined({{"VarId do3_state"}, kAbortSend})},
+        {"read_di_2_state", "Acknowledge", 1, joined({{"Acknowledge Discrete Input is %0"}, kAbortSend})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.method) + " at " + c.member + " " + std::to_string(c.nth));
@@ -332,8 +327,8 @@ TEST_F(TotalizerBatchDiscrete, AbortedAtEachCheckedBuiltin) {
 TEST_F(TotalizerBatchDiscrete, MustSendTvRunsAbortSendWithItsOwnObj) {
     prepare({Answer::abort()});
     ASSERT_EQ(run("must_send_tv"), S_OK);
-    EXPECT_EQ(told(), join({{"run must_send_tv", "AddAbortMethod abort_send", "status actions", "Acknowledge note T"},
-                            kAbortSend}));
+    EXPECT_EQ(told(), joined({{"run must_send_tv", "AddAbortMethod abort_send", "status actions", "Acknowledge note T"},
+                              kAbortSend}));
     Lines builtinsCalls;
     for (const std::string& line : host->trace())
         if (line.find("GetBuiltins(") != std::string::npos) builtinsCalls.push_back(line);
@@ -355,7 +350,7 @@ TEST_F(TotalizerBatchDiscrete, NonZeroResponseCodes) {
         std::vector<Answer> answers;
         Lines after;  // the tale after the response text
     };
-    const Lines stateAbort = join({{"Delay 2 Aborting due to field device error", "ProcessAbort"}, kAbortSend});
+    const Lines stateAbort = joined({{"Delay 2 Aborting due to field device error", "ProcessAbort"}, kAbortSend});
     const Case cases[] = {
         {"start_total", 146, {2, 5, 6, 16}, {}, {}},
         {"reset_mass_total", 146, {16}, {}, {}},
@@ -375,7 +370,7 @@ TEST_F(TotalizerBatchDiscrete, NonZeroResponseCodes) {
             const std::string send = "Send " + std::to_string(c.command);
             const std::string shown =
                 "DisplayResponseStatus " + std::to_string(c.command) + ", " + std::to_string(code);
-            EXPECT_EQ(toldFrom(send), join({{send, shown}, c.after}));
+            EXPECT_EQ(toldFrom(send), joined({{send, shown}, c.after}));
             // The command defines the text shown.
             const auto text = std::find_if(script().shown.begin(), script().shown.end(),
                                            [](const Shown& s) { return s.member == "DisplayResponseStatus"; });
@@ -388,7 +383,7 @@ TEST_F(TotalizerBatchDiscrete, NonZeroResponseCodes) {
     script().respond(150, {0, 0, 0, 0, 8});
     ASSERT_EQ(run("review_discrete_assignment_meth"), S_OK);
     EXPECT_EQ(told(),
-              join({review(4), {"AssignInt discrete_action_code=5", "Send 150", "DisplayResponseStatus 150, 8"}}));
+              joined({review(4), {"AssignInt discrete_action_code=5", "Send 150", "DisplayResponseStatus 150, 8"}}));
 }
 
 // Command 224 as the package defines it: the action code chosen in its request, and the
@@ -656,7 +651,7 @@ TEST_F(TotalizerBatchDiscrete, TotalizerResetInFull) {
         Lines calls;
         for (const std::string& line : host->trace())
             if (!line.starts_with("> ")) calls.push_back(line);
-        EXPECT_EQ(calls, code ? join({opening, refused}) : opening);
+        EXPECT_EQ(calls, code ? joined({opening, refused}) : opening);
     }
 }
 

@@ -730,19 +730,28 @@ TEST_F(DdhostRun, OutputTestsEndThroughTheirLeaveMethods) {
         std::string leave;
     };
     const std::string ao2 = " analog_output_code=2 analog_units=(empty) mass_flow_analog_value_1=";
-    const std::string fixDo = "sent 174 enter_fixed_do_mode do_index=0: 0 No specific error";
+    const auto fixDo = [](const char* state) {
+        return "sent 174 enter_fixed_do_mode do_index=0 do1_state=" + std::string(state) + ": 0 No specific error";
+    };
     const std::string readBack = "sent 197 read_present_freq: 0 No specific error";
     const Case cases[] = {
-        {"scaled_dac_trim_ao2 --set secondary_variable_code=0",
+        // The device reports output 2 fixed (byte 14, bit 0x40): the leave method releases it.
+        {"scaled_dac_trim_ao2 --set secondary_variable_code=0 --reply 48:14=0x40",
          "ok\n1\n0\n100\n0\nok\nok\n50\n0\nok\n100\n0\nok\n",
          {"sent 66 enter_exit_fixed_analog_output_mode" + ao2 + "4: 0 No specific error",
           "sent 67 trim_analog_output_zero" + ao2 + "12: 0 No specific error",
           "sent 66 enter_exit_fixed_analog_output_mode" + ao2 + "20: 0 No specific error",
           "sent 68 trim_analog_output_gain" + ao2 + "20: 0 No specific error",
-          "sent 48 read_additional_transmitter_status: 0 No specific error"},
+          "sent 48 read_additional_transmitter_status: 0 No specific error",
+          "sent 66 enter_exit_fixed_analog_output_mode" + ao2 + "nan: 0 No specific error"},
          "Trim will be scaled from 0 to 100",
          "zdv_leave_analog_fixed_current_mode2"},
-        {"fix_do_1", "ok\n1\n0\n2\nok\n", {fixDo, fixDo, fixDo, fixDo}, "  1: On", "leave_fixed_do1_mode"},
+        // On, Off, End (255), and the leave method's release.
+        {"fix_do_1",
+         "ok\n1\n0\n2\nok\n",
+         {fixDo("1"), fixDo("0"), fixDo("255"), fixDo("255")},
+         "  1: On",
+         "leave_fixed_do1_mode"},
         {"fix_frequency --set rt_freq=9999.5",
          "ok\n0\nok\n1\n2500\nok\n2\nok\n",
          {"sent 145 enter_fixed_freq_mode fixfreq=10000: 0 No specific error", readBack,

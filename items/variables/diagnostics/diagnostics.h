@@ -4,6 +4,7 @@
 
 #include "items/bindings.h"
 #include "items/recipes/variable.h"
+#include "items/variables/communication_discrete_io/communication_discrete_io.h"
 
 namespace diagnostics {
 // Each file's bindings, and the subsystem's, made of them.
@@ -13,17 +14,6 @@ inline constexpr const items::SubsystemBindings* kParts[] = {
     &kStatusWordsPart, &kSimulationPart, &kMeasurementsPart, &kModbusPart, &kDeviceInformationPart, &kDisplayClockPart};
 inline constexpr items::SubsystemBindings kBindings{.parts = kParts};
 
-// The rows of a Disabled/Enabled switch, made by each variable that holds them.
-inline constexpr EnumRow kDisabledEnabledRows[] = {
-    {0,
-     u"Disabled"
-     u"|de|nicht aktiv"
-     u"|fr|Désactivé",
-     u""},
-    {1,
-     u"Enabled"
-     u"|de|aktiv"
-     u"|fr|Activé",
-     u""},
-};
+// The rows of a Disabled/Enabled switch.
+using communication_discrete_io::kDisabledEnabledRows;
 }  // namespace diagnostics

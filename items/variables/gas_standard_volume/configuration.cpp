@@ -5,6 +5,7 @@
 #include <span>
 
 #include "items/recipes/enum_copy.h"
+#include "items/variables/communication_discrete_io/communication_discrete_io.h"
 #include "items/variables/gas_standard_volume/gas_standard_volume.h"
 #include "items/variables/sensor_settings/sensor_settings.h"
 #include "items/variables/volume_pressure_drive/volume_pressure_drive.h"
@@ -58,24 +59,11 @@ void unitSelection(VarBuild& b, const UnitSelection& v) {
     b.handling(v.handling);
 }
 
-constexpr EnumRow kDisabledEnabled[] = {
-    {0,
-     u"Disabled"
-     u"|de|nicht aktiv"
-     u"|fr|Désactivé",
-     u""},
-    {1,
-     u"Enabled"
-     u"|de|aktiv"
-     u"|fr|Activé",
-     u""},
-};
-
 constexpr GasSetting varEnable_GSV{
     u"Enable GSV"
     u"|de|Aktiv Gas Stand Vol"
     u"|fr|Activer mesurage vol de gaz aux cond de base",
-    GasType::Enumerated, kDisabledEnabled};
+    GasType::Enumerated, communication_discrete_io::kDisabledEnabledRows};
 constexpr GasSetting varGas_Density{
     u"Gas Density"
     u"|de|Gas Dichte"
