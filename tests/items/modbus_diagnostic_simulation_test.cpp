@@ -26,6 +26,9 @@ const std::pair<const char*, const char*> kTags[] = {
     {"Floating Point Value is", "float is"},
     {"Selection for diagnostic action", "action?"},
     {"Action code was performed", "performed"},
+    {"Select the Simulation Mode", "mode?"},
+    {"Simulation Mode is", "mode is"},
+    {"Enter ", "value?"},
 };
 
 constexpr HRESULT kOverflow = static_cast<HRESULT>(0x800A0006);
@@ -262,6 +265,101 @@ TEST_F(ModbusDiagnostic, DiagnosticListInEachLanguage) {
 }
 
 // ---------------------------------------------------------------------------------------
+// Simulation parameters: a mode, its values, command 243, the simulation switch shown.
+
+struct Member {
+    const char* method;
+    const char* mode;
+    const char* fixed;
+    const char* waveform[3];
+};
+const Member kMembers[] = {
+    {"write_simulation_params_massflow",
+     "varMass_Flow_Simulation_Mode",
+     "varMass_Flow_Fixed_Value",
+     {"varMass_Flow_Minimum_Amplitude_of_waveform", "varMass_Flow_Maximum_Amplitude_of_waveform",
+      "varMass_Flow_period_of_waveform"}},
+    {"write_simulation_params_temp",
+     "varTemperature__Simulation_Mode",
+     "varTemperature_Fixed_Value",
+     {"varTemperature_Minimum_Amplitude_of_waveform", "varTemperature_Maximum_Amplitude_of_waveform",
+      "varTemperature_period_of_waveform"}},
+    {"write_simulation_params_Density",
+     "vDensity__Simulation_Mode",
+     "vDensity_Fixed_Value",
+     {"vDensity_Minimum_Amplitude_of_waveform", "vDensity_Maximum_Amplitude_of_waveform",
+      "vDensity_period_of_waveform"}},
+};
+const Lines kShowSwitch = {"Send 243", "VarId varEnable_Simulation_Mode", "Acknowledge mode is"};
+
+TEST_F(ModbusDiagnostic, SimulationModes) {
+    for (const Member& m : kMembers) {
+        for (LONG mode : {0, 1, 2}) {
+            SCOPED_TRACE(std::string(m.method) + " mode " + std::to_string(mode));
+            prepare({Answer::choose(mode), Answer::enter(Variant::r4(1.5f)), Answer::enter(Variant::r4(-2.0f)),
+                     Answer::enter(Variant::r4(8.0f)), Answer::ok()});
+            ASSERT_EQ(run(m.method), S_OK);
+            Lines entries;
+            const char* values[] = {"1.5", "-2", "8"};
+            if (mode == 0)
+                entries = {"GetLocalVarValue value?", std::string("FAssign ") + m.fixed + ", 1.5"};
+            else
+                for (int i = 0; i < 3; ++i)
+                    entries.insert(entries.end(), {"GetLocalVarValue value?",
+                                                   std::string("FAssign ") + m.waveform[i] + ", " + values[i]});
+            EXPECT_EQ(told(), joined({{std::string("run ") + m.method, "status actions", "SelectFromList mode?",
+                                       std::string("IAssign ") + m.mode + ", " + std::to_string(mode + 1)},
+                                      entries,
+                                      kShowSwitch}));
+            EXPECT_EQ(localKeys(), (Lines{"status", "var_id", "choice", "choice2", "uValue", "fValue", "disp_string",
+                                          "disp_string1", "slen", "slen1"}));
+        }
+    }
+}
+
+// fValue is not reset between entries: an entry left as it is writes the value before it.
+TEST_F(ModbusDiagnostic, SimulationValueNotResetBetweenEntries) {
+    prepare({Answer::choose(1), Answer::enter(Variant::r4(4.0f)), Answer::ok(), Answer::ok(), Answer::ok()});
+    ASSERT_EQ(run("write_simulation_params_temp"), S_OK);
+    const Lines got = told();
+    EXPECT_EQ(std::count(got.begin(), got.end(), "FAssign varTemperature_period_of_waveform, 4"), 1);
+    EXPECT_EQ(std::count(got.begin(), got.end(), "FAssign varTemperature_Maximum_Amplitude_of_waveform, 4"), 1);
+}
+
+// The closing message shows the switch as the reply left it; a refusal is shown instead.
+TEST_F(ModbusDiagnostic, SimulationReplies) {
+    prepare({Answer::choose(0), Answer::enter(Variant::r4(3.0f)), Answer::ok()});
+    script().on_send = [this](const Sent& sent) {
+        if (sent.number == 243) host->set_value(u"varEnable_Simulation_Mode", Variant::i4(1));
+    };
+    ASSERT_EQ(run("write_simulation_params_massflow"), S_OK);
+    EXPECT_EQ(script().shown.back().text, u"Simulation Mode is 1");
+    script().on_send = nullptr;
+    prepare({Answer::choose(2), Answer::ok(), Answer::ok(), Answer::ok()});
+    script().respond(243, {11});
+    ASSERT_EQ(run("write_simulation_params_Density"), S_OK);
+    const Lines got = told();
+    EXPECT_EQ(Lines(got.end() - 2, got.end()), (Lines{"Send 243", "DisplayResponseStatus 243, 11"}));
+}
+
+TEST_F(ModbusDiagnostic, SimulationAbortAtEachAbortTest) {
+    const std::pair<std::string, int> tests[] = {
+        {"SelectFromList", 1}, {"GetLocalVarValue", 1}, {"GetLocalVarValue", 3},     {"Send", 1},
+        {"VarId", 1},          {"Acknowledge", 1},      {"DisplayResponseStatus", 1}};
+    for (const auto& [member, nth] : tests) {
+        SCOPED_TRACE(member + " " + std::to_string(nth));
+        prepare({Answer::choose(1), Answer::ok(), Answer::ok(), Answer::ok(), Answer::ok()}).abort_on = {member, nth};
+        if (member == "DisplayResponseStatus") script().respond(243, {16});
+        ASSERT_EQ(run("write_simulation_params_massflow"), S_OK);
+        EXPECT_TRUE(endsAtCall(told(), member, nth));
+        EXPECT_TRUE(script().run_end.abort_exit);
+    }
+    prepare({Answer::choose(0), Answer::ok(), Answer::ok()}).abort_on = {"Send", 1};
+    ASSERT_EQ(run("write_simulation_params_massflow", true), S_OK);
+    EXPECT_EQ(told().back(), "Acknowledge mode is");
+}
+
+// ---------------------------------------------------------------------------------------
 // List indexes outside the options: nothing assigned or sent, the abort exit; run as an abort
 // method, the body ends.
 
@@ -286,6 +384,8 @@ TEST_F(ModbusDiagnostic, ListChoicesOutsideTheOptions) {
           "IAssign varMODBUS_Data_Type_Code, 1", "SelectFromList coil state?"}},
         {"perform_varDiagnostic_Action_Code", {Answer::choose(-1)}, {"SelectFromList action?"}},
         {"perform_varDiagnostic_Action_Code", {Answer::choose(9)}, {"SelectFromList action?"}},
+        {"write_simulation_params_massflow", {Answer::choose(3)}, {"SelectFromList mode?"}},
+        {"write_simulation_params_Density", {Answer::choose(-1)}, {"SelectFromList mode?"}},
     };
     for (const Case& c : cases) {
         for (bool inAbort : {false, true}) {
@@ -366,6 +466,12 @@ TEST_F(ModbusDiagnostic, Labels) {
         {u"write_modbus_register", u"Write Modbus Data Value|de|Modbus Datenwert schreiben|fr|Ecrire donnée Modbus"},
         {u"perform_varDiagnostic_Action_Code",
          u"Perform Diagnostic Action|de|Diagnose Aktion ausführen|fr|Effectuer la commande de diagnostic"},
+        {u"write_simulation_params_massflow",
+         u"Simulate Mass Flow|de|Simulation Masse Durchfl|fr|Simulation du débit massique"},
+        {u"write_simulation_params_temp",
+         u"Simulate Temperature|de|Simulation Temperatur|fr|Simulation de la température"},
+        {u"write_simulation_params_Density",
+         u"Simulate Density|de|Simulation Dichte|fr|Simulation de la masse volumique"},
     };
     for (const auto& [method, label] : cases) {
         SCOPED_TRACE(to_utf8(method));

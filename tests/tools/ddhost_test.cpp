@@ -990,6 +990,23 @@ INSTANTIATE_TEST_SUITE_P(
                  "Coil Value is 1 and Exception Code is 0", "Selection for data type", "  0: Coil", "  1: Unsigned 16",
                  "  2: Unsigned 32", "  3: Floating Point", "  4: Exit", "completed"},
                 ""},
+        RunCase{"write_simulation_params_massflow_to_its_end",
+                "1\n10\n90\n5\nok\n",
+                "write_simulation_params_massflow --set varEnable_Simulation_Mode=0 --reply "
+                "243:varEnable_Simulation_Mode=1",
+                0,
+                {"Enter Mass Flow period of waveform in second.",
+                 "sent 243 write_SIMULATION_MODE_PARAMETERS varEnable_Simulation_Mode=0 varMass_Flow_Simulation_Mode=2 "
+                 "varMass_Flow_Fixed_Value=(empty) varMass_Flow_Minimum_Amplitude_of_waveform=10 "
+                 "varMass_Flow_Maximum_Amplitude_of_waveform=90 varMass_Flow_period_of_waveform=5 "
+                 "varTemperature__Simulation_Mode=(empty) varTemperature_Fixed_Value=(empty) "
+                 "varTemperature_Minimum_Amplitude_of_waveform=(empty) "
+                 "varTemperature_Maximum_Amplitude_of_waveform=(empty) varTemperature_period_of_waveform=(empty) "
+                 "vDensity__Simulation_Mode=(empty) vDensity_Fixed_Value=(empty) "
+                 "vDensity_Minimum_Amplitude_of_waveform=(empty) vDensity_Maximum_Amplitude_of_waveform=(empty) "
+                 "vDensity_period_of_waveform=(empty): 0 No specific error",
+                 "Simulation Mode is 1", "completed"},
+                ""},
         RunCase{"response_codes_in_sequence_end_a_retry_loop",
                 "ok\n",
                 kFixedCurrentLoop + "--respond 40=16,16,0",
