@@ -10,6 +10,7 @@
 #include "items/methods/analog_output_fix_trim/analog_output_fix_trim.h"
 #include "items/methods/density_temperature_calibration/calibration_methods.h"
 #include "items/methods/discrete_frequency_output_test/discrete_frequency_output_test.h"
+#include "items/methods/meter_verification/meter_verification.h"
 #include "items/methods/modbus_diagnostic_simulation/modbus_diagnostic_simulation.h"
 #include "items/methods/scaled_analog_output_trim/scaled_analog_output_trim.h"
 #include "items/methods/sensor_setup_auto_zero/sensor_setup_auto_zero.h"
@@ -72,6 +73,7 @@ std::span<const SubsystemBindings* const> subsystems() {
         &discrete_frequency_output_test::kBindings,
         &status_alarm::kBindings,
         &modbus_diagnostic_simulation::kBindings,
+        &meter_verification_methods::kBindings,
         &api_corrected::kBindings,
         &enhanced_density_volume_mass::kBindings,
         &enhanced_density_frequency_input::kBindings,

@@ -1007,6 +1007,21 @@ INSTANTIATE_TEST_SUITE_P(
                  "vDensity_period_of_waveform=(empty): 0 No specific error",
                  "Simulation Mode is 1", "completed"},
                 ""},
+        RunCase{"meter_verification_two_polls_then_pass",
+                "0\n0\nok\n",
+                "meth_meter_verification --reply 166:algorithm_state_at_abort=1,abort_code=0,algorithm_progress=30 "
+                "--reply 166:algorithm_state_at_abort=1,algorithm_progress=60 --reply "
+                "166:algorithm_state_at_abort=16,algorithm_progress=100,LPO_stiffness_out_of_limits=0,"
+                "RPO_stiffness_out_of_limits=0",
+                0,
+                {"Starting meter verification, please wait.",
+                 "sent 166 read_meter_verification_indexed_data mv_dataset_index=0: 0 No specific error",
+                 "Meter verification completed: 30%",
+                 "sent 166 read_meter_verification_indexed_data mv_dataset_index=0: 0 No specific error",
+                 "Meter verification completed: 60%",
+                 "sent 166 read_meter_verification_indexed_data mv_dataset_index=0: 0 No specific error",
+                 "Meter verification completed: 100%", "Meter verification PASS.", "completed"},
+                ""},
         RunCase{"response_codes_in_sequence_end_a_retry_loop",
                 "ok\n",
                 kFixedCurrentLoop + "--respond 40=16,16,0",
