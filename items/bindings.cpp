@@ -10,6 +10,8 @@
 #include "items/methods/analog_output_fix_trim/analog_output_fix_trim.h"
 #include "items/methods/density_temperature_calibration/calibration_methods.h"
 #include "items/methods/discrete_frequency_output_test/discrete_frequency_output_test.h"
+#include "items/methods/meter_verification/meter_verification.h"
+#include "items/methods/modbus_diagnostic_simulation/modbus_diagnostic_simulation.h"
 #include "items/methods/scaled_analog_output_trim/scaled_analog_output_trim.h"
 #include "items/methods/sensor_setup_auto_zero/sensor_setup_auto_zero.h"
 #include "items/methods/status_alarm/status_alarm.h"
@@ -70,6 +72,8 @@ std::span<const SubsystemBindings* const> subsystems() {
         &scaled_analog_output_trim::kBindings,
         &discrete_frequency_output_test::kBindings,
         &status_alarm::kBindings,
+        &modbus_diagnostic_simulation::kBindings,
+        &meter_verification_methods::kBindings,
         &api_corrected::kBindings,
         &enhanced_density_volume_mass::kBindings,
         &enhanced_density_frequency_input::kBindings,

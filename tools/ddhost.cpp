@@ -278,7 +278,9 @@ int run(int argc, char** argv) {
     run_cmd
         ->add_option("--reply", run_options.replies,
                      "One reply of a command, the values it carries: for command 48 the bytes of its additional "
-                     "status, 48:BYTE=VALUE,... (the others 0); one reply each time, in order, the last one repeats")
+                     "status, 48:BYTE=VALUE,... (the others 0); for any other command the values of its reply "
+                     "variables, CMD:VARIABLE=NUMBER,... (the others as they stand); one reply each time, in order, "
+                     "the last one repeats")
         ->type_name("CMD:ITEM=VALUE[,...]")
         ->check(CLI::Validator(reply_form, "CMD:ITEM=VALUE"));
     run_cmd

@@ -5,8 +5,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <deque>
 #include <exception>
 #include <iostream>
+#include <map>
 
 #include "platform/errorinfo.h"
 #include "refhost/builtins.h"
@@ -153,6 +155,22 @@ std::optional<MoreStatus> more_status(const Reply& reply) {
     return bytes;
 }
 
+// The values a reply of any other command carries: its items name reply variables, each value a
+// number (a whole one as an integer).
+std::optional<std::vector<std::pair<std::u16string, Variant>>> reply_values(const Reply& reply) {
+    if (reply.command == kAdditionalStatus) return std::nullopt;
+    std::vector<std::pair<std::u16string, Variant>> out;
+    for (const auto& [item, value] : reply.values) {
+        if (const auto n = whole<LONG>(value))
+            out.emplace_back(from_utf8(item), Variant::i4(*n));
+        else if (const auto v = real(value))
+            out.emplace_back(from_utf8(item), Variant::r8(*v));
+        else
+            return std::nullopt;
+    }
+    return out;
+}
+
 // A text shown to the user: its line breaks (CR LF or LF) as lines, other control characters
 // escaped.
 std::string shown_text(std::u16string_view text) {
@@ -274,9 +292,9 @@ std::string respond_form(const std::string& text) {
 }
 
 std::string reply_form(const std::string& text) {
-    if (auto reply = read_reply(text); reply && more_status(*reply)) return {};
+    if (auto reply = read_reply(text); reply && (more_status(*reply) || reply_values(*reply))) return {};
     return "takes CMD:ITEM=VALUE,... (command 48: bytes 0 to 24 of its additional status, values 0 to 255 or 0x00 "
-           "to 0xFF), not '" +
+           "to 0xFF; any other command: its reply variables, each a number), not '" +
            escaped(text) + "'";
 }
 
@@ -302,7 +320,16 @@ int run_method(refhost::Host& host, const RunOptions& options) {
     MoreStatus busy{};
     busy[5] = 0x10;  // A104: Calibration-In-Progress
     std::vector<MoreStatus> replies(std::size_t(options.busy), busy);
-    for (const std::string& text : options.replies) replies.push_back(more_status(read_reply(text).value()).value());
+    // The other commands' replies, by command: one for each send, in order; the last one repeats.
+    using Values = std::vector<std::pair<std::u16string, Variant>>;
+    std::map<LONG, std::deque<Values>> values;
+    for (const std::string& text : options.replies) {
+        const Reply reply = read_reply(text).value();
+        if (auto bytes = more_status(reply))
+            replies.push_back(*bytes);
+        else
+            values[reply.command].push_back(reply_values(reply).value());
+    }
     if (replies.size() == std::size_t(options.busy)) replies.push_back({});
     script.more_status = replies.back();
     script.more_status_queued.assign(replies.begin(), replies.end() - 1);
@@ -320,6 +347,10 @@ int run_method(refhost::Host& host, const RunOptions& options) {
     };
     script.ask = [&](const refhost::Shown& shown) { return dialogue.ask(shown); };
     script.on_send = [&](const refhost::Sent& sent) {
+        if (auto it = values.find(sent.number); it != values.end()) {
+            for (const auto& [name, value] : it->second.front()) host.set_value(name, value);
+            if (it->second.size() > 1) it->second.pop_front();
+        }
         dialogue.print([&](std::ostream& out) {
             std::string line = "sent " + std::to_string(sent.number);
             if (!sent.name.empty()) line += " " + to_utf8(sent.name);

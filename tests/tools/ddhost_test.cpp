@@ -521,7 +521,9 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"respond_code_in_hex", "run warning_message --respond 185=0x10", "not '185=0x10'", 2},
         ErrorCase{"respond_code_with_a_tail", "run warning_message --respond 185=1x", "not '185=1x'", 2},
         ErrorCase{"respond_sequence_with_a_gap", "run warning_message --respond 40=16,,0", "not '40=16,,0'", 2},
-        ErrorCase{"reply_of_a_command_not_scripted", "run zdv_auto_zero --reply 47:5=1", "not '47:5=1'", 2},
+        ErrorCase{"reply_value_not_a_number", "run write_modbus_register --reply 163:varCoil_Value=on",
+                  "not '163:varCoil_Value=on'", 2},
+        ErrorCase{"reply_without_a_variable", "run write_modbus_register --reply 163:=1", "not '163:=1'", 2},
         ErrorCase{"reply_past_the_additional_status", "run zdv_auto_zero --reply 48:25=1", "not '48:25=1'", 2},
         ErrorCase{"reply_value_above_255", "run zdv_auto_zero --reply 48:5=0x100", "not '48:5=0x100'", 2},
         ErrorCase{"reply_without_a_colon", "run zdv_auto_zero --reply 48=5", "--reply: takes CMD:ITEM=VALUE", 2},
@@ -978,6 +980,47 @@ INSTANTIATE_TEST_SUITE_P(
                  "mass_flow_analog_value=nan: 0 No specific error",
                  "Returning fld dev to original output", "NOTE-Loop may be returned to automatic control",
                  "ended through ProcessAbort; abort methods run: zdv_leave_analog_fixed_current_mode1", "completed"},
+                ""},
+        RunCase{"write_modbus_register_shows_the_scripted_reply",
+                "0\n12\n1\nok\n4\n",
+                "write_modbus_register --reply 163:varCoil_Value=1,varException_Code=0",
+                0,
+                {"sent 163 write_MODBUS_DATA_VALUE varMODBUS_Data_Type_Code=1 varCoil_Number=12 varCoil_Value=1 "
+                 "U16_Value=(empty) U32_Value=(empty) varFloat_Value=(empty): 0 No specific error",
+                 "Coil Value is 1 and Exception Code is 0", "Selection for data type", "  0: Coil", "  1: Unsigned 16",
+                 "  2: Unsigned 32", "  3: Floating Point", "  4: Exit", "completed"},
+                ""},
+        RunCase{"write_simulation_params_massflow_to_its_end",
+                "1\n10\n90\n5\nok\n",
+                "write_simulation_params_massflow --set varEnable_Simulation_Mode=0 --reply "
+                "243:varEnable_Simulation_Mode=1",
+                0,
+                {"Enter Mass Flow period of waveform in second.",
+                 "sent 243 write_SIMULATION_MODE_PARAMETERS varEnable_Simulation_Mode=0 varMass_Flow_Simulation_Mode=2 "
+                 "varMass_Flow_Fixed_Value=(empty) varMass_Flow_Minimum_Amplitude_of_waveform=10 "
+                 "varMass_Flow_Maximum_Amplitude_of_waveform=90 varMass_Flow_period_of_waveform=5 "
+                 "varTemperature__Simulation_Mode=(empty) varTemperature_Fixed_Value=(empty) "
+                 "varTemperature_Minimum_Amplitude_of_waveform=(empty) "
+                 "varTemperature_Maximum_Amplitude_of_waveform=(empty) varTemperature_period_of_waveform=(empty) "
+                 "vDensity__Simulation_Mode=(empty) vDensity_Fixed_Value=(empty) "
+                 "vDensity_Minimum_Amplitude_of_waveform=(empty) vDensity_Maximum_Amplitude_of_waveform=(empty) "
+                 "vDensity_period_of_waveform=(empty): 0 No specific error",
+                 "Simulation Mode is 1", "completed"},
+                ""},
+        RunCase{"meter_verification_two_polls_then_pass",
+                "0\n0\nok\n",
+                "meth_meter_verification --reply 166:algorithm_state_at_abort=1,abort_code=0,algorithm_progress=30 "
+                "--reply 166:algorithm_state_at_abort=1,algorithm_progress=60 --reply "
+                "166:algorithm_state_at_abort=16,algorithm_progress=100,LPO_stiffness_out_of_limits=0,"
+                "RPO_stiffness_out_of_limits=0",
+                0,
+                {"Starting meter verification, please wait.",
+                 "sent 166 read_meter_verification_indexed_data mv_dataset_index=0: 0 No specific error",
+                 "Meter verification completed: 30%",
+                 "sent 166 read_meter_verification_indexed_data mv_dataset_index=0: 0 No specific error",
+                 "Meter verification completed: 60%",
+                 "sent 166 read_meter_verification_indexed_data mv_dataset_index=0: 0 No specific error",
+                 "Meter verification completed: 100%", "Meter verification PASS.", "completed"},
                 ""},
         RunCase{"response_codes_in_sequence_end_a_retry_loop",
                 "ok\n",
