@@ -45,6 +45,12 @@ void methodBody(shell::MethodContext& context) {
 // Locals.
 
 // An array local of 32-bit integers (`var_id`): fixed length, first index 0, all 0 at first.
+// A method's label and help, as its attribute builder sets them.
+struct MethodTexts {
+    Text label;
+    const Text* help;
+};
+
 class IntArray {
 public:
     explicit IntArray(ULONG length);

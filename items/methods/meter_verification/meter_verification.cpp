@@ -10,11 +10,6 @@ using shell::MethodContext;
 // ---------------------------------------------------------------------------------------
 // Texts.
 
-struct MethodTexts {
-    Text label;
-    const Text* help;
-};
-
 constexpr Text kVerificationHelp =
     u"Starts meter verification and shows the result PASS or FAIL. This procedure takes upto 4 minutes.";
 constexpr Text kEmpty = u"";

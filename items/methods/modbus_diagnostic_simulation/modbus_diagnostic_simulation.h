@@ -4,6 +4,7 @@
 #pragma once
 
 #include "items/bindings.h"
+#include "items/recipes/method_run.h"
 #include "items/recipes/text.h"
 
 namespace modbus_diagnostic_simulation {
@@ -11,9 +12,4 @@ extern const items::SubsystemBindings kModbusPart, kDiagnosticPart, kSimulationP
 inline constexpr const items::SubsystemBindings* kParts[] = {&kModbusPart, &kDiagnosticPart, &kSimulationPart};
 inline constexpr items::SubsystemBindings kBindings{.parts = kParts};
 
-// The texts of a method: its label and its help (null for none).
-struct MethodTexts {
-    Text label;
-    const Text* help;
-};
 }  // namespace modbus_diagnostic_simulation

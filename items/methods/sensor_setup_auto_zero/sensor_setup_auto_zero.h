@@ -3,6 +3,7 @@
 #pragma once
 
 #include "items/bindings.h"
+#include "items/recipes/method_run.h"
 #include "items/recipes/text.h"
 
 namespace sensor_setup_auto_zero {
@@ -10,11 +11,5 @@ namespace sensor_setup_auto_zero {
 extern const items::SubsystemBindings kSensorSetupPart, kApiSetupPart, kAutoZeroPart;
 inline constexpr const items::SubsystemBindings* kParts[] = {&kSensorSetupPart, &kApiSetupPart, &kAutoZeroPart};
 inline constexpr items::SubsystemBindings kBindings{.parts = kParts};
-
-// The attributes of a method with a body of its own.
-struct MethodTexts {
-    Text label;
-    const Text* help;
-};
 
 }  // namespace sensor_setup_auto_zero

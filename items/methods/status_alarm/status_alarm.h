@@ -4,6 +4,7 @@
 #pragma once
 
 #include "items/bindings.h"
+#include "items/recipes/method_run.h"
 #include "items/recipes/text.h"
 
 namespace status_alarm {
@@ -11,9 +12,4 @@ extern const items::SubsystemBindings kStatusPart, kAlarmPart;
 inline constexpr const items::SubsystemBindings* kParts[] = {&kStatusPart, &kAlarmPart};
 inline constexpr items::SubsystemBindings kBindings{.parts = kParts};
 
-// The texts of a method with a body of its own.
-struct MethodTexts {
-    Text label;
-    const Text* help;
-};
 }  // namespace status_alarm

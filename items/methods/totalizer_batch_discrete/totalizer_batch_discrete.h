@@ -5,17 +5,12 @@
 
 #include "host/IDDMethod.h"
 #include "items/bindings.h"
+#include "items/recipes/method_run.h"
 #include "items/recipes/text.h"
 #include "shell/method_dispatch.h"
 
 namespace totalizer_batch_discrete {
 extern const items::SubsystemBindings kBindings;
-
-// The texts of a method with a body of its own.
-struct MethodTexts {
-    Text label;
-    const Text* help;
-};
 
 // A note shown and acknowledged: the reminders that something must be sent first, and
 // abort_send. All have the empty label and no help.
