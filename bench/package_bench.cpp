@@ -1,8 +1,13 @@
 // The package through the reference host: each Init member and the whole device (tracing off),
 // the whole device traced, and dispatch of the first and the last name of every kind.
 #include <benchmark/benchmark.h>
+#include <linux/perf_event.h>
+#include <sys/ioctl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,21 +33,80 @@ std::unique_ptr<Host> new_host(IDDDataModel* model) {
     return host;
 }
 
+// User-space instructions and cycles of this thread, where the machine lets a process count
+// them (perf events); a machine without them (most virtual ones) reports neither.
+class CpuCounters {
+public:
+    CpuCounters() {
+        instructions_ = open(PERF_COUNT_HW_INSTRUCTIONS, -1);
+        if (instructions_ >= 0) cycles_ = open(PERF_COUNT_HW_CPU_CYCLES, instructions_);
+    }
+    ~CpuCounters() {
+        if (cycles_ >= 0) close(cycles_);
+        if (instructions_ >= 0) close(instructions_);
+    }
+    CpuCounters(const CpuCounters&) = delete;
+    CpuCounters& operator=(const CpuCounters&) = delete;
+
+    void start() {
+        if (instructions_ < 0) return;
+        ioctl(instructions_, PERF_EVENT_IOC_ENABLE, PERF_IOC_FLAG_GROUP);
+    }
+    void stop() {
+        if (instructions_ < 0) return;
+        ioctl(instructions_, PERF_EVENT_IOC_DISABLE, PERF_IOC_FLAG_GROUP);
+    }
+    // Adds "<name>instructions" and "<name>cycles" (each per `per` of one iteration) to the
+    // benchmark's counters, as far as they were counted.
+    void report(benchmark::State& state, const std::string& name, double per) const {
+        const double n = per * static_cast<double>(state.iterations());
+        if (std::uint64_t v = 0; read_counter(instructions_, v)) state.counters[name + "instructions"] = v / n;
+        if (std::uint64_t v = 0; read_counter(cycles_, v)) state.counters[name + "cycles"] = v / n;
+    }
+
+private:
+    static int open(std::uint64_t config, int group) {
+        perf_event_attr attr{};
+        attr.size = sizeof attr;
+        attr.type = PERF_TYPE_HARDWARE;
+        attr.config = config;
+        attr.disabled = group < 0 ? 1 : 0;
+        attr.exclude_kernel = 1;
+        attr.exclude_hv = 1;
+        return static_cast<int>(syscall(SYS_perf_event_open, &attr, 0, -1, group, 0));
+    }
+    static bool read_counter(int fd, std::uint64_t& v) {
+        return fd >= 0 && ::read(fd, &v, sizeof v) == static_cast<ssize_t>(sizeof v) && v > 0;
+    }
+    int instructions_ = -1;
+    int cycles_ = -1;
+};
+
 // Init members: each on a fresh host, made and let go outside the timing.
 void init(benchmark::State& state, const InitMember& m) {
     auto model = make_com<shell::DDDataModel>();
+    CpuCounters counters;
     std::size_t items = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto host = new_host(model.get());
         state.ResumeTiming();
+        counters.start();
         check((host->model()->*m.member)(host->component_model(), host->command_list(), host->relation_list()));
+        counters.stop();
         state.PauseTiming();
         items = host->items().entries.size();
         host.reset();
         state.ResumeTiming();
     }
     state.counters["items"] = static_cast<double>(items);
+    counters.report(state, "per_item_", static_cast<double>(std::max<std::size_t>(items, 1)));
+}
+
+// One whole-device pass, a function of its own so that a profiler can count it alone
+// (callgrind --toggle-collect='*whole_device_pass*').
+[[gnu::noinline]] void whole_device_pass(Host& host, const std::vector<refhost::Item*>& registered) {
+    for (refhost::Item* item : registered) check(host.compute(*item, false));
 }
 
 // The whole device: every registered item computed once, in registration order, as a host's
@@ -50,6 +114,7 @@ void init(benchmark::State& state, const InitMember& m) {
 // Reports the host calls of one pass and the time per host call.
 void whole_device(benchmark::State& state, bool tracing) {
     auto model = make_com<shell::DDDataModel>();
+    CpuCounters counters;
     std::size_t items = 0, calls = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -60,7 +125,9 @@ void whole_device(benchmark::State& state, bool tracing) {
         std::vector<refhost::Item*> registered;
         for (const auto& entry : host->items().entries) registered.push_back(dynamic_cast<refhost::Item*>(entry.get()));
         state.ResumeTiming();
-        for (refhost::Item* item : registered) check(host->compute(*item, false));
+        counters.start();
+        whole_device_pass(*host, registered);
+        counters.stop();
         state.PauseTiming();
         items = registered.size();
         calls = host->calls() - before;
@@ -72,6 +139,7 @@ void whole_device(benchmark::State& state, bool tracing) {
     state.counters["per_host_call"] =
         benchmark::Counter(static_cast<double>(calls) * static_cast<double>(state.iterations()),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    counters.report(state, "per_host_call_", static_cast<double>(std::max<std::size_t>(calls, 1)));
 }
 BENCHMARK_CAPTURE(whole_device, trace_off, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(whole_device, trace_on, true)->Unit(benchmark::kMillisecond);
