@@ -1,5 +1,6 @@
 #include "refhost/host.h"
 
+#include <array>
 #include <atomic>
 #include <charconv>
 
@@ -77,6 +78,56 @@ Object::Object(Host& host, std::string_view class_name)
 }
 
 Object::~Object() { --g_live; }
+
+namespace {
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPooled = false;  // the sanitizer sees every object allocated and freed
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kPooled = false;
+#else
+constexpr bool kPooled = true;
+#endif
+#else
+constexpr bool kPooled = true;
+#endif
+
+// Free blocks of host objects by size in steps of 16 bytes, per thread.
+struct FreeBlocks {
+    static constexpr std::size_t kStep = 16, kClasses = 64;
+    std::array<void*, kClasses> heads{};
+    bool gone = false;
+    ~FreeBlocks() {
+        gone = true;
+        for (void*& head : heads)
+            while (head) {
+                void* next = *static_cast<void**>(head);
+                ::operator delete(head);
+                head = next;
+            }
+    }
+};
+thread_local FreeBlocks t_free;
+
+std::size_t size_class(std::size_t size) { return (size + FreeBlocks::kStep - 1) / FreeBlocks::kStep; }
+}  // namespace
+
+void* Object::operator new(std::size_t size) {
+    const std::size_t c = size_class(size);
+    if (!kPooled || c >= FreeBlocks::kClasses) return ::operator new(size);
+    if (void* p = t_free.heads[c]) {
+        t_free.heads[c] = *static_cast<void**>(p);
+        return p;
+    }
+    return ::operator new(c* FreeBlocks::kStep);
+}
+
+void Object::operator delete(void* p, std::size_t size) noexcept {
+    const std::size_t c = size_class(size);
+    if (!kPooled || c >= FreeBlocks::kClasses || t_free.gone) return ::operator delete(p);
+    *static_cast<void**>(p) = t_free.heads[c];
+    t_free.heads[c] = p;
+}
 
 std::u16string Item::name() const { return std::u16string(name_view()); }
 
@@ -249,10 +300,7 @@ HRESULT Host::run_method(std::u16string_view name, bool in_abort) {
     return hr;
 }
 
-Item* Host::find(LONG kind, std::u16string_view name) const {
-    auto it = items_->index.find(std::pair{kind, name});
-    return it == items_->index.end() ? nullptr : it->second;
-}
+Item* Host::find(LONG kind, std::u16string_view name) const { return items_->find(kind, name); }
 
 Item* Host::resolve(IDDItemRef* ref) const {
     auto* r = impl<ItemRef>(ref);
@@ -359,7 +407,7 @@ void Host::object(std::string& s, IUnknown* p) {
         s += "null";
         return;
     }
-    if (auto* o = dynamic_cast<Object*>(p)) {
+    if (auto* o = host_object(p)) {
         auto [it, fresh] = numbers_.try_emplace(o->serial(), next_number_ + 1);
         if (fresh) ++next_number_;
         s.append(o->class_name()).append("#");

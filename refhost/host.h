@@ -38,6 +38,8 @@ class Kernel;
 class Object;
 class RefList;
 class Script;
+template <class T>
+T* item_as(Item* item);
 
 // A VARIANT_BOOL argument, so that the trace shows it as true or false.
 struct Bool {
@@ -95,7 +97,7 @@ public:
     Item* find(LONG kind, std::u16string_view name) const;
     template <class T>
     T* find(std::u16string_view name) const {
-        return dynamic_cast<T*>(find(T::kKind, name));
+        return item_as<T>(find(T::kKind, name));
     }
     // The registered item a reference names, or null.
     Item* resolve(IDDItemRef* ref) const;
