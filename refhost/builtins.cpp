@@ -253,7 +253,7 @@ HRESULT Builtins::AddAbortMethod(BSTR MethodName, VARIANT_BOOL* out) {
     if (HRESULT hr = step("AddAbortMethod", MethodName); FAILED(hr)) return hr;
     if (!out) return E_POINTER;
     auto ref = make_com<ItemRef>(host());
-    ref->name = Bstr::copy(MethodName);
+    ref->name = HostText::copy(MethodName);
     ref->kind = KindMethod;
     abort_methods.push_back(ref);
     *out = VARIANT_TRUE;

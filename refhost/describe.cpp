@@ -45,7 +45,7 @@ Tree real(float f) {
     return {d};
 }
 
-Tree value(const Bstr& s) { return s.is_null() ? Tree{} : Tree{to_utf8(s.view())}; }
+Tree value(const HostText& s) { return s.is_null() ? Tree{} : Tree{to_utf8(s.view())}; }
 Tree value(LONG v) { return number(v); }
 Tree value(SHORT v) { return number(v); }  // VARIANT_BOOL is a SHORT too: Booleans go through flag()
 Tree flag(VARIANT_BOOL v) { return {v != VARIANT_FALSE}; }

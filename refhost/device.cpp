@@ -64,7 +64,7 @@ void write_bytes(IDDStringBuffer* buffer, std::u16string bytes) {
     auto* b = impl<StringBuffer>(buffer);
     if (!b) return;
     if (LONG(bytes.size()) < b->size) bytes.resize(std::size_t(b->size), u'\0');
-    b->value = Bstr(bytes);
+    b->value = HostText(bytes);
 }
 
 }  // namespace

@@ -18,6 +18,11 @@ template <class T>
 HRESULT make_object(Host& host, REFIID riid, void** ppv, std::uint64_t& serial) {
     auto obj = make_com<T>(host);
     serial = obj->serial();
+    using I = typename T::Interface;
+    if (same_iid(riid, I::iid) && ppv) {  // the interface the class is made for, as packages ask
+        *ppv = static_cast<I*>(obj.detach());
+        return S_OK;
+    }
     return obj->QueryInterface(riid, ppv);
 }
 
@@ -79,55 +84,9 @@ Object::Object(Host& host, std::string_view class_name)
 
 Object::~Object() { --g_live; }
 
-namespace {
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPooled = false;  // the sanitizer sees every object allocated and freed
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kPooled = false;
-#else
-constexpr bool kPooled = true;
-#endif
-#else
-constexpr bool kPooled = true;
-#endif
+void* Object::operator new(std::size_t size) { return pooled_alloc(size); }
 
-// Free blocks of host objects by size in steps of 16 bytes, per thread.
-struct FreeBlocks {
-    static constexpr std::size_t kStep = 16, kClasses = 64;
-    std::array<void*, kClasses> heads{};
-    bool gone = false;
-    ~FreeBlocks() {
-        gone = true;
-        for (void*& head : heads)
-            while (head) {
-                void* next = *static_cast<void**>(head);
-                ::operator delete(head);
-                head = next;
-            }
-    }
-};
-thread_local FreeBlocks t_free;
-
-std::size_t size_class(std::size_t size) { return (size + FreeBlocks::kStep - 1) / FreeBlocks::kStep; }
-}  // namespace
-
-void* Object::operator new(std::size_t size) {
-    const std::size_t c = size_class(size);
-    if (!kPooled || c >= FreeBlocks::kClasses) return ::operator new(size);
-    if (void* p = t_free.heads[c]) {
-        t_free.heads[c] = *static_cast<void**>(p);
-        return p;
-    }
-    return ::operator new(c* FreeBlocks::kStep);
-}
-
-void Object::operator delete(void* p, std::size_t size) noexcept {
-    const std::size_t c = size_class(size);
-    if (!kPooled || c >= FreeBlocks::kClasses || t_free.gone) return ::operator delete(p);
-    *static_cast<void**>(p) = t_free.heads[c];
-    t_free.heads[c] = p;
-}
+void Object::operator delete(void* p, std::size_t size) noexcept { pooled_free(p, size); }
 
 std::u16string Item::name() const { return std::u16string(name_view()); }
 

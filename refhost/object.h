@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <new>
 #include <string_view>
@@ -54,8 +55,8 @@ inline constexpr std::string_view kTypeName = type_name<T>();
 
 // Storing what the package passes: values are copied, objects referenced, by-reference
 // arguments read through.
-inline HRESULT assign(Bstr& f, BSTR v) {
-    f = Bstr::copy(v);
+inline HRESULT assign(HostText& f, BSTR v) {
+    f = HostText::copy(v);
     return S_OK;
 }
 inline HRESULT assign(LONG& f, LONG v) {
@@ -87,7 +88,7 @@ requires(!std::is_base_of_v<IUnknown, T> && !std::is_same_v<T, OLECHAR>) HRESULT
 }
 
 // Answering a stored value through an output parameter.
-inline HRESULT copy_out(const Bstr& f, BSTR* out) {
+inline HRESULT copy_out(const HostText& f, BSTR* out) {
     *out = f.copy();
     return S_OK;
 }
@@ -136,6 +137,10 @@ struct Property {
     int number;
 };
 
+// GUID equality in two word compares.
+inline bool same_iid(const GUID& a, const GUID& b) { return std::memcmp(&a, &b, sizeof(GUID)) == 0; }
+static_assert(sizeof(GUID) == 16);
+
 // Answered by QueryInterface of every host object: the Object itself, with no reference added.
 inline constexpr IID kHostObjectIid = make_guid("6E0F3C52-9A41-4D27-B8E5-3F1C0A7D2B94");
 
@@ -147,7 +152,7 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    // Host objects of one size share a list of free blocks (none in a sanitizer build).
+    // Host objects come from the pool of blocks (storage.h).
     static void* operator new(std::size_t size);
     static void operator delete(void* p, std::size_t size) noexcept;
 
@@ -186,7 +191,7 @@ protected:
     }
     // QueryInterface's answer to kHostObjectIid; false for any other interface.
     bool query_self(REFIID riid, void** ppv) {
-        if (riid != kHostObjectIid || !ppv) return false;
+        if (!same_iid(riid, kHostObjectIid) || !ppv) return false;
         *ppv = this;
         return true;
     }
@@ -242,6 +247,7 @@ T* impl(const ComPtr<I>& p) {
 template <class I>
 class Simple : public ComObject<I>, public Object {
 public:
+    using Interface = I;
     static constexpr std::string_view kClass = kTypeName<I>.substr(1);
     explicit Simple(Host& h, std::string_view cls = kClass) : Object(h, cls) {}
 
@@ -322,6 +328,7 @@ extern const char* const kComputeMember[kItemKindCount];
 template <class I, LONG K, auto Compute>
 class ItemObject : public ComObject<I, IDDItem>, public Item {
 public:
+    using Interface = I;
     static constexpr LONG kKind = K;
     static constexpr std::string_view kClass = kTypeName<I>.substr(1);
     explicit ItemObject(Host& h) : Item(h, kClass) {}

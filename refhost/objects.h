@@ -12,13 +12,13 @@ namespace refhost {
 class ItemRef final : public Simple<IDDItemRef> {
 public:
     using Simple::Simple;
-    Bstr name;
+    HostText name;
     LONG kind = -1;  // none until Init
 
     HRESULT Init(BSTR* Name, LONG* Kind) override {
         if (HRESULT hr = enter<IDDItemRef>("Init", Name, Kind); FAILED(hr)) return hr;
         if (!Name || !Kind) return E_POINTER;
-        Bstr now = Bstr::copy(*Name);
+        HostText now = HostText::copy(*Name);
         if (indexed_) indexed_names_.push_back(std::move(name));
         name = std::move(now);
         kind = *Kind;
@@ -32,7 +32,7 @@ private:
     // Once the item list indexes a name of this reference, the reference keeps every name it
     // held, so that the index can view them.
     bool indexed_ = false;
-    std::vector<Bstr> indexed_names_;
+    std::vector<HostText> indexed_names_;
 };
 
 class RefList final : public PositionList<IDDRefList, IDDItemRef> {
@@ -104,7 +104,7 @@ public:
     LONG kind = 0;
     SHORT size = 0;
     Variant scaling_factor;
-    Bstr display_format, edit_format;
+    HostText display_format, edit_format;
     SHORT max_range_index = 0;
     FlatMap<LONG, Variant> min_value, max_value;  // by range index
     LONG max_enum_value = 0, max_bit_value = 0;
@@ -152,7 +152,7 @@ class EnumEntry final : public Simple<IDDEnumEntry> {
 public:
     using Simple::Simple;
     LONG value = 0;
-    Bstr description, help;
+    HostText description, help;
 
     HRESULT put_Value(LONG v) override { return set<IDDEnumEntry>("Value", value, v); }
     HRESULT put_Description(BSTR v) override { return set<IDDEnumEntry>("Description", description, v); }
@@ -164,7 +164,7 @@ class BitEnumEntry final : public Simple<IDDBitEnumEntry> {
 public:
     using Simple::Simple;
     LONG value = 0;
-    Bstr description, help;
+    HostText description, help;
     ComPtr<IDDItemRef> action;
     ComPtr<IDDVarClassSet> class_set;
     ComPtr<IDDStatusClassSet> status_class;
@@ -224,7 +224,7 @@ public:
 class Variable final : public ItemObject<IDDVariable, KindVariable, &IDDDataModel::ComputeVarAttrs> {
 public:
     explicit Variable(Host& h);
-    Bstr help, label, constant_unit;
+    HostText help, label, constant_unit;
     VARIANT_BOOL validity = VARIANT_TRUE;
     FlagSet<2> handling;  // HandlingFlag; an unset flag is false
     ComPtr<IDDVarClassSet> class_set;
@@ -292,7 +292,7 @@ class ResponseCode final : public Simple<IDDResponseCode> {
 public:
     using Simple::Simple;
     LONG code = 0, type = 0;
-    Bstr description, help;
+    HostText description, help;
 
     HRESULT put_Code(LONG v) override { return set<IDDResponseCode>("Code", code, v); }
     HRESULT put_Type(LONG v) override { return set<IDDResponseCode>("Type", type, v); }
@@ -349,7 +349,7 @@ public:
 class Menu final : public ItemObject<IDDMenu, KindMenu, &IDDDataModel::ComputeMenuAttrs> {
 public:
     using ItemObject::ItemObject;
-    Bstr label;
+    HostText label;
     ComPtr<IDDMenuItemList> items;
 
     HRESULT put_Label(BSTR v) override { return set<IDDMenu>("Label", label, v); }
@@ -373,7 +373,7 @@ public:
 class EditDisplay final : public ItemObject<IDDEditDisplay, KindEditDisplay, &IDDDataModel::ComputeEditDisplayAttrs> {
 public:
     using ItemObject::ItemObject;
-    Bstr label;
+    HostText label;
     ComPtr<IDDEditDisplayItemList> edit_items, display_items;
 
     HRESULT put_Label(BSTR v) override { return set<IDDEditDisplay>("Label", label, v); }
@@ -461,7 +461,7 @@ public:
     using Simple::Simple;
     SHORT index = 0;
     ComPtr<IDDItemRef> reference;
-    Bstr description, help;
+    HostText description, help;
 
     HRESULT put_Index(SHORT v) override { return set<IDDArrayElement>("Index", index, v); }
     HRESULT get_Index(SHORT* out) override { return get<IDDArrayElement>("Index", index, out); }
@@ -482,7 +482,7 @@ class Array final : public ItemObject<IDDArray, KindArray, &IDDDataModel::Comput
 public:
     // Holds an empty element list until a build installs its own.
     explicit Array(Host& h);
-    Bstr label;
+    HostText label;
     ComPtr<IDDArrayElementList> elements;
 
     HRESULT put_Label(BSTR v) override { return set<IDDArray>("Label", label, v); }
@@ -493,7 +493,7 @@ public:
 class Member final : public Simple<IDDMember> {
 public:
     using Simple::Simple;
-    Bstr name, description, help;
+    HostText name, description, help;
     ComPtr<IDDItemRef> reference;
 
     HRESULT put_Name(BSTR v) override { return set<IDDMember>("Name", name, v); }
@@ -510,7 +510,7 @@ public:
 class Collection final : public ItemObject<IDDItemCollection, KindCollection, &IDDDataModel::ComputeCollectionAttrs> {
 public:
     using ItemObject::ItemObject;
-    Bstr label;
+    HostText label;
     ComPtr<IDDMemberList> members;
 
     HRESULT put_Label(BSTR v) override { return set<IDDItemCollection>("Label", label, v); }
@@ -524,7 +524,7 @@ public:
 class Method final : public ItemObject<IDDMethod, KindMethod, &IDDDataModel::ComputeMethodAttrs> {
 public:
     using ItemObject::ItemObject;
-    Bstr label, help;
+    HostText label, help;
 
     HRESULT put_Label(BSTR v) override { return set<IDDMethod>("Label", label, v); }
     HRESULT put_Help(BSTR v) override { return set<IDDMethod>("Help", help, v); }

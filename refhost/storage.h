@@ -8,17 +8,79 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <map>
+#include <new>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "platform/bstr.h"
 #include "platform/com.h"
 
 namespace refhost {
+
+// Blocks of host objects and texts: a free list per size in steps of 16 bytes, refilled from
+// chunks that live as long as the process; the sanitizer build allocates each block alone.
+void* pooled_alloc(std::size_t bytes);
+void pooled_free(void* p, std::size_t bytes) noexcept;
+
+// A text the host keeps: a string in BSTR layout (get() reads as a BSTR, never to be freed by
+// SysFreeString), its block from the pool. Null distinct from empty, as a BSTR.
+class HostText {
+public:
+    HostText() noexcept = default;
+    HostText(std::nullptr_t) noexcept {}
+    HostText(std::u16string_view s) : s_(make(s.data(), s.size())) {}
+    HostText(const Bstr& b) : s_(b.is_null() ? nullptr : make(b.get(), b.length())) {}
+    HostText(const HostText& o) : s_(o.s_ ? make(o.s_, o.length()) : nullptr) {}
+    HostText(HostText&& o) noexcept : s_(std::exchange(o.s_, nullptr)) {}
+    HostText& operator=(HostText o) noexcept {
+        std::swap(s_, o.s_);
+        return *this;
+    }
+    ~HostText() { release(s_); }
+
+    static HostText copy(BSTR s) {
+        HostText t;
+        if (s) t.s_ = make(s, SysStringLen(s));
+        return t;
+    }
+    BSTR get() const noexcept { return s_; }
+    bool is_null() const noexcept { return s_ == nullptr; }
+    UINT length() const noexcept { return s_ ? prefix(s_) / UINT(sizeof(OLECHAR)) : 0; }
+    std::u16string_view view() const noexcept { return s_ ? std::u16string_view(s_, length()) : std::u16string_view(); }
+    std::u16string str() const { return std::u16string(view()); }
+    // A new BSTR that the receiver owns (for out parameters).
+    BSTR copy() const { return s_ ? SysAllocStringLen(s_, length()) : nullptr; }
+
+private:
+    static constexpr std::size_t kPrefix = sizeof(std::uint32_t);
+    static std::uint32_t prefix(BSTR s) noexcept {
+        std::uint32_t n;
+        std::memcpy(&n, reinterpret_cast<const char*>(s) - kPrefix, kPrefix);
+        return n;
+    }
+    static std::size_t block_size(std::size_t bytes) { return kPrefix + bytes + sizeof(OLECHAR); }
+    static BSTR make(const OLECHAR* s, std::size_t n) {
+        const std::size_t bytes = n * sizeof(OLECHAR);
+        if (n > (std::numeric_limits<std::uint32_t>::max() - 8) / sizeof(OLECHAR)) throw std::bad_alloc();
+        auto* block = static_cast<char*>(pooled_alloc(block_size(bytes)));
+        const auto p = static_cast<std::uint32_t>(bytes);
+        std::memcpy(block, &p, kPrefix);
+        if (bytes) std::memcpy(block + kPrefix, s, bytes);
+        std::memset(block + kPrefix + bytes, 0, sizeof(OLECHAR));
+        return reinterpret_cast<BSTR>(block + kPrefix);
+    }
+    static void release(BSTR s) noexcept {
+        if (s) pooled_free(reinterpret_cast<char*>(s) - kPrefix, block_size(prefix(s)));
+    }
+    BSTR s_ = nullptr;
+};
 
 // Flags 0..N-1; a flag never written is false and counts as absent.
 template <std::size_t N>
