@@ -79,7 +79,7 @@ std::string plain(const VARIANT& v) {
             return to_utf8(view(val.bstrVal));
         case VT_DISPATCH:
         case VT_UNKNOWN:
-            if (auto* b = dynamic_cast<StringBuffer*>(val.punkVal)) return to_utf8(b->value.view());
+            if (auto* b = impl<StringBuffer>(val.punkVal)) return to_utf8(b->value.view());
             return "(object)";
         default:
             if (val.vt & VT_ARRAY) {
@@ -116,7 +116,7 @@ std::string form(const VARIANT& v) {
             break;
         case VT_DISPATCH: {
             IUnknown* p = (v.vt & VT_BYREF) ? *v.ppunkVal : v.punkVal;
-            auto* b = dynamic_cast<StringBuffer*>(p);
+            auto* b = impl<StringBuffer>(p);
             if (!b) return s + "VT_DISPATCH";
             std::string text;
             for (char c : to_utf8(b->value.view())) {
@@ -182,6 +182,7 @@ std::u16string Script::localized(std::u16string_view text) const { return refhos
 // ---------------------------------------------------------------------------------------
 
 HRESULT Builtins::QueryInterface(REFIID riid, void** ppv) {
+    if (query_self(riid, ppv)) return S_OK;
     if (riid == IDDBuiltinsEx::iid && !offer_ex) {
         if (ppv) *ppv = nullptr;
         return E_NOINTERFACE;
@@ -252,7 +253,7 @@ HRESULT Builtins::AddAbortMethod(BSTR MethodName, VARIANT_BOOL* out) {
     if (HRESULT hr = step("AddAbortMethod", MethodName); FAILED(hr)) return hr;
     if (!out) return E_POINTER;
     auto ref = make_com<ItemRef>(host());
-    ref->name = Bstr::copy(MethodName);
+    ref->name = HostText::copy(MethodName);
     ref->kind = KindMethod;
     abort_methods.push_back(ref);
     *out = VARIANT_TRUE;

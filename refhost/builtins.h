@@ -21,7 +21,7 @@ class StringBuffer final : public Simple<IDDStringBuffer> {
 public:
     using Simple::Simple;
     LONG size = 0;
-    Bstr value;
+    HostText value;
 
     HRESULT put_Size(LONG v) override { return set<IDDStringBuffer>("Size", size, v); }
     HRESULT put_Value(BSTR v) override { return set<IDDStringBuffer>("Value", value, v); }

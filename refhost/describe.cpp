@@ -45,7 +45,7 @@ Tree real(float f) {
     return {d};
 }
 
-Tree value(const Bstr& s) { return s.is_null() ? Tree{} : Tree{to_utf8(s.view())}; }
+Tree value(const HostText& s) { return s.is_null() ? Tree{} : Tree{to_utf8(s.view())}; }
 Tree value(LONG v) { return number(v); }
 Tree value(SHORT v) { return number(v); }  // VARIANT_BOOL is a SHORT too: Booleans go through flag()
 Tree flag(VARIANT_BOOL v) { return {v != VARIANT_FALSE}; }
@@ -103,7 +103,8 @@ Tree value(const VARIANT& v) {
 }
 
 // The flags that are on, each by its word where it has one.
-Tree flags(const std::map<LONG, VARIANT_BOOL>& m, Words words = {}) {
+template <std::size_t N>
+Tree flags(const FlagSet<N>& m, Words words = {}) {
     Tree::List out;
     for (const auto& [i, on] : m)
         if (on != VARIANT_FALSE) out.push_back(code(i, words));
@@ -111,7 +112,7 @@ Tree flags(const std::map<LONG, VARIANT_BOOL>& m, Words words = {}) {
 }
 
 // Values by index.
-Tree indexed(const std::map<LONG, Variant>& m) {
+Tree indexed(const FlatMap<LONG, Variant>& m) {
     Tree::Fields out;
     for (const auto& [i, v] : m) out.push_back({std::to_string(i), value(v)});
     return {std::move(out)};
@@ -119,7 +120,7 @@ Tree indexed(const std::map<LONG, Variant>& m) {
 
 // The entries of a map, in its order, as a list.
 template <class V>
-Tree entries(const std::map<LONG, V>& m) {
+Tree entries(const FlatMap<LONG, V>& m) {
     Tree::List out;
     for (const auto& e : m) out.push_back(value(e.second));
     return {std::move(out)};
@@ -333,9 +334,9 @@ Tree full(const Object& o) {
 // Any object the package handed over: a part in full, another item by its reference.
 Tree any(IUnknown* p) {
     if (!p) return {};
-    auto* o = dynamic_cast<Object*>(p);
+    auto* o = host_object(p);
     if (!o) return word("object");
-    if (auto* i = dynamic_cast<Item*>(o)) return value(i->ref);
+    if (auto* i = o->as_item()) return value(i->ref);
     return full(*o);
 }
 

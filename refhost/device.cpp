@@ -61,10 +61,10 @@ std::vector<std::string> request_of(Host& host, Command& command, LONG number) {
 
 // The status bytes of an answer written whole into a buffer.
 void write_bytes(IDDStringBuffer* buffer, std::u16string bytes) {
-    auto* b = dynamic_cast<StringBuffer*>(buffer);
+    auto* b = impl<StringBuffer>(buffer);
     if (!b) return;
     if (LONG(bytes.size()) < b->size) bytes.resize(std::size_t(b->size), u'\0');
-    b->value = Bstr(bytes);
+    b->value = HostText(bytes);
 }
 
 }  // namespace
@@ -72,7 +72,7 @@ void write_bytes(IDDStringBuffer* buffer, std::u16string bytes) {
 HRESULT Script::learn_commands(Host& host) {
     commands.clear();
     for (const auto& entry : host.items().entries) {
-        auto* command = dynamic_cast<Command*>(entry.get());
+        auto* command = impl<Command>(entry.get());
         if (!command) continue;
         if (HRESULT hr = host.compute(*command, false); FAILED(hr)) return hr;
         if (command->was_set("Number")) commands.try_emplace(command->number, command->name());

@@ -1,5 +1,6 @@
 #include "refhost/host.h"
 
+#include <array>
 #include <atomic>
 #include <charconv>
 
@@ -17,6 +18,11 @@ template <class T>
 HRESULT make_object(Host& host, REFIID riid, void** ppv, std::uint64_t& serial) {
     auto obj = make_com<T>(host);
     serial = obj->serial();
+    using I = typename T::Interface;
+    if (same_iid(riid, I::iid) && ppv) {  // the interface the class is made for, as packages ask
+        *ppv = static_cast<I*>(obj.detach());
+        return S_OK;
+    }
     return obj->QueryInterface(riid, ppv);
 }
 
@@ -77,6 +83,10 @@ Object::Object(Host& host, std::string_view class_name)
 }
 
 Object::~Object() { --g_live; }
+
+void* Object::operator new(std::size_t size) { return pooled_alloc(size); }
+
+void Object::operator delete(void* p, std::size_t size) noexcept { pooled_free(p, size); }
 
 std::u16string Item::name() const { return std::u16string(name_view()); }
 
@@ -249,10 +259,7 @@ HRESULT Host::run_method(std::u16string_view name, bool in_abort) {
     return hr;
 }
 
-Item* Host::find(LONG kind, std::u16string_view name) const {
-    auto it = items_->index.find(std::pair{kind, name});
-    return it == items_->index.end() ? nullptr : it->second;
-}
+Item* Host::find(LONG kind, std::u16string_view name) const { return items_->find(kind, name); }
 
 Item* Host::resolve(IDDItemRef* ref) const {
     auto* r = impl<ItemRef>(ref);
@@ -359,7 +366,7 @@ void Host::object(std::string& s, IUnknown* p) {
         s += "null";
         return;
     }
-    if (auto* o = dynamic_cast<Object*>(p)) {
+    if (auto* o = host_object(p)) {
         auto [it, fresh] = numbers_.try_emplace(o->serial(), next_number_ + 1);
         if (fresh) ++next_number_;
         s.append(o->class_name()).append("#");

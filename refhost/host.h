@@ -38,6 +38,8 @@ class Kernel;
 class Object;
 class RefList;
 class Script;
+template <class T>
+T* item_as(Item* item);
 
 // A VARIANT_BOOL argument, so that the trace shows it as true or false.
 struct Bool {
@@ -95,7 +97,7 @@ public:
     Item* find(LONG kind, std::u16string_view name) const;
     template <class T>
     T* find(std::u16string_view name) const {
-        return dynamic_cast<T*>(find(T::kKind, name));
+        return item_as<T>(find(T::kKind, name));
     }
     // The registered item a reference names, or null.
     Item* resolve(IDDItemRef* ref) const;
@@ -150,6 +152,9 @@ private:
     HRESULT record(std::string line, bool call);
     template <class... A>
     HRESULT trace_call(std::string_view iface, const char* member, const A&... args);
+    // enter() when the call is traced or a fault is armed.
+    template <class... A>
+    HRESULT traced_enter(std::string_view iface, const char* member, const A&... args);
 
     void arg(std::string& s, LONG v);
     void arg(std::string& s, SHORT v);
@@ -207,8 +212,16 @@ private:
 };
 
 template <class... A>
-HRESULT Host::enter(std::string_view iface, const char* member, const A&... args) {
-    if (tracing_) [[unlikely]]
+inline HRESULT Host::enter(std::string_view iface, const char* member, const A&... args) {
+    if (tracing_ || fault_.countdown) [[unlikely]]
+        return traced_enter(iface, member, args...);
+    ++calls_;
+    return S_OK;
+}
+
+template <class... A>
+[[gnu::noinline]] HRESULT Host::traced_enter(std::string_view iface, const char* member, const A&... args) {
+    if (tracing_)
         if (HRESULT hr = trace_call(iface, member, args...); FAILED(hr)) return hr;
     return count(iface, member);
 }

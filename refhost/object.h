@@ -3,16 +3,17 @@
 // then store or answer a value).
 #pragma once
 
-#include <array>
+#include <cstdint>
+#include <cstring>
 #include <exception>
-#include <map>
 #include <new>
 #include <string_view>
 #include <type_traits>
-#include <vector>
+#include <typeinfo>
 
 #include "platform/errorinfo.h"
 #include "refhost/host.h"
+#include "refhost/storage.h"
 
 namespace refhost {
 
@@ -54,8 +55,8 @@ inline constexpr std::string_view kTypeName = type_name<T>();
 
 // Storing what the package passes: values are copied, objects referenced, by-reference
 // arguments read through.
-inline HRESULT assign(Bstr& f, BSTR v) {
-    f = Bstr::copy(v);
+inline HRESULT assign(HostText& f, BSTR v) {
+    f = HostText::copy(v);
     return S_OK;
 }
 inline HRESULT assign(LONG& f, LONG v) {
@@ -87,7 +88,7 @@ requires(!std::is_base_of_v<IUnknown, T> && !std::is_same_v<T, OLECHAR>) HRESULT
 }
 
 // Answering a stored value through an output parameter.
-inline HRESULT copy_out(const Bstr& f, BSTR* out) {
+inline HRESULT copy_out(const HostText& f, BSTR* out) {
     *out = f.copy();
     return S_OK;
 }
@@ -107,6 +108,42 @@ HRESULT copy_out(const ComPtr<T>& f, U** out) {
     return S_OK;
 }
 
+// The properties that host objects let the package write, each with a number of its own.
+inline constexpr std::string_view kProperties[] = {
+    "Action",       "BitEnumEntry", "Class",        "Code",         "ConstantUnit", "Description",   "DisplayFormat",
+    "DisplayItems", "EditActions",  "EditFormat",   "EditItems",    "Elements",     "EnumEntry",     "Flag",
+    "Handling",     "Help",         "Index",        "IndexedArray", "IsIndex",      "IsInfo",        "ItemRef",
+    "Items",        "Kind",         "Label",        "Mask",         "MaxBitValue",  "MaxEnumValue",  "MaxRangeIndex",
+    "MaxValue",     "Members",      "MinValue",     "Name",         "Number",       "Operation",     "OutputClasses",
+    "Qualifier",    "Reference",    "RefreshItems", "Reply",        "Request",      "ResponseCodes", "ScalingFactor",
+    "Size",         "StatusClass",  "TriggerItems", "Type",         "Unit",         "ValidIndexes",  "Validity",
+    "Value",
+};
+static_assert(std::size(kProperties) <= 64);
+
+// The number of a property by its name; -1 for none.
+constexpr int property_number(std::string_view name) {
+    for (std::size_t i = 0; i < std::size(kProperties); ++i)
+        if (kProperties[i] == name) return int(i);
+    return -1;
+}
+
+// A property that a member writes, named by a literal and numbered at compile time.
+struct Property {
+    consteval Property(const char* n) : name(n), number(property_number(n)) {
+        if (number < 0) throw "a property missing from kProperties";
+    }
+    const char* name;
+    int number;
+};
+
+// GUID equality in two word compares.
+inline bool same_iid(const GUID& a, const GUID& b) { return std::memcmp(&a, &b, sizeof(GUID)) == 0; }
+static_assert(sizeof(GUID) == 16);
+
+// Answered by QueryInterface of every host object: the Object itself, with no reference added.
+inline constexpr IID kHostObjectIid = make_guid("6E0F3C52-9A41-4D27-B8E5-3F1C0A7D2B94");
+
 // Base of every host object.
 class Object {
 public:
@@ -115,15 +152,20 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
+    // Host objects come from the pool of blocks (storage.h).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
+
     Host& host() const { return *host_; }
     std::string_view class_name() const { return class_; }
     std::uint64_t serial() const { return serial_; }
     // Whether the package has written the property `member` ("Label", "Flag") on this object.
     bool was_set(std::string_view member) const {
-        for (std::size_t i = 0; i < written_count_; ++i)
-            if (written(i) == member) return true;
-        return false;
+        const int n = property_number(member);
+        return n >= 0 && (written_ >> n & 1);
     }
+    // This object as a registered item; null for the others.
+    virtual Item* as_item() { return nullptr; }
 
 protected:
     template <class I, class... A>
@@ -132,20 +174,26 @@ protected:
     }
     // Value or object property, written.
     template <class I, class F, class V>
-    HRESULT set(const char* member, F& field, const V& v) {
-        const HRESULT entered = enter<I>(member, v);
+    HRESULT set(Property member, F& field, const V& v) {
+        const HRESULT entered = enter<I>(member.name, v);
         if (FAILED(entered)) return entered;
         return answered(entered, wrote(member, assign(field, v)));
     }
     // Indexed property, written; `count` bounds the index where the host knows it.
-    template <class I, class F, class K, class V>
-    HRESULT set_at(const char* member, std::map<LONG, F>& field, const K& key, const V& v, LONG count = 0) {
-        const HRESULT entered = enter<I>(member, key, v);
+    template <class I, class M, class K, class V>
+    HRESULT set_at(Property member, M& field, const K& key, const V& v, LONG count = 0) {
+        const HRESULT entered = enter<I>(member.name, key, v);
         if (FAILED(entered)) return entered;
         LONG k = 0;
         if (HRESULT hr = assign(k, key); FAILED(hr)) return hr;
         if (count && (k < 0 || k >= count)) return E_INVALIDARG;
         return answered(entered, wrote(member, assign(field[k], v)));
+    }
+    // QueryInterface's answer to kHostObjectIid; false for any other interface.
+    bool query_self(REFIID riid, void** ppv) {
+        if (!same_iid(riid, kHostObjectIid) || !ppv) return false;
+        *ppv = this;
+        return true;
     }
     // Property read.
     template <class I, class F, class Out>
@@ -158,37 +206,54 @@ protected:
 private:
     // A write that succeeded answers the success code injected into the call (S_FALSE), if any.
     static HRESULT answered(HRESULT entered, HRESULT hr) { return FAILED(hr) ? hr : entered != S_OK ? entered : hr; }
-    // Notes a written member by the address of its name, which is the same at every call from
-    // one place; was_set compares the names.
-    HRESULT wrote(const char* member, HRESULT hr) {
-        if (FAILED(hr)) return hr;
-        for (std::size_t i = 0; i < written_count_; ++i)
-            if (written(i) == member) return hr;
-        if (written_count_ < written_.size())
-            written_[written_count_] = member;
-        else
-            written_more_.push_back(member);
-        ++written_count_;
+    // Notes a written property by its number.
+    HRESULT wrote(Property member, HRESULT hr) {
+        if (SUCCEEDED(hr)) written_ |= std::uint64_t{1} << member.number;
         return hr;
-    }
-    const char* written(std::size_t i) const {
-        return i < written_.size() ? written_[i] : written_more_[i - written_.size()];
     }
 
     Host* host_;
     std::string_view class_;
     std::uint64_t serial_;
-    std::array<const char*, 12> written_{};  // the first members written, held without allocating
-    std::size_t written_count_ = 0;
-    std::vector<const char*> written_more_;
+    std::uint64_t written_ = 0;  // a bit per property number
 };
+
+// The host object behind an interface pointer, or null for any other object.
+inline Object* host_object(IUnknown* p) {
+    void* o = nullptr;
+    return p && SUCCEEDED(p->QueryInterface(kHostObjectIid, &o)) ? static_cast<Object*>(o) : nullptr;
+}
+
+// The C++ object of class T behind an interface pointer, or null.
+template <class T>
+T* impl(IUnknown* p) {
+    Object* o = host_object(p);
+    if constexpr (std::is_same_v<T, Object>) {
+        return o;
+    } else if constexpr (std::is_same_v<T, Item>) {
+        return o ? o->as_item() : nullptr;
+    } else if constexpr (std::is_final_v<T>) {
+        return o && typeid(*o) == typeid(T) ? static_cast<T*>(o) : nullptr;
+    } else {
+        return dynamic_cast<T*>(o);
+    }
+}
+template <class T, class I>
+T* impl(const ComPtr<I>& p) {
+    return impl<T>(p.get());
+}
 
 // A host object of one interface, named after it ("DDMenuItem" for IDDMenuItem).
 template <class I>
 class Simple : public ComObject<I>, public Object {
 public:
+    using Interface = I;
     static constexpr std::string_view kClass = kTypeName<I>.substr(1);
     explicit Simple(Host& h, std::string_view cls = kClass) : Object(h, cls) {}
+
+    HRESULT QueryInterface(REFIID riid, void** ppv) override {
+        return query_self(riid, ppv) ? S_OK : ComObject<I>::QueryInterface(riid, ppv);
+    }
 };
 
 // What a list keeps of the item its Add takes.
@@ -243,6 +308,7 @@ public:
 
     virtual LONG kind() const = 0;
     virtual IDDItem* entry() = 0;
+    Item* as_item() override { return this; }
     // Calls the package's Compute member of the item's kind on this object.
     virtual HRESULT compute_with(IDDDataModel& model, IKernel* kernel, IComponentModel* cm, BSTR* name) = 0;
     virtual void before_compute() {}
@@ -262,10 +328,14 @@ extern const char* const kComputeMember[kItemKindCount];
 template <class I, LONG K, auto Compute>
 class ItemObject : public ComObject<I, IDDItem>, public Item {
 public:
+    using Interface = I;
     static constexpr LONG kKind = K;
     static constexpr std::string_view kClass = kTypeName<I>.substr(1);
     explicit ItemObject(Host& h) : Item(h, kClass) {}
 
+    HRESULT QueryInterface(REFIID riid, void** ppv) override {
+        return query_self(riid, ppv) ? S_OK : ComObject<I, IDDItem>::QueryInterface(riid, ppv);
+    }
     LONG kind() const override { return K; }
     IDDItem* entry() override { return this; }
     HRESULT compute_with(IDDDataModel& model, IKernel* kernel, IComponentModel* cm, BSTR* name) override {
@@ -303,5 +373,12 @@ private:
         return S_OK;
     }
 };
+
+// A registered item as its own class T, or null for an item of another class.
+template <class T>
+T* item_as(Item* item) {
+    static_assert(std::is_final_v<T>);
+    return item && typeid(*item) == typeid(T) ? static_cast<T*>(item) : nullptr;
+}
 
 }  // namespace refhost

@@ -28,10 +28,24 @@ std::optional<LONG> integer(const VARIANT& v) {
 HRESULT ItemList::Add(IDDItem** Entry) {
     if (HRESULT hr = enter<IDDItemList>("Add", Entry); FAILED(hr)) return hr;
     if (!Entry) return E_POINTER;
-    entries.emplace_back(*Entry);
-    if (auto* item = dynamic_cast<refhost::Item*>(*Entry); item && item->ref)
-        if (auto* r = impl<ItemRef>(item->ref)) index.try_emplace({r->kind, r->name.str()}, item);
+    append(*Entry);
     return S_OK;
+}
+
+void ItemList::append(IDDItem* entry) {
+    entries.emplace_back(entry);
+    if (refhost::Item* item = impl<refhost::Item>(entry)) index(*item);
+}
+
+void ItemList::index(refhost::Item& item) {
+    ItemRef* r = impl<ItemRef>(item.ref);
+    if (!r) return;
+    index_refs_.emplace_back(r);
+    if (!index_.add(r->kind, r->name.view(), &item)) {
+        index_refs_.pop_back();
+        return;
+    }
+    r->indexed_ = true;
 }
 
 HRESULT ItemList::Item(IDDItemRef** Ref, IDDItem** out) {

@@ -9,31 +9,30 @@
 
 namespace refhost {
 
-// The C++ object behind an interface pointer, or null.
-template <class T>
-T* impl(IUnknown* p) {
-    return dynamic_cast<T*>(p);
-}
-template <class T, class I>
-T* impl(const ComPtr<I>& p) {
-    return dynamic_cast<T*>(p.get());
-}
-
 class ItemRef final : public Simple<IDDItemRef> {
 public:
     using Simple::Simple;
-    Bstr name;
+    HostText name;
     LONG kind = -1;  // none until Init
 
     HRESULT Init(BSTR* Name, LONG* Kind) override {
         if (HRESULT hr = enter<IDDItemRef>("Init", Name, Kind); FAILED(hr)) return hr;
         if (!Name || !Kind) return E_POINTER;
-        name = Bstr::copy(*Name);
+        HostText now = HostText::copy(*Name);
+        if (indexed_) indexed_names_.push_back(std::move(name));
+        name = std::move(now);
         kind = *Kind;
         return S_OK;
     }
     HRESULT get_Kind(LONG* out) override { return get<IDDItemRef>("Kind", kind, out); }
     HRESULT get_Name(BSTR* out) override { return get<IDDItemRef>("Name", name, out); }
+
+private:
+    friend class ItemList;
+    // Once the item list indexes a name of this reference, the reference keeps every name it
+    // held, so that the index can view them.
+    bool indexed_ = false;
+    std::vector<HostText> indexed_names_;
 };
 
 class RefList final : public PositionList<IDDRefList, IDDItemRef> {
@@ -51,21 +50,13 @@ public:
     HRESULT LogError(BSTR* Message) override {
         if (HRESULT hr = enter<IDDErrorLog>("LogError", Message); FAILED(hr)) return hr;
         if (!Message) return E_POINTER;
+        const std::u16string_view message(*Message ? *Message : u"", SysStringLen(*Message));
         return guarded([&] {
             if (on_log)
-                on_log(Bstr::copy(*Message).view());
+                on_log(message);
             else
-                messages.push_back(Bstr::copy(*Message).str());
+                messages.emplace_back(message);
         });
-    }
-};
-
-// Orders (kind, name) keys, and finds them by a name that is only viewed.
-struct ItemKeyLess {
-    using is_transparent = void;
-    template <class A, class B>
-    bool operator()(const std::pair<LONG, A>& a, const std::pair<LONG, B>& b) const {
-        return a.first != b.first ? a.first < b.first : std::u16string_view(a.second) < std::u16string_view(b.second);
     }
 };
 
@@ -75,10 +66,22 @@ class ItemList final : public Simple<IDDItemList> {
 public:
     using Simple::Simple;
     std::vector<ComPtr<IDDItem>> entries;
-    std::map<std::pair<LONG, std::u16string>, refhost::Item*, ItemKeyLess> index;
 
     HRESULT Add(IDDItem** Entry) override;
     HRESULT Item(IDDItemRef** Ref, IDDItem** out) override;
+    // Appends an entry and indexes it, as Add does with no package call.
+    void append(IDDItem* entry);
+    // The registered item of that kind and name, or null.
+    refhost::Item* find(LONG kind, std::u16string_view name) const { return index_.find(kind, name); }
+    // Indexes an item by the kind and name of its reference, unless that key is taken.
+    void index(refhost::Item& item);
+    // Takes the item of that kind and name out of the index (not out of the entries); the item, or
+    // null when none was there.
+    refhost::Item* unindex(LONG kind, std::u16string_view name) { return index_.erase(kind, name); }
+
+private:
+    NameTable<refhost::Item> index_;           // views the names of the references below
+    std::vector<ComPtr<ItemRef>> index_refs_;  // the references whose names index_ views
 };
 
 // ---------------------------------------------------------------------------------------
@@ -87,7 +90,7 @@ public:
 class VarClassSet final : public Simple<IDDVarClassSet> {
 public:
     using Simple::Simple;
-    std::map<LONG, VARIANT_BOOL> flags;  // 0..12; an unset flag is false
+    FlagSet<13> flags;  // an unset flag is false
 
     HRESULT put_Flag(LONG* Index, VARIANT_BOOL v) override {
         return set_at<IDDVarClassSet>("Flag", flags, Index, Bool{v}, 13);
@@ -101,12 +104,12 @@ public:
     LONG kind = 0;
     SHORT size = 0;
     Variant scaling_factor;
-    Bstr display_format, edit_format;
+    HostText display_format, edit_format;
     SHORT max_range_index = 0;
-    std::map<LONG, Variant> min_value, max_value;  // by range index
+    FlatMap<LONG, Variant> min_value, max_value;  // by range index
     LONG max_enum_value = 0, max_bit_value = 0;
-    std::map<LONG, ComPtr<IDDEnumEntry>> enum_entries;    // by value
-    std::map<LONG, ComPtr<IDDBitEnumEntry>> bit_entries;  // by mask
+    FlatMap<LONG, ComPtr<IDDEnumEntry>> enum_entries;    // by value
+    FlatMap<LONG, ComPtr<IDDBitEnumEntry>> bit_entries;  // by mask
     ComPtr<IDDArray> indexed_array;
     ComPtr<IDDValueList> valid_indexes;
 
@@ -149,7 +152,7 @@ class EnumEntry final : public Simple<IDDEnumEntry> {
 public:
     using Simple::Simple;
     LONG value = 0;
-    Bstr description, help;
+    HostText description, help;
 
     HRESULT put_Value(LONG v) override { return set<IDDEnumEntry>("Value", value, v); }
     HRESULT put_Description(BSTR v) override { return set<IDDEnumEntry>("Description", description, v); }
@@ -161,7 +164,7 @@ class BitEnumEntry final : public Simple<IDDBitEnumEntry> {
 public:
     using Simple::Simple;
     LONG value = 0;
-    Bstr description, help;
+    HostText description, help;
     ComPtr<IDDItemRef> action;
     ComPtr<IDDVarClassSet> class_set;
     ComPtr<IDDStatusClassSet> status_class;
@@ -182,11 +185,11 @@ public:
 class StatusClassSet final : public Simple<IDDStatusClassSet> {
 public:
     using Simple::Simple;
-    std::map<LONG, VARIANT_BOOL> flags;  // an unset flag is false
+    FlagSet<32> flags;  // an unset flag is false
     ComPtr<IDDOutputClassList> output_classes;
 
     HRESULT put_Flag(LONG* Index, VARIANT_BOOL v) override {
-        return set_at<IDDStatusClassSet>("Flag", flags, Index, Bool{v});
+        return set_at<IDDStatusClassSet>("Flag", flags, Index, Bool{v}, flags.kSize);
     }
     HRESULT putref_OutputClasses(IDDOutputClassList* v) override {
         return set<IDDStatusClassSet>("OutputClasses", output_classes, v);
@@ -205,7 +208,7 @@ class OutputClass final : public Simple<IDDOutputClass> {
 public:
     using Simple::Simple;
     LONG kind = 0;
-    std::map<LONG, VARIANT_BOOL> flags;
+    FlagSet<2> flags;
 
     HRESULT put_Kind(LONG v) override { return set<IDDOutputClass>("Kind", kind, v); }
     HRESULT put_Flag(LONG* Index, VARIANT_BOOL v) override {
@@ -221,9 +224,9 @@ public:
 class Variable final : public ItemObject<IDDVariable, KindVariable, &IDDDataModel::ComputeVarAttrs> {
 public:
     explicit Variable(Host& h);
-    Bstr help, label, constant_unit;
+    HostText help, label, constant_unit;
     VARIANT_BOOL validity = VARIANT_TRUE;
-    std::map<LONG, VARIANT_BOOL> handling;  // HandlingFlag; an unset flag is false
+    FlagSet<2> handling;  // HandlingFlag; an unset flag is false
     ComPtr<IDDVarClassSet> class_set;
     ComPtr<IDDVarType> type;
     ComPtr<IDDRefList> edit_actions;
@@ -289,7 +292,7 @@ class ResponseCode final : public Simple<IDDResponseCode> {
 public:
     using Simple::Simple;
     LONG code = 0, type = 0;
-    Bstr description, help;
+    HostText description, help;
 
     HRESULT put_Code(LONG v) override { return set<IDDResponseCode>("Code", code, v); }
     HRESULT put_Type(LONG v) override { return set<IDDResponseCode>("Type", type, v); }
@@ -330,7 +333,7 @@ class MenuItem final : public Simple<IDDMenuItem> {
 public:
     using Simple::Simple;
     ComPtr<IDDItemRef> reference;
-    std::map<LONG, VARIANT_BOOL> qualifiers;  // MenuQualifier; an unset one is false
+    FlagSet<2> qualifiers;  // MenuQualifier; an unset one is false
 
     HRESULT putref_Reference(IDDItemRef* v) override { return set<IDDMenuItem>("Reference", reference, v); }
     HRESULT put_Qualifier(LONG* Index, VARIANT_BOOL v) override {
@@ -346,7 +349,7 @@ public:
 class Menu final : public ItemObject<IDDMenu, KindMenu, &IDDDataModel::ComputeMenuAttrs> {
 public:
     using ItemObject::ItemObject;
-    Bstr label;
+    HostText label;
     ComPtr<IDDMenuItemList> items;
 
     HRESULT put_Label(BSTR v) override { return set<IDDMenu>("Label", label, v); }
@@ -370,7 +373,7 @@ public:
 class EditDisplay final : public ItemObject<IDDEditDisplay, KindEditDisplay, &IDDDataModel::ComputeEditDisplayAttrs> {
 public:
     using ItemObject::ItemObject;
-    Bstr label;
+    HostText label;
     ComPtr<IDDEditDisplayItemList> edit_items, display_items;
 
     HRESULT put_Label(BSTR v) override { return set<IDDEditDisplay>("Label", label, v); }
@@ -458,7 +461,7 @@ public:
     using Simple::Simple;
     SHORT index = 0;
     ComPtr<IDDItemRef> reference;
-    Bstr description, help;
+    HostText description, help;
 
     HRESULT put_Index(SHORT v) override { return set<IDDArrayElement>("Index", index, v); }
     HRESULT get_Index(SHORT* out) override { return get<IDDArrayElement>("Index", index, out); }
@@ -479,7 +482,7 @@ class Array final : public ItemObject<IDDArray, KindArray, &IDDDataModel::Comput
 public:
     // Holds an empty element list until a build installs its own.
     explicit Array(Host& h);
-    Bstr label;
+    HostText label;
     ComPtr<IDDArrayElementList> elements;
 
     HRESULT put_Label(BSTR v) override { return set<IDDArray>("Label", label, v); }
@@ -490,7 +493,7 @@ public:
 class Member final : public Simple<IDDMember> {
 public:
     using Simple::Simple;
-    Bstr name, description, help;
+    HostText name, description, help;
     ComPtr<IDDItemRef> reference;
 
     HRESULT put_Name(BSTR v) override { return set<IDDMember>("Name", name, v); }
@@ -507,7 +510,7 @@ public:
 class Collection final : public ItemObject<IDDItemCollection, KindCollection, &IDDDataModel::ComputeCollectionAttrs> {
 public:
     using ItemObject::ItemObject;
-    Bstr label;
+    HostText label;
     ComPtr<IDDMemberList> members;
 
     HRESULT put_Label(BSTR v) override { return set<IDDItemCollection>("Label", label, v); }
@@ -521,7 +524,7 @@ public:
 class Method final : public ItemObject<IDDMethod, KindMethod, &IDDDataModel::ComputeMethodAttrs> {
 public:
     using ItemObject::ItemObject;
-    Bstr label, help;
+    HostText label, help;
 
     HRESULT put_Label(BSTR v) override { return set<IDDMethod>("Label", label, v); }
     HRESULT put_Help(BSTR v) override { return set<IDDMethod>("Help", help, v); }
@@ -552,7 +555,7 @@ private:
         if (HRESULT hr = enter<IKernel>(member, ref); FAILED(hr)) return hr;
         if (!ref || !out) return E_POINTER;
         *out = nullptr;
-        T* item = dynamic_cast<T*>(host().resolve(*ref));
+        T* item = item_as<T>(host().resolve(*ref));
         if (!item) return S_OK;
         if (HRESULT hr = host().compute(*item, true); FAILED(hr)) return hr;
         *out = item;

@@ -84,7 +84,7 @@ private:
     }
 
     static std::string label(const refhost::Item& item) {
-        const Bstr* label = nullptr;
+        const refhost::HostText* label = nullptr;
         if (auto* v = dynamic_cast<const refhost::Variable*>(&item)) label = &v->label;
         if (auto* m = dynamic_cast<const refhost::Method*>(&item)) label = &m->label;
         if (auto* d = dynamic_cast<const refhost::EditDisplay*>(&item)) label = &d->label;

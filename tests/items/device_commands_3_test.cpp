@@ -872,18 +872,17 @@ TEST_F(DeviceCommands3, AnArrayOrIndexTheKernelDoesNotKnowEndsTheBuildWithEPoint
         {KindVariable, u"batch_flow_source", commandBuilder<read_batch_data>, 225},
         {KindArray, u"pc_units", commandBuilder<write_process_comparator_parameters>, 239},
     };
-    auto& registered = host->items().index;
+    auto& registered = host->items();
     for (const auto& [kind, missing, builder, number] : cases) {
         SCOPED_TRACE(to_utf8(missing));
-        const auto key = std::pair{kind, std::u16string(missing)};
-        auto* item = registered.at(key);
-        registered.erase(key);
+        auto* item = registered.unindex(kind, missing);
+        ASSERT_NE(item, nullptr);
         auto cmd = world->command();
         EXPECT_EQ(buildCommand(*host, builder, *cmd), E_POINTER);
         EXPECT_EQ(cmd->number, number);
         EXPECT_TRUE(transactionsOf(*cmd).empty());
         EXPECT_EQ(messages(), std::vector<std::string>{});
-        registered[key] = item;
+        registered.index(*item);
     }
 }
 

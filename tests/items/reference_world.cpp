@@ -27,7 +27,8 @@ T& ReferenceWorld::registered(std::u16string_view name) {
     auto item = make_com<T>(host_);
     item->ref = ref(name, T::kKind);
     host_.items().entries.emplace_back(item->entry());
-    host_.items().index[{T::kKind, std::u16string(name)}] = item.get();
+    host_.items().unindex(T::kKind, name);  // the latest registration of a name wins here
+    host_.items().index(*item);
     return *item;
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 class SensorSettings : public PackageBuild {
 protected:
-    std::string text(Bstr& b) const { return to_utf8(b.view()); }
+    std::string text(const HostText& b) const { return to_utf8(b.view()); }
     std::string unit(const char* name) const {
         return variable(name).constant_unit.is_null() ? "(none)" : to_utf8(variable(name).constant_unit.view());
     }

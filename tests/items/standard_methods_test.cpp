@@ -95,7 +95,8 @@ protected:
         ref->kind = KindMethod;
         item->ref = ComPtr<IDDItemRef>(ref.get());
         host->items().entries.emplace_back(item->entry());
-        host->items().index[{KindMethod, std::u16string(name)}] = item.get();
+        host->items().unindex(KindMethod, name);  // the latest registration of a name wins here
+        host->items().index(*item);
     }
 
     HRESULT run(std::u16string_view name, bool in_abort = false) {

@@ -9,7 +9,8 @@
 
 namespace {
 
-std::vector<LONG> flagsSet(const std::map<LONG, VARIANT_BOOL>& flags) {
+template <class Flags>
+std::vector<LONG> flagsSet(const Flags& flags) {
     std::vector<LONG> set;
     for (auto [index, value] : flags)
         if (value) set.push_back(index);
@@ -55,7 +56,7 @@ void expectBits(const VariableBuild& v, const std::vector<Bit>& bits) {
 }
 
 // Handling flags that the host gave the variable before the build.
-const std::map<LONG, VARIANT_BOOL> kHostHandling{{0, VARIANT_TRUE}, {1, VARIANT_FALSE}};
+const refhost::FlagSet<2> kHostHandling{{0, VARIANT_TRUE}, {1, VARIANT_FALSE}};
 
 VariableBuild& prepared(VariableBuild& v) {
     for (LONG i = 0; i <= 12; ++i) v.classes().flags[i] = VARIANT_TRUE;

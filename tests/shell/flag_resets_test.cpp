@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,14 +13,14 @@
 namespace {
 
 using namespace refhost;
-using Flags = std::map<LONG, VARIANT_BOOL>;
 
 constexpr VARIANT_BOOL T = VARIANT_TRUE, F = VARIANT_FALSE;
 constexpr HRESULT kFailure = E_ACCESSDENIED;
 
-Flags filled(LONG count, VARIANT_BOOL v) {
-    Flags flags;
-    for (LONG i = 0; i < count; ++i) flags[i] = v;
+template <std::size_t N>
+FlagSet<N> filled(VARIANT_BOOL v) {
+    FlagSet<N> flags;
+    for (LONG i = 0; i < LONG(N); ++i) flags[i] = v;
     return flags;
 }
 
@@ -30,12 +29,12 @@ class FlagResets : public HostTest {};
 TEST_F(FlagResets, ClassFlagsAllClearedInAscendingOrder) {
     auto variable = make_com<Variable>(*host);
     auto* class_set = impl<VarClassSet>(variable->class_set);
-    class_set->flags = filled(13, T);
+    class_set->flags = filled<13>(T);
     host->clear_trace();
     IDDVarClassSet* set = variable->class_set.get();
     shell::ResetClassFlags(nullptr, nullptr, &set);
 
-    EXPECT_EQ(class_set->flags, filled(13, F));
+    EXPECT_EQ(class_set->flags, filled<13>(F));
     std::vector<std::string> expected;
     for (int i = 0; i <= 12; ++i) expected.push_back("IDDVarClassSet.Flag(" + std::to_string(i) + ", false)");
     EXPECT_EQ(host->trace(), expected) << host->trace_text();
@@ -44,23 +43,23 @@ TEST_F(FlagResets, ClassFlagsAllClearedInAscendingOrder) {
 TEST_F(FlagResets, AFailedClassFlagSetEndsTheResetAndLeavesTheLaterFlags) {
     auto variable = make_com<Variable>(*host);
     auto* class_set = impl<VarClassSet>(variable->class_set);
-    class_set->flags = filled(13, T);
+    class_set->flags = filled<13>(T);
     host->fail_call(5, kFailure, "IDDVarClassSet.Flag");
     IDDVarClassSet* set = variable->class_set.get();
     EXPECT_EQ(shell::boundary([&] { shell::ResetClassFlags(nullptr, nullptr, &set); }), kFailure);
-    Flags expected = filled(13, T);
+    auto expected = filled<13>(T);
     for (LONG i = 0; i < 4; ++i) expected[i] = F;
     EXPECT_EQ(class_set->flags, expected);
 }
 
 TEST_F(FlagResets, HandlingFlagsClearedWriteThenRead) {
     auto variable = make_com<Variable>(*host);
-    variable->handling = filled(2, T);
+    variable->handling = filled<2>(T);
     host->clear_trace();
     IDDVariable* obj = variable.get();
     shell::ResetHandlingFlags(nullptr, nullptr, &obj);
 
-    EXPECT_EQ(variable->handling, filled(2, F));
+    EXPECT_EQ(variable->handling, filled<2>(F));
     EXPECT_EQ(host->trace(),
               (std::vector<std::string>{"IDDVariable.Handling(0, false)", "IDDVariable.Handling(1, false)"}))
         << host->trace_text();

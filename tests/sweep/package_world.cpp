@@ -41,8 +41,7 @@ void register_as(Host& host, std::u16string_view name) {
     ref->name = Bstr(name);
     ref->kind = T::kKind;
     item->ref = ComPtr<IDDItemRef>(ref.get());
-    host.items().entries.emplace_back(item->entry());
-    host.items().index.try_emplace({T::kKind, std::u16string(name)}, item.get());
+    host.items().append(item->entry());
 }
 
 template <class... T>
