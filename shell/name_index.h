@@ -18,7 +18,10 @@ constexpr std::uint32_t name_hash(std::u16string_view name) noexcept {
     std::uint64_t h = name.size();
     for (std::size_t i = 0; i < name.size(); i += 4) {
         std::uint64_t word = 0;
-        for (std::size_t k = 0; k < 4 && i + k < name.size(); ++k) word |= std::uint64_t{name[i + k]} << (16 * k);
+        if (!std::is_constant_evaluated() && std::endian::native == std::endian::little && i + 4 <= name.size())
+            std::memcpy(&word, name.data() + i, sizeof word);
+        else
+            for (std::size_t k = 0; k < 4 && i + k < name.size(); ++k) word |= std::uint64_t{name[i + k]} << (16 * k);
         h = (h ^ word) * 0x9E3779B97F4A7C15u;
         h ^= h >> 29;
     }

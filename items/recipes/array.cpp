@@ -5,6 +5,7 @@
 #include "host/IDDItemRef.h"
 #include "host/classes.h"
 #include "items/recipes/create.h"
+#include "shell/kept_text.h"
 
 namespace {
 
@@ -17,8 +18,8 @@ void addElement(IKernel* kernel, IComponentModel* componentModel, IDDArray* arra
                                  ? resolveReference(kernel, componentModel, def.element, kArrayElementRules)
                                  : plainReference(def.item, def.kind);
     if (ref) check(element->putref_Reference(ref.get()));
-    check(element->put_Description(Bstr(def.description).get()));
-    check(element->put_Help(Bstr(u"").get()));
+    check(element->put_Description(shell::InText(def.description).get()));
+    check(element->put_Help(shell::InText(u"").get()));
     ComPtr<IDDArrayElementList> list;
     check(array->get_Elements(list.put()));
     LONG before = 0, after = 0;
@@ -30,7 +31,7 @@ void addElement(IKernel* kernel, IComponentModel* componentModel, IDDArray* arra
 ComPtr<IDDArray> buildArray(ComPtr<IKernel> kernel, ComPtr<IComponentModel> componentModel, IDDArray** obj,
                             const ArrayDef& array) {
     IDDArray* target = not_null(*obj);
-    if (array.label) check(target->put_Label(Bstr(*array.label).get()));
+    if (array.label) check(target->put_Label(shell::InText(*array.label).get()));
     check(target->putref_Elements(create<IDDArrayElementList>(CLSID_DDArrayElementList).get()));
     for (const ArrayElementDef& element : array.elements)
         addElement(kernel.get(), componentModel.get(), target, element);

@@ -9,6 +9,7 @@
 #include "host/IDDVarType.h"
 #include "host/classes.h"
 #include "items/recipes/create.h"
+#include "shell/kept_text.h"
 
 namespace {
 
@@ -38,8 +39,8 @@ void addOutputClass(IDDBitEnumEntry* entry, const OutputClass& output) {
 void bitEntry(VarBuild& b, LONG mask, const Description& description, const BitClasses& classes) {
     auto entry = create<IDDBitEnumEntry>(CLSID_DDBitEnumEntry);
     check(entry->put_Value(mask));
-    check(entry->put_Description(description().get()));
-    check(entry->put_Help(Bstr(u"").get()));
+    check(entry->put_Description(description.now().get()));
+    check(entry->put_Help(shell::InText(u"").get()));
     IDDItemRef* noAction = nullptr;
     check(entry->putref_Action(&noAction));
     check(entry->putref_Class(nullptr));
@@ -58,5 +59,5 @@ void bitEntry(VarBuild& b, LONG mask, const Description& description, const BitC
 void bitEnumeration(VarBuild& b, SHORT size, std::span<const BitRow> bits) {
     b.type(TypeBitEnumerated, size);
     b.maxBitValue(std::ranges::max(bits, {}, &BitRow::mask).mask);
-    for (const BitRow& bit : bits) bitEntry(b, bit.mask, fixed(bit.description), bit.classes);
+    for (const BitRow& bit : bits) bitEntry(b, bit.mask, bit.description, bit.classes);
 }

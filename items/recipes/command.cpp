@@ -11,6 +11,7 @@
 #include "host/IDDTransactionList.h"
 #include "host/classes.h"
 #include "items/recipes/create.h"
+#include "shell/kept_text.h"
 
 namespace {
 
@@ -65,8 +66,8 @@ void addResponseCode(IDDVeduCommand* command, const ResponseCode& def) {
     auto code = create<IDDResponseCode>(CLSID_DDResponseCode);
     check(code->put_Code(def.code));
     check(code->put_Type(def.type));
-    check(code->put_Description(Bstr(def.description).get()));
-    check(code->put_Help(Bstr(u"").get()));
+    check(code->put_Description(shell::InText(def.description).get()));
+    check(code->put_Help(shell::InText(u"").get()));
     ComPtr<IDDResponseCodeList> codes;
     check(command->get_ResponseCodes(codes.put()));
     check(not_null(codes)->Add(code.ref()));

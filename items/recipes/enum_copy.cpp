@@ -48,7 +48,7 @@ void copiedEnumeration(IKernel* kernel, VarBuild& b, Text table, std::span<const
     LONG highest = values.empty() ? ownFirst.front().value : std::ranges::max(values);
     for (const EnumRow& row : ownFirst) highest = std::max(highest, row.value);
     b.maxEnumValue(highest);
-    for (const EnumRow& row : ownFirst) b.enumEntry(row.value, fixed(row.description), row.help);
+    for (const EnumRow& row : ownFirst) b.enumEntry(row.value, row.description, row.help);
     for (LONG value : values) copiedEnumEntry(kernel, b, table, value);
 }
 
@@ -57,7 +57,7 @@ void copiedEnumeration(IKernel* kernel, VarBuild& b, Text table, std::span<const
     b.maxEnumValue(std::ranges::max(rows, {}, &TableRow::value).value);
     for (const TableRow& row : rows) {
         if (row.own)
-            b.enumEntry(row.value, fixed(*row.own), u"");
+            b.enumEntry(row.value, *row.own, u"");
         else
             copiedEnumEntry(kernel, b, table, row.value);
     }

@@ -5,12 +5,13 @@
 #include "host/IDDMenuItemList.h"
 #include "host/classes.h"
 #include "items/recipes/create.h"
+#include "shell/kept_text.h"
 
 using shell::not_null;
 
 ComPtr<IDDMenu> build(ComPtr<IKernel> kernel, ComPtr<IComponentModel> componentModel, IDDMenu** obj, const Menu& menu) {
     IDDMenu* target = not_null(*obj);
-    check(target->put_Label(Bstr(menu.label).get()));
+    check(target->put_Label(shell::InText(menu.label).get()));
     check(target->putref_Items(create<IDDMenuItemList>(CLSID_DDMenuItemList).get()));
     for (const MenuEntry& entry : menu.entries) {
         auto item = create<IDDMenuItem>(CLSID_DDMenuItem);

@@ -13,13 +13,14 @@
 #include "items/recipes/create.h"
 #include "platform/collection.h"
 #include "platform/errorinfo.h"
+#include "shell/kept_text.h"
 
 using shell::not_null;
 
 ComPtr<IDDMethod> methodAttributes(IDDMethod** obj, Text label, const Text* help) {
     IDDMethod* method = not_null(*obj);
-    check(method->put_Label(Bstr(label).get()));
-    if (help) check(method->put_Help(Bstr(*help).get()));
+    check(method->put_Label(shell::InText(label).get()));
+    if (help) check(method->put_Help(shell::InText(*help).get()));
     return ComPtr<IDDMethod>(method);
 }
 
@@ -114,7 +115,7 @@ void MethodRun::statusActions(std::span<const StatusAction> order) {
 
 void MethodRun::localizedPrompt(const ComPtr<IDDStringBuffer>& buffer, Text text) {
     Bstr localized;
-    check(builtins()->GetLocalizedString(Bstr(text).get(), localized.put()));
+    check(builtins()->GetLocalizedString(shell::InText(text).get(), localized.put()));
     check(not_null(buffer)->put_Value(localized.get()));
 }
 
@@ -134,11 +135,11 @@ void MethodRun::handOverLocals() {
     check(builtins()->SetLocals(table.ref()));
 }
 
-Bstr MethodRun::promptText(const Prompt& prompt) const {
-    if (!prompt.buffer) return Bstr(prompt.text);
+shell::InText MethodRun::promptText(const Prompt& prompt) const {
+    if (!prompt.buffer) return shell::InText(prompt.text);
     Bstr value;
     check(prompt.buffer->get_Value(value.put()));
-    return value;
+    return shell::InText::read(std::move(value));
 }
 
 void MethodRun::logError(std::u16string_view message) {
@@ -203,7 +204,7 @@ Bstr MethodRun::runTimeReference(const RunTimeReference& reference) {
 
 void MethodRun::acknowledge(Prompt prompt, VarIds ids) {
     handOverLocals();
-    Bstr text = promptText(prompt);
+    shell::InText text = promptText(prompt);
     Variant vars = varIds(ids);
     LONG result = 0;
     check(builtins()->Acknowledge(text.get(), &vars, &result));
@@ -212,7 +213,7 @@ void MethodRun::acknowledge(Prompt prompt, VarIds ids) {
 
 void MethodRun::delay(LONG seconds, Prompt prompt, VarIds ids) {
     handOverLocals();
-    Bstr text = promptText(prompt);
+    shell::InText text = promptText(prompt);
     Variant vars = varIds(ids);
     check(builtins()->Delay(seconds, text.get(), &vars));
     abortCheck();
@@ -220,7 +221,7 @@ void MethodRun::delay(LONG seconds, Prompt prompt, VarIds ids) {
 
 void MethodRun::putMessage(Prompt prompt, VarIds ids) {
     handOverLocals();
-    Bstr text = promptText(prompt);
+    shell::InText text = promptText(prompt);
     Variant vars = varIds(ids);
     check(builtins()->PutMessage(text.get(), &vars));
     abortCheck();
@@ -228,7 +229,7 @@ void MethodRun::putMessage(Prompt prompt, VarIds ids) {
 
 void MethodRun::getLocalVarValue(Prompt prompt, LONG& local, VarIds ids) {
     handOverLocals();
-    Bstr text = promptText(prompt);
+    shell::InText text = promptText(prompt);
     Variant vars = varIds(ids), value;
     value.vt = VT_BYREF | VT_I4;
     value.plVal = &local;
@@ -239,7 +240,7 @@ void MethodRun::getLocalVarValue(Prompt prompt, LONG& local, VarIds ids) {
 
 void MethodRun::getLocalVarValue(Prompt prompt, FLOAT& local, VarIds ids) {
     handOverLocals();
-    Bstr text = promptText(prompt);
+    shell::InText text = promptText(prompt);
     Variant vars = varIds(ids), value;
     value.vt = VT_BYREF | VT_R4;
     value.pfltVal = &local;
@@ -250,17 +251,17 @@ void MethodRun::getLocalVarValue(Prompt prompt, FLOAT& local, VarIds ids) {
 
 void MethodRun::getDevVarValue(Prompt prompt, std::u16string_view variable, VarIds ids) {
     handOverLocals();
-    Bstr text = promptText(prompt);
+    shell::InText text = promptText(prompt);
     Variant vars = varIds(ids);
     LONG result = 0;
-    check(builtins()->GetDevVarValue(text.get(), &vars, Bstr(variable).get(), &result));
+    check(builtins()->GetDevVarValue(text.get(), &vars, shell::InText(variable).get(), &result));
     abortCheck();
 }
 
 LONG MethodRun::selectFromList(Prompt prompt, Prompt options, VarIds ids, LONG offered) {
     handOverLocals();
-    Bstr text = promptText(prompt);
-    Bstr list = promptText(options);
+    shell::InText text = promptText(prompt);
+    shell::InText list = promptText(options);
     Variant vars = varIds(ids);
     LONG index = 0;
     check(builtins()->SelectFromList(text.get(), &vars, list.get(), &index));
@@ -322,7 +323,7 @@ void MethodRun::displayResponseStatus(LONG command, SHORT code) {
 }
 
 void MethodRun::displayXmtrStatus(std::u16string_view variable, SHORT bit) {
-    check(builtins()->DisplayXmtrStatus(Bstr(variable).get(), bit));
+    check(builtins()->DisplayXmtrStatus(shell::InText(variable).get(), bit));
     abortCheck();
 }
 
@@ -342,7 +343,7 @@ void MethodRun::fieldDeviceErrorAbort(const ComPtr<IDDStringBuffer>& display) {
 
 SHORT MethodRun::varId(std::u16string_view variable) {
     SHORT id = 0;
-    check(builtins()->VarId(Bstr(variable).get(), &id));
+    check(builtins()->VarId(shell::InText(variable).get(), &id));
     abortCheck();
     return id;
 }
@@ -351,44 +352,44 @@ SHORT MethodRun::varId(std::u16string_view variable) {
 
 void MethodRun::assignFloat(std::u16string_view variable, FLOAT value) {
     VARIANT_BOOL done = VARIANT_FALSE;
-    check(builtins()->AssignFloat(Bstr(variable).get(), value, &done));
+    check(builtins()->AssignFloat(shell::InText(variable).get(), value, &done));
 }
 
 void MethodRun::fAssign(std::u16string_view variable, FLOAT value) {
     VARIANT_BOOL done = VARIANT_FALSE;
-    check(builtins()->FAssign(Bstr(variable).get(), value, &done));
+    check(builtins()->FAssign(shell::InText(variable).get(), value, &done));
 }
 
 void MethodRun::assignInt(std::u16string_view variable, SHORT value) {
     VARIANT_BOOL done = VARIANT_FALSE;
-    check(builtins()->AssignInt(Bstr(variable).get(), value, &done));
+    check(builtins()->AssignInt(shell::InText(variable).get(), value, &done));
 }
 
 void MethodRun::iAssign(std::u16string_view variable, SHORT value) {
     VARIANT_BOOL done = VARIANT_FALSE;
-    check(builtins()->IAssign(Bstr(variable).get(), value, &done));
+    check(builtins()->IAssign(shell::InText(variable).get(), value, &done));
 }
 
 void MethodRun::assignVar(std::u16string_view destination, std::u16string_view source) {
     VARIANT_BOOL done = VARIANT_FALSE;
-    check(builtins()->AssignVar(Bstr(destination).get(), Bstr(source).get(), &done));
+    check(builtins()->AssignVar(shell::InText(destination).get(), shell::InText(source).get(), &done));
 }
 
 SHORT MethodRun::iVarValue(std::u16string_view variable) {
     SHORT value = 0;
-    check(builtins()->IVarValue(Bstr(variable).get(), &value));
+    check(builtins()->IVarValue(shell::InText(variable).get(), &value));
     return value;
 }
 
 SHORT MethodRun::intValue(std::u16string_view variable) {
     SHORT value = 0;
-    check(builtins()->IntValue(Bstr(variable).get(), &value));
+    check(builtins()->IntValue(shell::InText(variable).get(), &value));
     return value;
 }
 
 DOUBLE MethodRun::fVarValue(std::u16string_view variable) {
     DOUBLE value = 0;
-    check(builtins()->FVarValue(Bstr(variable).get(), &value));
+    check(builtins()->FVarValue(shell::InText(variable).get(), &value));
     return value;
 }
 
@@ -400,12 +401,12 @@ FLOAT MethodRun::naNValue() {
 
 void MethodRun::addAbortMethod(std::u16string_view method) {
     VARIANT_BOOL done = VARIANT_FALSE;
-    check(builtins()->AddAbortMethod(Bstr(method).get(), &done));
+    check(builtins()->AddAbortMethod(shell::InText(method).get(), &done));
 }
 
 void MethodRun::removeAbortMethod(std::u16string_view method) {
     VARIANT_BOOL done = VARIANT_FALSE;
-    check(builtins()->RemoveAbortMethod(Bstr(method).get(), &done));
+    check(builtins()->RemoveAbortMethod(shell::InText(method).get(), &done));
 }
 
 // ---------------------------------------------------------------------------------------

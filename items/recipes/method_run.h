@@ -19,6 +19,7 @@
 #include "items/recipes/reference.h"
 #include "items/recipes/text.h"
 #include "shell/com_util.h"
+#include "shell/kept_text.h"
 #include "shell/method_dispatch.h"
 
 // ---------------------------------------------------------------------------------------
@@ -229,7 +230,7 @@ private:
     void handOverLocals();
     // A non-zero response code in the status (byte 0, read again) shown for the command.
     bool showingRefusal(LONG command, const ComPtr<IDDStringBuffer>& status);
-    Bstr promptText(const Prompt& prompt) const;
+    shell::InText promptText(const Prompt& prompt) const;
     void logError(std::u16string_view message);
 
     shell::MethodContext& run_;

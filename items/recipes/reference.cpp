@@ -82,7 +82,8 @@ void report(IComponentModel* componentModel, std::u16string_view message) {
 
 ComPtr<IDDItemRef> plainReference(std::u16string_view name, ItemKind kind) {
     auto ref = create<IDDItemRef>(CLSID_DDItemRef);
-    Bstr itemName(name);
+    Bstr itemName = Bstr::attach(SysAllocStringLen(name.data(), static_cast<UINT>(name.size())));
+    if (!itemName.get()) throw ComError{E_OUTOFMEMORY};
     LONG itemKind = kind;
     check(ref->Init(itemName.ref(), &itemKind));
     return ref;

@@ -10,6 +10,7 @@
 #include "host/IDDWriteAsOneItemList.h"
 #include "host/classes.h"
 #include "items/recipes/create.h"
+#include "shell/kept_text.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ ComPtr<IDDWriteAsOneRelation> build(ComPtr<IKernel> kernel, ComPtr<IComponentMod
 ComPtr<IDDEditDisplay> build(ComPtr<IKernel> kernel, ComPtr<IComponentModel> componentModel, IDDEditDisplay** obj,
                              const EditDisplay& display) {
     IDDEditDisplay* target = not_null(*obj);
-    check(target->put_Label(Bstr(display.label).get()));
+    check(target->put_Label(shell::InText(display.label).get()));
     check(target->putref_EditItems(create<IDDEditDisplayItemList>(CLSID_DDEditDisplayItemList).get()));
     addDisplayItem(target, &IDDEditDisplay::get_EditItems,
                    reference(kernel.get(), componentModel.get(), display.editItem));

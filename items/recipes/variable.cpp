@@ -16,12 +16,13 @@
 #include "items/recipes/create.h"
 #include "items/recipes/reference.h"
 #include "shell/flag_resets.h"
+#include "shell/kept_text.h"
 
-void VarBuild::help(Text text) { check(var()->put_Help(Bstr(text).get())); }
+void VarBuild::help(Text text) { check(var()->put_Help(shell::InText(text).get())); }
 
-void VarBuild::label(Text text) { check(var()->put_Label(Bstr(text).get())); }
+void VarBuild::label(Text text) { check(var()->put_Label(shell::InText(text).get())); }
 
-void VarBuild::constantUnit(Text text) { check(var()->put_ConstantUnit(Bstr(text).get())); }
+void VarBuild::constantUnit(Text text) { check(var()->put_ConstantUnit(shell::InText(text).get())); }
 
 void VarBuild::validity(bool valid) { check(var()->put_Validity(valid ? VARIANT_TRUE : VARIANT_FALSE)); }
 
@@ -112,15 +113,15 @@ void VarBuild::maxBitValue(LONG value) { check(varType()->put_MaxBitValue(&value
 void VarBuild::enumEntry(LONG value, const Description& description, Text help) {
     auto entry = create<IDDEnumEntry>(CLSID_DDEnumEntry);
     check(entry->put_Value(value));
-    check(entry->put_Description(description().get()));
-    check(entry->put_Help(Bstr(help).get()));
+    check(entry->put_Description(description.now().get()));
+    check(entry->put_Help(shell::InText(help).get()));
     check(varType()->putref_EnumEntry(value, entry.ref()));
 }
 
 void VarBuild::enumeration(std::span<const EnumRow> rows) {
     type(TypeEnumerated, 1);
     maxEnumValue(std::ranges::max(rows, {}, &EnumRow::value).value);
-    for (const EnumRow& row : rows) enumEntry(row.value, fixed(row.description), row.help);
+    for (const EnumRow& row : rows) enumEntry(row.value, row.description, row.help);
 }
 
 void VarBuild::indexType(Text array) {

@@ -1,9 +1,9 @@
 // The steps of a variable builder.
 #pragma once
 
-#include <functional>
 #include <initializer_list>
 #include <span>
+#include <type_traits>
 
 #include "host/IComponentModel.h"
 #include "host/IDDVariable.h"
@@ -12,12 +12,25 @@
 #include "items/recipes/condition.h"
 #include "items/recipes/text.h"
 #include "shell/com_util.h"
+#include "shell/kept_text.h"
 
-// An entry's description: looked up at the moment the entry gets it.
-using Description = std::function<Bstr()>;
-inline Description fixed(Text text) {
-    return [text] { return Bstr(text); };
-}
+// An entry's description: a constant text, or a lookup made at the moment the entry gets it.
+// A parameter type: the lookup is referred to, not copied, and must outlive the call.
+class Description {
+public:
+    Description(Text text) : text_(text) {}
+    template <class Lookup>
+    requires std::is_invocable_r_v<Bstr, const Lookup&> Description(const Lookup& lookup)
+        : lookup_(&lookup), read_([](const void* f) { return (*static_cast<const Lookup*>(f))(); }) {}
+
+    // The text as the entry gets it: the kept string of the constant, or the one read now.
+    shell::InText now() const { return read_ ? shell::InText::read(read_(lookup_)) : shell::InText(text_); }
+
+private:
+    Text text_;
+    const void* lookup_ = nullptr;
+    Bstr (*read_)(const void*) = nullptr;
+};
 
 // One row of an enumeration; help is "" where the row has none.
 struct EnumRow {
