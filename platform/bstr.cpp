@@ -10,22 +10,26 @@ namespace {
 
 constexpr std::size_t kPrefix = sizeof(std::uint32_t);
 
-// Allocates room for `bytes` bytes of text plus the terminator; the text is zero-filled
-// when `src` is null. Null when the size is too large or memory runs out.
+// Allocates room for `bytes` bytes of text plus the terminator and copies the text in once;
+// the text is zero-filled only when `src` is null. Null when the size is too large or memory
+// runs out.
 BSTR alloc_bytes(const void* src, std::size_t bytes) {
     if (bytes > std::numeric_limits<std::uint32_t>::max() - kPrefix - sizeof(OLECHAR)) return nullptr;
     // Round the text area up to whole characters so the terminator is always aligned.
-    std::size_t textArea = (bytes + 1) & ~std::size_t(1);
+    const std::size_t textArea = (bytes + 1) & ~std::size_t(1);
     auto* block = static_cast<unsigned char*>(std::malloc(kPrefix + textArea + sizeof(OLECHAR)));
     if (!block) return nullptr;
-    std::uint32_t prefix = static_cast<std::uint32_t>(bytes);
+    const auto prefix = static_cast<std::uint32_t>(bytes);
     std::memcpy(block, &prefix, kPrefix);
     unsigned char* text = block + kPrefix;
     if (src && bytes)
         std::memcpy(text, src, bytes);
-    else
+    else if (bytes)
         std::memset(text, 0, bytes);
-    std::memset(text + bytes, 0, textArea - bytes + sizeof(OLECHAR));
+    // The odd byte of an odd byte count, then the terminating character.
+    if (textArea != bytes) text[bytes] = 0;
+    const OLECHAR terminator = 0;
+    std::memcpy(text + textArea, &terminator, sizeof terminator);
     return reinterpret_cast<BSTR>(text);
 }
 

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -89,12 +90,14 @@ struct GUID {
     std::uint8_t Data4[8] = {};
 
     friend constexpr bool operator==(const GUID& a, const GUID& b) {
+        if (!std::is_constant_evaluated()) return std::memcmp(&a, &b, sizeof(GUID)) == 0;  // no padding: 16 bytes
         if (a.Data1 != b.Data1 || a.Data2 != b.Data2 || a.Data3 != b.Data3) return false;
         for (int i = 0; i < 8; ++i)
             if (a.Data4[i] != b.Data4[i]) return false;
         return true;
     }
 };
+static_assert(sizeof(GUID) == 16, "GUID has no padding: compared and hashed as 16 bytes");
 using IID = GUID;
 using CLSID = GUID;
 using REFIID = const IID&;
@@ -143,11 +146,15 @@ PLATFORM_EXPORT std::string guid_to_string(const GUID& g);
 
 constexpr GUID GUID_NULL{};
 
+// Mixes all 128 bits, so that the low bits alone index a table well.
 struct GuidHash {
     std::size_t operator()(const GUID& g) const noexcept {
-        std::size_t h = g.Data1 ^ (std::size_t(g.Data2) << 16) ^ (std::size_t(g.Data3) << 32);
-        for (auto b : g.Data4) h = h * 131 + b;
-        return h;
+        std::uint64_t half[2];
+        std::memcpy(half, &g, sizeof half);
+        std::uint64_t h = half[0] ^ (half[1] * 0x9E3779B97F4A7C15u);
+        h ^= h >> 31;
+        h *= 0xBF58476D1CE4E5B9u;
+        return std::size_t(h ^ (h >> 29));
     }
 };
 

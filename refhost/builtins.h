@@ -113,7 +113,9 @@ public:
     // Learns the number of every registered command by computing it.
     HRESULT learn_commands(Host& host);
     std::map<LONG, std::u16string> commands;  // number -> command name
-    std::vector<std::u16string> var_names;    // variable identifier n is var_names[n - 1]
+    // Asked for a number that `commands` lacks, before it counts as none: may learn more of them.
+    std::function<void(LONG number)> learn;
+    std::vector<std::u16string> var_names;  // variable identifier n is var_names[n - 1]
 
     // Builtins called past the deadline fail with kRunTimedOut.
     std::optional<std::chrono::steady_clock::time_point> deadline;

@@ -34,8 +34,13 @@ std::string value_text(const Variant& v) {
 }
 
 Command* command_numbered(Host& host, LONG number) {
-    const auto& known = host.script().commands;
-    auto it = known.find(number);
+    Script& s = host.script();
+    auto it = s.commands.find(number);
+    if (it == s.commands.end() && s.learn) {
+        s.learn(number);
+        it = s.commands.find(number);
+    }
+    const auto& known = s.commands;
     return it == known.end() ? nullptr : host.find<Command>(it->second);
 }
 

@@ -219,6 +219,8 @@ HRESULT Host::compute(LONG kind, std::u16string_view name) {
 }
 
 HRESULT Host::compute(Item& item, bool nested) {
+    if (nested && before_lookup) [[unlikely]]
+        before_lookup();
     if (!model_ || item.computing_ || (nested && kept(item))) return S_OK;
     const std::uint64_t generation = generation_;
     item.kept_ = 0;
@@ -240,7 +242,14 @@ HRESULT Host::compute(Item& item, bool nested) {
     HRESULT hr = item.compute_with(*model_, kernel_.get(), cm_.get(), name.ref());
     if (nested) --depth_;
     item.computing_ = false;
-    if (SUCCEEDED(hr)) item.kept_ = generation;
+    if (SUCCEEDED(hr)) item.kept_ = as_of_ ? as_of_ : generation;
+    return hr;
+}
+
+HRESULT Host::compute_as_of(Item& item, std::uint64_t generation) {
+    as_of_ = generation;
+    const HRESULT hr = compute(item, false);
+    as_of_ = 0;
     return hr;
 }
 

@@ -76,6 +76,13 @@ public:
     HRESULT compute(Item& item, bool nested);
     // Whether a lookup of the item now answers its kept computation.
     bool kept(const Item& item) const;
+    // Called before each lookup (a nested computation) while set; it may clear itself.
+    std::function<void()> before_lookup;
+    // The value store's generation: it moves on whenever a value changes.
+    std::uint64_t generation() const { return generation_; }
+    // Computes the item as compute(item, false) does, but what it computes is kept as if computed
+    // at `generation`: only while no value has changed since then.
+    HRESULT compute_as_of(Item& item, std::uint64_t generation);
     // Runs a method body with the current builtins object, which is let go afterwards.
     HRESULT run_method(std::u16string_view name, bool in_abort = false);
 
@@ -190,6 +197,7 @@ private:
     std::vector<DWORD> cookies_;
     std::map<std::u16string, Variant, std::less<>> values_;
     std::uint64_t generation_ = 1;  // moves on whenever a value changes
+    std::uint64_t as_of_ = 0;       // compute_as_of's generation while it runs
     int depth_ = 0;
     std::uint64_t serials_ = 0;
 

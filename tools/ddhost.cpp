@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -95,6 +96,24 @@ void info(const Package& package) {
     check_output();
 }
 
+// What a command loads lives to the end of the process: tearing the host's world down object by
+// object costs more than the rest of a short command and shows nothing. The sanitizer build tears
+// it down, so that what leaks stays visible.
+#ifdef DDHOST_TEAR_DOWN
+constexpr bool kTearDown = true;
+#else
+constexpr bool kTearDown = false;
+#endif
+
+template <class T>
+struct LeftToExit {
+    void operator()(T* p) const {
+        if constexpr (kTearDown) delete p;
+    }
+};
+template <class T>
+using ForTheProcess = std::unique_ptr<T, LeftToExit<T>>;
+
 // The values given with --set, in the order given.
 std::vector<Setting> g_settings;
 
@@ -153,8 +172,8 @@ std::string kind_form(const std::string& word) {
 
 void items(const Package& package, const std::string& kind_word) {
     const std::optional<LONG> kind = kind_word.empty() ? std::nullopt : kind_named(kind_word);
-    LoadedHost loaded(package);
-    for (const auto& entry : loaded.host.items().entries) {
+    const ForTheProcess<LoadedHost> loaded(new LoadedHost(package));
+    for (const auto& entry : loaded->host.items().entries) {
         auto* item = dynamic_cast<refhost::Item*>(entry.get());
         if (!item || (kind && item->kind() != *kind)) continue;
         std::string word(refhost::kKindWords[item->kind()]);
@@ -166,8 +185,8 @@ void items(const Package& package, const std::string& kind_word) {
 
 // With a language, each text in that language only.
 void show(const Package& package, const std::string& name, bool json, bool trace, const std::string& language) {
-    LoadedHost loaded(package);
-    refhost::Host& host = loaded.host;
+    const ForTheProcess<LoadedHost> loaded(new LoadedHost(package));
+    refhost::Host& host = loaded->host;
     const std::u16string key = from_utf8(name);
     refhost::Item* item = nullptr;
     for (LONG k = 0; k < kItemKindCount && !item; ++k) item = host.find(k, key);
@@ -186,10 +205,10 @@ void show(const Package& package, const std::string& name, bool json, bool trace
 }
 
 void menu(const Package& package, const std::string& name, const std::string& language, bool json) {
-    LoadedHost loaded(package);
-    Tree tree = menu_tree(loaded.host, from_utf8(name), language);
+    const ForTheProcess<LoadedHost> loaded(new LoadedHost(package));
+    Tree tree = menu_tree(loaded->host, from_utf8(name), language);
     if (!json) std::cout << menu_text(tree);
-    print(tree, loaded.host, json);
+    print(tree, loaded->host, json);
 }
 
 void registry() {
@@ -317,7 +336,8 @@ int run(int argc, char** argv) {
         registry();
         return 0;
     }
-    Package package(module);
+    const ForTheProcess<Package> loaded_package(new Package(module));
+    const Package& package = *loaded_package;
     if (info_cmd->parsed()) {
         info(package);
     } else if (register_cmd->parsed()) {
@@ -331,8 +351,8 @@ int run(int argc, char** argv) {
     } else if (show_cmd->parsed()) {
         show(package, name, json, trace, show_language);
     } else if (run_cmd->parsed()) {
-        LoadedHost loaded(package);
-        return run_method(loaded.host, run_options);
+        const ForTheProcess<LoadedHost> loaded(new LoadedHost(package));
+        return run_method(loaded->host, run_options);
     } else if (menu_cmd->parsed()) {
         menu(package, menu_name, language, menu_json);
     }

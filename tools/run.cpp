@@ -9,6 +9,8 @@
 #include <exception>
 #include <iostream>
 #include <map>
+#include <optional>
+#include <utility>
 
 #include "platform/errorinfo.h"
 #include "refhost/builtins.h"
@@ -284,6 +286,67 @@ void print_shown(std::ostream& out, const refhost::Shown& shown) {
     }
 }
 
+// The commands' numbers, learned when first needed instead of before the run. A run that starts
+// by learning them all leaves every command, and every item their computations look up, kept as
+// computed at the start: what the run's lookups see until a value changes. So while no value has
+// changed, the first send or lookup learns them all, as the start would have; once a value has
+// changed, those computations would be out of date anyway, and a send learns the commands in
+// registration order only until one has its number (the first command of a number keeps it).
+// Each command is computed out of the run's sight (untraced, its log unshown) and kept as if
+// computed at the start.
+class CommandIndex {
+public:
+    CommandIndex(refhost::Host& host, bool trace) : host_(host), trace_(trace), start_(host.generation()) {
+        host.script().commands.clear();
+        for (const auto& entry : host.items().entries)
+            if (auto* command = dynamic_cast<refhost::Command*>(entry.get())) unlearned_.push_back(command);
+    }
+
+    // Before a send of a command by number that no command learned so far has.
+    void learn(LONG number) {
+        if (host_.generation() == start_)
+            learn_until({});
+        else
+            learn_until(number);
+    }
+    // Before the run's first lookup.
+    void first_lookup() {
+        host_.before_lookup = nullptr;
+        if (host_.generation() == start_) learn_until({});
+    }
+    // S_OK, or how computing a command failed (the commands after it stay unknown).
+    HRESULT failed() const { return failed_; }
+
+private:
+    // Learns the commands in order until one has the number; all of them without one.
+    void learn_until(std::optional<LONG> number) {
+        auto& known = host_.script().commands;
+        if (next_ == unlearned_.size()) return;
+        auto lookup = std::exchange(host_.before_lookup, nullptr);  // the lookups of its own are no run's
+        auto log = std::exchange(host_.error_log().on_log, nullptr);
+        host_.set_tracing(false);
+        while (next_ < unlearned_.size() && !(number && known.contains(*number))) {
+            refhost::Command& command = *unlearned_[next_++];
+            if (HRESULT hr = host_.compute_as_of(command, start_); FAILED(hr)) {
+                failed_ = hr;
+                next_ = unlearned_.size();
+            } else if (command.was_set("Number")) {
+                known.try_emplace(command.number, command.name());
+            }
+        }
+        host_.set_tracing(trace_);
+        host_.error_log().on_log = std::move(log);
+        if (next_ < unlearned_.size()) host_.before_lookup = std::move(lookup);
+    }
+
+    refhost::Host& host_;
+    bool trace_;
+    std::uint64_t start_;
+    std::vector<refhost::Command*> unlearned_;
+    std::size_t next_ = 0;
+    HRESULT failed_ = S_OK;
+};
+
 }  // namespace
 
 std::string respond_form(const std::string& text) {
@@ -333,7 +396,6 @@ int run_method(refhost::Host& host, const RunOptions& options) {
     if (replies.size() == std::size_t(options.busy)) replies.push_back({});
     script.more_status = replies.back();
     script.more_status_queued.assign(replies.begin(), replies.end() - 1);
-    check(script.learn_commands(host), "learning the commands");
 
     const double limit = options.timeout >= 0 ? options.timeout : answers.terminal() ? 0 : kDefaultTimeout;
     if (limit > 0)
@@ -368,6 +430,10 @@ int run_method(refhost::Host& host, const RunOptions& options) {
             dialogue.print([&](std::ostream& out) { out << "trace: " << escaped(line) << "\n"; });
         });
 
+    CommandIndex commands(host, options.trace);
+    script.learn = [&](LONG number) { commands.learn(number); };
+    host.before_lookup = [&] { commands.first_lookup(); };
+
     host.clear_trace();
     host.set_tracing(options.trace);
     const HRESULT hr = host.run_method(from_utf8(options.method));
@@ -377,7 +443,10 @@ int run_method(refhost::Host& host, const RunOptions& options) {
     script.on_show = nullptr;
     script.ask = nullptr;
     script.on_send = nullptr;
+    script.learn = nullptr;
+    host.before_lookup = nullptr;
     dialogue.rethrow();
+    check(commands.failed(), "learning the commands");
 
     if (dialogue.timed_out() || hr == refhost::kRunTimedOut) {
         std::cout << "timed out after " << seconds_text(limit) << "\n";
