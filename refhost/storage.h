@@ -9,7 +9,6 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <initializer_list>
 #include <limits>
 #include <map>
@@ -236,7 +235,7 @@ public:
     }
     // Adds the entry unless the key is there already; false then.
     bool add(LONG kind, std::u16string_view name, T* value) {
-        if ((count_ + 1) * 4 > slots_.size() * 3) grow();
+        if ((count_ + 1) * 2 > slots_.size()) grow();  // at most half full
         const std::size_t h = hash(kind, name);
         for (std::size_t i = h & mask();; i = (i + 1) & mask()) {
             Slot& s = slots_[i];
@@ -281,16 +280,31 @@ private:
         std::u16string_view name;
         T* value = nullptr;
     };
+    // Four characters a step, multiplied and folded.
     static std::size_t hash(LONG kind, std::u16string_view name) {
-        return std::hash<std::u16string_view>{}(name) ^ (std::size_t(std::uint32_t(kind)) * 0x9E3779B97F4A7C15u);
+        constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15u;
+        std::uint64_t h = std::uint64_t(std::uint32_t(kind)) ^ (name.size() * kMul);
+        std::size_t i = 0;
+        for (; i + 4 <= name.size(); i += 4) {
+            std::uint64_t w;
+            std::memcpy(&w, name.data() + i, sizeof w);
+            h = (h ^ w) * kMul;
+            h ^= h >> 32;
+        }
+        for (; i < name.size(); ++i) h = (h ^ name[i]) * kMul;
+        h ^= h >> 29;
+        return std::size_t(h);
     }
     std::size_t mask() const { return slots_.size() - 1; }
     void grow() {
         std::vector<Slot> old(slots_.empty() ? 64 : slots_.size() * 2);
         old.swap(slots_);
-        count_ = 0;
-        for (const Slot& s : old)
-            if (s.value) add(s.kind, s.name, s.value);
+        for (const Slot& s : old) {
+            if (!s.value) continue;
+            std::size_t i = s.hash & mask();
+            while (slots_[i].value) i = (i + 1) & mask();
+            slots_[i] = s;
+        }
     }
     std::vector<Slot> slots_;
     std::size_t count_ = 0;
