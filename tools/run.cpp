@@ -446,7 +446,7 @@ int run_method(refhost::Host& host, const RunOptions& options) {
     script.learn = nullptr;
     host.before_lookup = nullptr;
     dialogue.rethrow();
-    check(commands.failed(), "learning the commands");
+    if (FAILED(commands.failed())) check(commands.failed(), "learning the commands");
 
     if (dialogue.timed_out() || hr == refhost::kRunTimedOut) {
         std::cout << "timed out after " << seconds_text(limit) << "\n";
