@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <span>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "refhost/objects.h"
 
@@ -309,17 +312,19 @@ Tree of(const Collection& c) { return item(c).add("Label", value(c.label)).add("
 Tree of(const Method& m) { return item(m).add("Label", value(m.label)).add("Help", value(m.help)); }
 
 template <class T>
-bool as(const Object& o, Tree& out) {
-    auto* t = dynamic_cast<const T*>(&o);
-    if (t) out = of(*t);
-    return t != nullptr;
+Tree as(const Object& o) {
+    return of(static_cast<const T&>(o));
 }
 
+// The description of each class, found by the object's exact class; a class derived from a
+// described one (the float type) is described as its base.
 template <class... T>
 Tree first_of(const Object& o) {
-    Tree out = word(o.class_name());  // a class without a description: its name
-    (as<T>(o, out) || ...);
-    return out;
+    using Describer = Tree (*)(const Object&);
+    static const std::unordered_map<std::type_index, Describer> kDescribers{{typeid(T), &as<T>}...,
+                                                                            {typeid(FloatType), &as<VarType>}};
+    auto it = kDescribers.find(typeid(o));
+    return it == kDescribers.end() ? word(o.class_name()) : it->second(o);  // no description: its name
 }
 
 Tree full(const Object& o) {
