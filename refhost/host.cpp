@@ -242,15 +242,23 @@ HRESULT Host::compute(Item& item, bool nested) {
     HRESULT hr = item.compute_with(*model_, kernel_.get(), cm_.get(), name.ref());
     if (nested) --depth_;
     item.computing_ = false;
-    if (SUCCEEDED(hr)) item.kept_ = as_of_ ? as_of_ : generation;
+    if (SUCCEEDED(hr)) {
+        item.kept_ = generation;
+        if (as_of_) as_of_items_.push_back(&item);
+    }
     return hr;
 }
 
-HRESULT Host::compute_as_of(Item& item, std::uint64_t generation) {
+void Host::begin_as_of(std::uint64_t generation) {
     as_of_ = generation;
-    const HRESULT hr = compute(item, false);
+    as_of_items_.clear();
+}
+
+void Host::end_as_of() {
+    for (Item* item : as_of_items_)
+        if (item->kept_ == generation_) item->kept_ = as_of_;
     as_of_ = 0;
-    return hr;
+    as_of_items_.clear();
 }
 
 bool Host::kept(const Item& item) const { return item.kept_ == generation_; }

@@ -80,9 +80,11 @@ public:
     std::function<void()> before_lookup;
     // The value store's generation: it moves on whenever a value changes.
     std::uint64_t generation() const { return generation_; }
-    // Computes the item as compute(item, false) does, but what it computes is kept as if computed
-    // at `generation`: only while no value has changed since then.
-    HRESULT compute_as_of(Item& item, std::uint64_t generation);
+    // Between these two, items are computed and kept as usual; at the end, what was computed
+    // between them and is still kept counts as computed at `generation`: kept only while no
+    // value has changed since then.
+    void begin_as_of(std::uint64_t generation);
+    void end_as_of();
     // Runs a method body with the current builtins object, which is let go afterwards.
     HRESULT run_method(std::u16string_view name, bool in_abort = false);
 
@@ -196,8 +198,9 @@ private:
     ComPtr<IDDDataModel> model_;
     std::vector<DWORD> cookies_;
     std::map<std::u16string, Variant, std::less<>> values_;
-    std::uint64_t generation_ = 1;  // moves on whenever a value changes
-    std::uint64_t as_of_ = 0;       // compute_as_of's generation while it runs
+    std::uint64_t generation_ = 1;    // moves on whenever a value changes
+    std::uint64_t as_of_ = 0;         // begin_as_of's generation until end_as_of
+    std::vector<Item*> as_of_items_;  // computed since begin_as_of
     int depth_ = 0;
     std::uint64_t serials_ = 0;
 

@@ -1,5 +1,6 @@
 #include "tools/render.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -17,8 +18,18 @@ using refhost::Tree;
 constexpr std::size_t kLineWidth = 72;  // widest part written on one line
 
 std::string quote(std::string_view s) {
-    std::string q = "\"";
-    for (char c : s) {
+    std::string q;
+    q.reserve(s.size() + 2);
+    q += '"';
+    while (!s.empty()) {
+        // The plain run up to the next character that needs an escape, in one piece.
+        const auto plain = std::find_if(
+            s.begin(), s.end(), [](char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; });
+        q.append(s.begin(), plain);
+        s.remove_prefix(static_cast<std::size_t>(plain - s.begin()));
+        if (s.empty()) break;
+        const char c = s.front();
+        s.remove_prefix(1);
         switch (c) {
             case '"':
                 q += "\\\"";
@@ -35,17 +46,15 @@ std::string quote(std::string_view s) {
             case '\t':
                 q += "\\t";
                 break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                    q += buf;
-                } else {
-                    q += c;
-                }
+            default: {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                q += buf;
+            }
         }
     }
-    return q + "\"";
+    q += '"';
+    return q;
 }
 
 std::string real(double d) {
@@ -73,6 +82,7 @@ std::optional<std::string> line(const Tree& t) {
             for (const Tree& e : l) {
                 if (is_part(e)) return std::nullopt;
                 s += (s.empty() ? "" : ", ") + *line(e);
+                if (s.size() + 2 > kLineWidth) return std::nullopt;  // too wide already
             }
             return fits("[" + s + "]");
         }
@@ -81,6 +91,7 @@ std::optional<std::string> line(const Tree& t) {
             for (const auto& [key, value] : f) {
                 if (is_part(value)) return std::nullopt;
                 s += (s.empty() ? "" : ", ") + key + ": " + *line(value);
+                if (s.size() + 2 > kLineWidth) return std::nullopt;  // too wide already
             }
             return fits("{" + s + "}");
         }

@@ -325,15 +325,17 @@ private:
         auto lookup = std::exchange(host_.before_lookup, nullptr);  // the lookups of its own are no run's
         auto log = std::exchange(host_.error_log().on_log, nullptr);
         host_.set_tracing(false);
+        host_.begin_as_of(start_);
         while (next_ < unlearned_.size() && !(number && known.contains(*number))) {
             refhost::Command& command = *unlearned_[next_++];
-            if (HRESULT hr = host_.compute_as_of(command, start_); FAILED(hr)) {
+            if (HRESULT hr = host_.compute(command, false); FAILED(hr)) {
                 failed_ = hr;
                 next_ = unlearned_.size();
             } else if (command.was_set("Number")) {
                 known.try_emplace(command.number, command.name());
             }
         }
+        host_.end_as_of();
         host_.set_tracing(trace_);
         host_.error_log().on_log = std::move(log);
         if (next_ < unlearned_.size()) host_.before_lookup = std::move(lookup);
