@@ -112,6 +112,8 @@ public:
     }
     // Learns the number of every registered command by computing it.
     HRESULT learn_commands(Host& host);
+    // Computes one command and notes its number (the first command of a number keeps it).
+    HRESULT learn_command(Host& host, Command& command);
     std::map<LONG, std::u16string> commands;  // number -> command name
     // Asked for a number that `commands` lacks, before it counts as none: may learn more of them.
     std::function<void(LONG number)> learn;

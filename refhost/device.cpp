@@ -74,14 +74,17 @@ void write_bytes(IDDStringBuffer* buffer, std::u16string bytes) {
 
 }  // namespace
 
+HRESULT Script::learn_command(Host& host, Command& command) {
+    if (HRESULT hr = host.compute(command, false); FAILED(hr)) return hr;
+    if (command.was_set("Number")) commands.try_emplace(command.number, command.name());
+    return S_OK;
+}
+
 HRESULT Script::learn_commands(Host& host) {
     commands.clear();
-    for (const auto& entry : host.items().entries) {
-        auto* command = impl<Command>(entry.get());
-        if (!command) continue;
-        if (HRESULT hr = host.compute(*command, false); FAILED(hr)) return hr;
-        if (command->was_set("Number")) commands.try_emplace(command->number, command->name());
-    }
+    for (const auto& entry : host.items().entries)
+        if (auto* command = impl<Command>(entry.get()))
+            if (HRESULT hr = learn_command(host, *command); FAILED(hr)) return hr;
     return S_OK;
 }
 

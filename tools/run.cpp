@@ -328,11 +328,9 @@ private:
         host_.begin_as_of(start_);
         while (next_ < unlearned_.size() && !(number && known.contains(*number))) {
             refhost::Command& command = *unlearned_[next_++];
-            if (HRESULT hr = host_.compute(command, false); FAILED(hr)) {
+            if (HRESULT hr = host_.script().learn_command(host_, command); FAILED(hr)) {
                 failed_ = hr;
                 next_ = unlearned_.size();
-            } else if (command.was_set("Number")) {
-                known.try_emplace(command.number, command.name());
             }
         }
         host_.end_as_of();
