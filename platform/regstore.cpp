@@ -6,13 +6,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <random>
 #include <utility>
 
 #include "platform/errorinfo.h"
@@ -610,48 +610,13 @@ HRESULT load(const std::string& path, RegTree& tree, std::string& text, bool& ex
     return S_OK;
 }
 
-// The writer's temporaries: ".<file>.tmp-XXXXXX", hidden, made by mkstemp beside the file. A
-// file named like the store with a suffix ("<file>.backup", "<file>.261217") is the user's.
+// The writer's named temporaries: ".<file>.tmp-XXXXXX", hidden, beside the file. Nothing is ever
+// removed by such a name: a user may have chosen it.
 std::string temporary_prefix(const std::filesystem::path& file) { return "." + file.filename().string() + ".tmp-"; }
 
-// Removes the temporaries of writers killed before their rename: regular files of the writer's
-// own form only, nothing that merely looks like one. Called under the folder lock, so no live
-// writer owns one.
-void remove_stale_temporaries(const std::string& path) {
-    namespace fs = std::filesystem;
-    const fs::path file = path;
-    const std::string prefix = temporary_prefix(file);
-    std::error_code ec;
-    for (fs::directory_iterator it(file.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name.size() != prefix.size() + 6 || !name.starts_with(prefix) ||
-            !std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
-                         [](unsigned char c) { return std::isalnum(c) != 0; }))
-            continue;
-        std::error_code ignored;
-        if (it->symlink_status(ignored).type() == fs::file_type::regular) fs::remove(it->path(), ignored);
-    }
-}
-
-HRESULT write_file(const std::string& path, const std::string& text, int dirfd) {
-    const std::string folder = std::filesystem::path(path).parent_path().string();
-    if (!permitted(folder, W_OK))
-        return store_error(REGDB_E_WRITEREGDB, path, "cannot be written: its folder is not writable");
-    if (::access(path.c_str(), F_OK) == 0 && !permitted(path, W_OK))
-        return store_error(REGDB_E_WRITEREGDB, path, "cannot be written: the file is not writable");
-    const std::filesystem::path file = path;
-    std::string tmpl = (file.parent_path() / temporary_prefix(file)).string() + "XXXXXX";
-    std::vector<char> name(tmpl.begin(), tmpl.end());
-    name.push_back('\0');
-    int fd = ::mkstemp(name.data());
-    if (fd < 0) return store_error(REGDB_E_WRITEREGDB, path, std::string("cannot be written: ") + std::strerror(errno));
-    auto failWith = [&](int e) {
-        ::close(fd);
-        ::unlink(name.data());
-        return store_error(REGDB_E_WRITEREGDB, path, std::string("cannot be written: ") + std::strerror(e));
-    };
-    // The new file keeps the mode, and where this process may give them, the owner and group of
-    // the one it replaces.
+// Gives the temporary the new content, and the mode and, where this process may give them, the
+// owner and group of the file it replaces. 0, or the errno of the failure.
+int fill(int fd, const std::string& path, const std::string& text) {
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0) {
         if (::fchown(fd, st.st_uid, st.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), st.st_gid) != 0) {
@@ -666,20 +631,78 @@ HRESULT write_file(const std::string& path, const std::string& text, int dirfd) 
         ssize_t n = ::write(fd, text.data() + done, text.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return failWith(errno);
+            return errno;
         }
         done += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0) return failWith(errno);
+    return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+// Gives the unnamed file `fd` a name of the temporaries' form that no file has; false when it
+// cannot have one (no /proc and no right to link by descriptor, among others).
+bool link_unnamed(int fd, const std::string& prefix, std::string& name) {
+    static constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = prefix;
+        for (int i = 0; i < 6; ++i) name += kLetters[random() % kLetters.size()];
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
+            (errno == ENOENT && ::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0))
+            return true;
+        if (errno != EEXIST) break;
+    }
+    name.clear();
+    return false;
+}
+
+// Writes a temporary beside the file and renames it over the file. The temporary has no name
+// while it is written where the folder's file system allows (a writer killed meanwhile leaves
+// nothing), else it is made by mkstemp. On failure only the name made here is removed.
+HRESULT write_file(const std::string& path, const std::string& text, int dirfd) {
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    if (!permitted(folder, W_OK))
+        return store_error(REGDB_E_WRITEREGDB, path, "cannot be written: its folder is not writable");
+    if (::access(path.c_str(), F_OK) == 0 && !permitted(path, W_OK))
+        return store_error(REGDB_E_WRITEREGDB, path, "cannot be written: the file is not writable");
+    const std::filesystem::path file = path;
+    const std::string prefix = (file.parent_path() / temporary_prefix(file)).string();
+    const auto failed = [&](const char* what, int e) {
+        return store_error(REGDB_E_WRITEREGDB, path, std::string(what) + std::strerror(e));
+    };
+    std::string name;
+    int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        if (int e = fill(fd, path, text)) {
+            ::close(fd);
+            return failed("cannot be written: ", e);
+        }
+        if (!link_unnamed(fd, prefix, name)) {  // written again, the named way
+            ::close(fd);
+            fd = -1;
+        }
+    }
+    if (fd < 0) {
+        std::vector<char> tmpl(prefix.begin(), prefix.end());
+        tmpl.insert(tmpl.end(), {'X', 'X', 'X', 'X', 'X', 'X', '\0'});
+        fd = ::mkstemp(tmpl.data());
+        if (fd < 0) return failed("cannot be written: ", errno);
+        name = tmpl.data();
+        if (int e = fill(fd, path, text)) {
+            ::close(fd);
+            ::unlink(name.c_str());
+            return failed("cannot be written: ", e);
+        }
+    }
     if (::close(fd) != 0) {
         int e = errno;
-        ::unlink(name.data());
-        return store_error(REGDB_E_WRITEREGDB, path, std::string("cannot be written: ") + std::strerror(e));
+        ::unlink(name.c_str());
+        return failed("cannot be written: ", e);
     }
-    if (::rename(name.data(), path.c_str()) != 0) {
+    if (::rename(name.c_str(), path.c_str()) != 0) {
         int e = errno;
-        ::unlink(name.data());
-        return store_error(REGDB_E_WRITEREGDB, path, std::string("cannot be replaced: ") + std::strerror(e));
+        ::unlink(name.c_str());
+        return failed("cannot be replaced: ", e);
     }
     ::fsync(dirfd);
     return S_OK;
@@ -771,7 +794,6 @@ HRESULT RegStoreUpdate(const std::function<HRESULT(RegTree&)>& edit) {
         }
         FolderLock folderLock;
         if (FAILED(hr = folderLock.take(folder.string(), path))) return hr;
-        remove_stale_temporaries(path);
         RegTree stored;
         std::string oldText;
         bool exists;

@@ -7,14 +7,17 @@
 // and keep the case they were first written with. The empty value name is the key's default
 // value. Names may not hold control characters or unpaired surrogates; values may hold any text.
 //
-// Every change loads the file, changes it and writes it back atomically (a temporary file
-// ".<file>.tmp-XXXXXX" in the same folder, then a rename), under a lock on that folder; a folder
-// that cannot be locked is not written. The new file keeps the mode of the one it replaces, and
-// its owner and group where the writer may give them. A missing file is an empty store; its
-// folder is made only when something is written. A symbolic link is kept: the file it leads to
-// is written, made when it is missing. Every change also removes, under the lock, temporaries
-// of that form left by writers killed before their rename; no other file beside the store is
-// touched, whatever its name (a user's "<file>.backup" or "<file>.261217" stays). A file that
+// Every change loads the file, changes it and writes it back atomically (a temporary file in the
+// same folder, then a rename), under a lock on that folder; a folder that cannot be locked is not
+// written. The temporary has no name while it is written where the folder's file system allows
+// (O_TMPFILE), so a writer killed meanwhile leaves nothing; once complete it is linked as
+// ".<file>.tmp-XXXXXX" and renamed over the file. Elsewhere mkstemp makes it under that name from
+// the start, and a writer killed before its rename leaves it behind. The writer removes only a
+// name it made itself: no file beside the store is touched, whatever its name (a user's
+// "<file>.backup", ".<file>.tmp-backup" or a stale temporary stays). The new file keeps the mode
+// of the one it replaces, and its owner and group where the writer may give them. A missing file
+// is an empty store; its folder is made only when something is written. A symbolic link is kept:
+// the file it leads to is written, made when it is missing. A file that
 // is not a regular file, or cannot be read or parsed, makes every call fail with
 // REGDB_E_READREGDB and error info naming the file and the reason, and is left exactly as it
 // is. A failed write, or a file or folder whose mode does not let it be written (a file with no

@@ -1,14 +1,18 @@
 // A separate process for the registration store tests:
 //   platform_regstore_probe STORE get KEY NAME     prints the value, exit 1 when missing
 //   platform_regstore_probe STORE set KEY NAME VALUE
-//   platform_regstore_probe STORE set-killed KEY NAME VALUE   killed (SIGKILL) at the rename
-//                                                             that would replace the store
+//   platform_regstore_probe STORE set-killed KEY NAME VALUE   killed (SIGKILL) once the new content
+//                                                             is written, before it is in place
 //   platform_regstore_probe STORE dump
+// set-named and set-named-killed write as on a file system that has no unnamed files.
 // Exit 2 on a failure, with the error info on stderr.
 #include <fcntl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -16,13 +20,28 @@
 #include "platform/errorinfo.h"
 #include "platform/regstore.h"
 
-static bool g_killAtRename = false;
+static bool g_killAtSync = false;
+static bool g_noUnnamedFiles = false;
 
-// Stands in for the C library's rename, for the store's writer too: a writer killed before its
-// rename, its temporary file written and left behind.
-extern "C" int rename(const char* from, const char* to) noexcept {
-    if (g_killAtRename) std::raise(SIGKILL);
-    return ::renameat(AT_FDCWD, from, AT_FDCWD, to);
+// Stand in for the C library's, for the store's writer too.
+extern "C" int fsync(int fd) {
+    if (g_killAtSync) std::raise(SIGKILL);
+    return static_cast<int>(::syscall(SYS_fsync, fd));
+}
+
+extern "C" int open(const char* path, int flags, ...) {
+    int mode = 0;
+    if ((flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE) {
+        va_list args;
+        va_start(args, flags);
+        mode = va_arg(args, int);
+        va_end(args);
+    }
+    if (g_noUnnamedFiles && (flags & O_TMPFILE) == O_TMPFILE) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    return ::openat(AT_FDCWD, path, flags, mode);
 }
 
 static int failed(HRESULT hr) {
@@ -44,8 +63,9 @@ int main(int argc, char** argv) {
         std::printf("%s", to_utf8(v.get()).c_str());
         return 0;
     }
-    if ((op == "set" || op == "set-killed") && argc == 6) {
-        g_killAtRename = op == "set-killed";
+    if ((op == "set" || op == "set-killed" || op == "set-named" || op == "set-named-killed") && argc == 6) {
+        g_killAtSync = op.ends_with("-killed");
+        g_noUnnamedFiles = op.starts_with("set-named");
         HRESULT hr = RegStoreSetValue(from_utf8(argv[3]), from_utf8(argv[4]), from_utf8(argv[5]));
         return FAILED(hr) ? failed(hr) : 0;
     }

@@ -1,8 +1,10 @@
 #include "platform/regstore.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -354,11 +356,12 @@ TEST_F(RegStore, ConcurrentWritersLoseNothing) {
                 if (FAILED(RegStoreSetValue(from_utf8(key), u"", u"v"))) std::abort();
             }
         });
-    std::vector<std::thread> procs;
+    std::vector<std::thread> procs;  // one writes the unnamed way, one the named way
     for (int p = 0; p < 2; ++p)
         procs.emplace_back([this, p] {
             for (int i = 0; i < 5; ++i)
-                probe(path_ + " set 'Process" + std::to_string(p) + "\\" + std::to_string(i) + "' '' v");
+                probe(path_ + (p ? " set-named" : " set") + " 'Process" + std::to_string(p) + "\\" + std::to_string(i) +
+                      "' '' v");
         });
     for (auto& th : threads) th.join();
     for (auto& th : procs) th.join();
@@ -424,7 +427,8 @@ TEST_F(RegStore, InterfaceOfAnotherLibraryIsNotRemoved) {
 // ---------------------------------------------------------------------------
 // A folder as a user keeps it: the store, copies of it and other files whose names only look like
 // the writer's temporaries, a stale temporary of the writer's own form, and a link to the store.
-enum class Step { Register, Unregister, KilledWriter };
+// A killed writer writes the unnamed way, or the named way as on a file system without unnamed files.
+enum class Step { Register, Unregister, KilledWriter, KilledNamedWriter };
 
 struct NeighbourCase {
     const char* name;
@@ -437,8 +441,17 @@ constexpr const char* kUserText = "QUORVANE REGSTORE 1\n\n[Other]\n@=\"kept\"\n"
 // Kept whatever the writer does: none is the writer's own.
 const std::string kUserFiles[] = {"registry.txt.backup",       "registry.txt.261217",       "registry.txt.AbCdEf",
                                   "registry.txt.bak",          "registry.txt.tmp-Ab12Z9",   ".registry.txt.tmp-Ab12Z!",
-                                  ".registry.txt.tmp-Ab12Z99", ".registry.txt.tmp-Ab12Z9~", ".other.txt.tmp-Ab12Z9"};
-constexpr const char* kOwnStale = ".registry.txt.tmp-Xq7Zp2";  // left by a writer killed before its rename
+                                  ".registry.txt.tmp-Ab12Z99", ".registry.txt.tmp-Ab12Z9~", ".other.txt.tmp-Ab12Z9",
+                                  ".registry.txt.tmp-backup",  ".registry.txt.tmp-123456"};
+// Of the writer's own form, as a writer killed before its rename leaves it; its name proves nothing.
+constexpr const char* kOwnStale = ".registry.txt.tmp-Xq7Zp2";
+
+// Whether files in the folder can be made with no name (O_TMPFILE).
+bool unnamed_files(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd >= 0) ::close(fd);
+    return fd >= 0;
+}
 
 class RegStoreNeighbours : public RegStore, public ::testing::WithParamInterface<NeighbourCase> {
 protected:
@@ -454,17 +467,17 @@ protected:
     }
 };
 
-TEST_P(RegStoreNeighbours, KeepEveryUserFileAndLoseTheWritersOwnStaleTemporaries) {
+TEST_P(RegStoreNeighbours, KeepEveryFileTheWriterDidNotMake) {
     namespace fs = std::filesystem;
     const NeighbourCase& c = GetParam();
     const std::string store = dir_.file("registry.txt");
     std::ofstream(store) << kUserText;
     for (const auto& n : kUserFiles) std::ofstream(dir_.file(n)) << kUserText;
+    std::ofstream(dir_.file(kOwnStale)) << "QUORVANE REGSTORE 1\n\n[Half";
     fs::create_directory(dir_.file(".registry.txt.tmp-Folder"));
     fs::create_symlink("registry.txt.backup", dir_.file(".registry.txt.tmp-Linked"));
     fs::create_symlink("registry.txt", dir_.file("link.txt"));
-    const std::map<std::string, std::string> users = others();
-    std::ofstream(dir_.file(kOwnStale)) << "QUORVANE REGSTORE 1\n\n[Half";
+    std::map<std::string, std::string> kept = others();
     RegStoreSetPath(dir_.file(c.store).c_str());
 
     for (Step step : c.steps) {
@@ -473,17 +486,24 @@ TEST_P(RegStoreNeighbours, KeepEveryUserFileAndLoseTheWritersOwnStaleTemporaries
         } else if (step == Step::Unregister) {
             ASSERT_EQ(UnRegisterTypeLib(kLib), S_OK);
         } else {
+            const bool named = step == Step::KilledNamedWriter || !unnamed_files(dir_.path());
             const std::string before = read_file(store);
-            EXPECT_NE(probe(dir_.file(c.store) + " set-killed Killed '' half").first, 0);
+            EXPECT_NE(
+                probe(dir_.file(c.store) + (named ? " set-named-killed" : " set-killed") + " Killed '' half").first, 0);
             EXPECT_EQ(read_file(store), before);
             auto left = others();
-            for (const auto& user : users) left.erase(user.first);
+            for (const auto& k : kept) left.erase(k.first);
+            if (!named) {
+                EXPECT_EQ(left, (std::map<std::string, std::string>{})) << "its file never had a name";
+                continue;
+            }
             ASSERT_EQ(left.size(), 1u) << "the temporary of the killed writer, and nothing else";
             EXPECT_TRUE(left.begin()->first.starts_with(".registry.txt.tmp-")) << left.begin()->first;
             EXPECT_NE(left.begin()->second.find("[Killed]"), std::string::npos);
+            kept.insert(*left.begin());  // left in place from then on
         }
     }
-    EXPECT_EQ(others(), users);  // byte for byte; the writer's own stale temporaries are gone
+    EXPECT_EQ(others(), kept);  // byte for byte
     EXPECT_TRUE(fs::is_symlink(dir_.file("link.txt")));
     EXPECT_EQ(fs::read_symlink(dir_.file("link.txt")), "registry.txt");
     const bool registered = c.steps.back() == Step::Register;
@@ -493,18 +513,19 @@ TEST_P(RegStoreNeighbours, KeepEveryUserFileAndLoseTheWritersOwnStaleTemporaries
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, RegStoreNeighbours,
-                         ::testing::Values(NeighbourCase{"register", "registry.txt", {Step::Register}},
-                                           NeighbourCase{"register_through_a_link", "link.txt", {Step::Register}},
-                                           NeighbourCase{"unregister", "link.txt", {Step::Register, Step::Unregister}},
-                                           NeighbourCase{
-                                               "killed_writer_then_register",
-                                               "link.txt",
-                                               {Step::Register, Step::Unregister, Step::KilledWriter, Step::Register}},
-                                           NeighbourCase{"killed_writer_then_unregister",
-                                                         "registry.txt",
-                                                         {Step::Register, Step::KilledWriter, Step::Unregister}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, RegStoreNeighbours,
+    ::testing::Values(
+        NeighbourCase{"register", "registry.txt", {Step::Register}},
+        NeighbourCase{"register_through_a_link", "link.txt", {Step::Register}},
+        NeighbourCase{"unregister", "link.txt", {Step::Register, Step::Unregister}},
+        NeighbourCase{"killed_writer_then_register",
+                      "link.txt",
+                      {Step::Register, Step::Unregister, Step::KilledWriter, Step::Register}},
+        NeighbourCase{
+            "killed_writer_then_unregister", "registry.txt", {Step::Register, Step::KilledWriter, Step::Unregister}},
+        NeighbourCase{"killed_named_writer_then_register", "link.txt", {Step::KilledNamedWriter, Step::Register}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 

@@ -626,19 +626,21 @@ std::string read_only_file(const fs::path& dir) {
     return (dir / "r.txt").string();
 }
 
-// The store reached through a link, beside the user's copies of it and the temporary of a writer
-// killed before its rename.
-const std::string kUserCopies[] = {"registry.txt.backup", "registry.txt.261217", "registry.txt.AbCdEf"};
+// The store reached through a link, beside the user's copies of it, some named as the writer's
+// temporaries are, and the temporary of a writer killed before its rename: all are left in place.
+const std::string kUserCopies[] = {"registry.txt.backup", "registry.txt.261217", "registry.txt.AbCdEf",
+                                   ".registry.txt.tmp-backup", ".registry.txt.tmp-123456"};
+constexpr const char* kStaleText = "QUORVANE REGSTORE 1\n\n[Half";
 std::string store_among_users_files(const fs::path& dir) {
     std::ofstream(dir / "registry.txt") << kStoreText;
     for (const auto& name : kUserCopies) std::ofstream(dir / name) << kStoreText;
-    std::ofstream(dir / ".registry.txt.tmp-Xq7Zp2") << "QUORVANE REGSTORE 1\n\n[Half";
+    std::ofstream(dir / ".registry.txt.tmp-Xq7Zp2") << kStaleText;
     fs::create_symlink("registry.txt", dir / "link.txt");
     return (dir / "link.txt").string();
 }
 void keeps_the_users_files(const fs::path& dir, const Result&) {
     for (const auto& name : kUserCopies) EXPECT_EQ(read_file(dir / name), kStoreText) << name;
-    EXPECT_FALSE(fs::exists(dir / ".registry.txt.tmp-Xq7Zp2"));
+    EXPECT_EQ(read_file(dir / ".registry.txt.tmp-Xq7Zp2"), kStaleText);
     EXPECT_EQ(fs::read_symlink(dir / "link.txt"), "registry.txt");
     EXPECT_NE(read_file(dir / "registry.txt").find("InprocServer32"), std::string::npos);
 }
