@@ -135,6 +135,16 @@ bool valid_entry(const ResourceEntry& e) {
     return false;
 }
 
+// What a file that is not a regular file is.
+const char* file_kind(mode_t mode) {
+    return S_ISDIR(mode)    ? "a folder"
+           : S_ISFIFO(mode) ? "a named pipe"
+           : S_ISSOCK(mode) ? "a socket"
+           : S_ISCHR(mode)  ? "a character device"
+           : S_ISBLK(mode)  ? "a block device"
+                            : "a special file";
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -151,6 +161,9 @@ HRESULT LoadModule(const char* path, HMODULE* out) {
         struct stat st {};
         if (::stat(p.c_str(), &st) != 0)
             return fail(HRESULT_FROM_WIN32(ERROR_MOD_NOT_FOUND), "cannot load module '" + p + "': no such file");
+        if (!S_ISREG(st.st_mode))  // never opened: a FIFO would wait for a writer, a device may never end
+            return fail(HRESULT_FROM_WIN32(ERROR_BAD_EXE_FORMAT),
+                        "cannot load module '" + p + "': not a regular file but " + file_kind(st.st_mode));
     }
     dlerror();
     void* h = dlopen(p.c_str(), RTLD_NOW | RTLD_LOCAL);

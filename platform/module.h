@@ -23,7 +23,8 @@ constexpr LANGID LANGID_EN_US = 0x0409;  // 1033
 // Loads (dlopen) the module file. A path with a '/' is made absolute first, so that the
 // module can later report the full path it was loaded from. Each successful load needs
 // one FreeModule. Missing file or missing dependency: HRESULT_FROM_WIN32(ERROR_MOD_NOT_FOUND);
-// a file that is no loadable module: HRESULT_FROM_WIN32(ERROR_BAD_EXE_FORMAT).
+// a file that is no loadable module: HRESULT_FROM_WIN32(ERROR_BAD_EXE_FORMAT). A path with a '/'
+// must lead to a regular file: a folder, FIFO, socket or device is refused at once, unopened.
 PLATFORM_EXPORT HRESULT LoadModule(const char* path, HMODULE* out);
 // The address of an exported symbol defined by the module itself; null (and
 // LastModuleError() says why) when the module does not define it.

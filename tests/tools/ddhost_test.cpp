@@ -466,7 +466,8 @@ void PrintTo(const ErrorCase& c, std::ostream* os) { *os << "ddhost " << c.args;
 class Errors : public Ddhost, public ::testing::WithParamInterface<ErrorCase> {};
 
 // Each fails with a non-zero code, one line on standard error, nothing on standard output, leaves
-// a corrupt store file as it was and makes no folder (NEW: a store in a folder not there).
+// a corrupt store file as it was and makes no folder (NEW: a store in a folder not there; FIFO: a
+// named pipe nobody writes).
 TEST_P(Errors, FailWithOneLineAndNonZeroExit) {
     const fs::path corrupt = dir_ / "corrupt.txt";
     const std::string garbage = "not a store\n[unclosed\n";
@@ -474,6 +475,10 @@ TEST_P(Errors, FailWithOneLineAndNonZeroExit) {
     std::string args = GetParam().args;
     if (auto at = args.find("CORRUPT"); at != std::string::npos) args.replace(at, 7, corrupt.string());
     if (auto at = args.find("NEW"); at != std::string::npos) args.replace(at, 3, (dir_ / "new").string());
+    if (auto at = args.find("FIFO"); at != std::string::npos) {
+        ASSERT_EQ(::mkfifo((dir_ / "fifo").c_str(), 0644), 0);
+        args.replace(at, 4, (dir_ / "fifo").string());
+    }
 
     Result r = run(args, false);
     EXPECT_NE(r.code, 0);
@@ -495,6 +500,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "refresh-relation, unit-relation, write-as-one-relation, array, collection",
                   2},
         ErrorCase{"missing_module", "--module /nonexistent/Quorvane.so info", "/nonexistent/Quorvane.so"},
+        ErrorCase{"module_a_fifo", "--module FIFO info", "/fifo': not a regular file but a named pipe", 1},
+        ErrorCase{"module_a_device", "--module /dev/null info",
+                  "cannot load module '/dev/null': not a regular file but a character device", 1},
+        ErrorCase{"module_a_folder", "--module /tmp info", "cannot load module '/tmp': not a regular file but a folder",
+                  1},
         ErrorCase{"module_without_exports", "--module " PLATFORM_LIBRARY " items",
                   PLATFORM_LIBRARY " lacks the export DllGetClassObject"},
         ErrorCase{"register_on_corrupt_store", "register --store CORRUPT", "DllRegisterServer failed with 0x80040150"},
