@@ -291,7 +291,8 @@ int run(int argc, char** argv) {
         ->check(CLI::Validator(respond_form, "CMD=CODE"));
     run_cmd
         ->add_option("--timeout", run_options.timeout,
-                     "End a run that takes longer, in seconds (0: never; default: never at a terminal, else 60)")
+                     "End a run that takes longer, in seconds, 0 to " + std::to_string(kMaxTimeout) +
+                         " (0: never; default: never at a terminal, else 60)")
         ->type_name("SECONDS")
         ->check(CLI::Validator(timeout_form, "SECONDS"));
     run_cmd

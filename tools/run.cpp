@@ -363,8 +363,9 @@ std::string reply_form(const std::string& text) {
 
 std::string timeout_form(const std::string& text) {
     const auto v = real(text);
-    if (v && *v >= 0 && *v <= 1e7) return {};
-    return "takes a number of seconds (0 for none), not '" + escaped(text) + "'";
+    if (v && *v >= 0 && *v <= kMaxTimeout) return {};
+    return "takes a number of seconds from 0 to " + std::to_string(kMaxTimeout) + " (0 for none), not '" +
+           escaped(text) + "'";
 }
 
 int run_method(refhost::Host& host, const RunOptions& options) {

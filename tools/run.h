@@ -20,6 +20,7 @@ struct RunOptions {
 };
 
 inline constexpr double kDefaultTimeout = 60;
+inline constexpr int kMaxTimeout = 10'000'000;  // seconds (about 115 days)
 
 // Exit statuses of a run.
 inline constexpr int kRunCompleted = 0;

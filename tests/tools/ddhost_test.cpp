@@ -539,6 +539,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"reply_without_a_colon", "run zdv_auto_zero --reply 48=5", "--reply: takes CMD:ITEM=VALUE", 2},
         ErrorCase{"reply_with_an_empty_value", "run zdv_auto_zero --reply 48:5=1,", "not '48:5=1,'", 2},
         ErrorCase{"timeout_below_zero", "run warning_message --timeout -1", "--timeout: takes a number of seconds", 2},
+        ErrorCase{"timeout_past_its_limit", "run warning_message --timeout 86400000",
+                  "--timeout: takes a number of seconds from 0 to 10000000 (0 for none), not '86400000'", 2},
         ErrorCase{"answers_in_a_folder", "run warning_message --answers /tmp",
                   "the answers file /tmp is not a regular file or a pipe", 2},
         ErrorCase{"answers_from_a_device", "run warning_message --answers /dev/zero",
