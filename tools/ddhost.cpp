@@ -343,10 +343,10 @@ int run(int argc, char** argv) {
         info(package);
     } else if (register_cmd->parsed()) {
         package.call("DllRegisterServer");
-        std::cout << "registered " << package.path() << " in " << store << "\n";
+        std::cout << "registered " << escaped(package.path()) << " in " << escaped(store) << "\n";
     } else if (unregister_cmd->parsed()) {
         package.call("DllUnregisterServer");
-        std::cout << "unregistered " << package.path() << " from " << store << "\n";
+        std::cout << "unregistered " << escaped(package.path()) << " from " << escaped(store) << "\n";
     } else if (items_cmd->parsed()) {
         items(package, kind);
     } else if (show_cmd->parsed()) {

@@ -556,6 +556,7 @@ struct StoreFormCase {
     int code;
     std::string message;  // on failure, a part of the one line on standard error
     const char* made;     // on success, the store file made (relative), else null
+    std::string said{};   // on success, where given, all that standard output says
 };
 void PrintTo(const StoreFormCase& c, std::ostream* os) { *os << "ddhost " << c.args; }
 
@@ -567,6 +568,9 @@ TEST_P(StoreForms, AnswerClearlyAndMakeNoFolderInVain) {
     if (c.code == 0) {
         EXPECT_EQ(r.code, 0) << r.err;
         EXPECT_EQ(r.err, "");
+        if (!c.said.empty()) {
+            EXPECT_EQ(r.out, c.said);
+        }
     } else {
         expect_failure(r, c.code, c.message);
     }
@@ -582,7 +586,11 @@ INSTANTIATE_TEST_SUITE_P(
                       StoreFormCase{"dot_slash_name", "register --store ./r.txt", 0, "", "r.txt"},
                       StoreFormCase{"folder", "register --store sub/", 2, "--store: 'sub/' names a folder", nullptr},
                       StoreFormCase{"missing_folder_unregister", "unregister --store missing/r.txt", 0, "", nullptr},
-                      StoreFormCase{"empty", "register --store ''", 2, "--store: needs a file path", nullptr}),
+                      StoreFormCase{"empty", "register --store ''", 2, "--store: needs a file path", nullptr},
+                      StoreFormCase{"line_break_in_the_name_register", "register --store 'r\n.txt'", 0, "", "r\n.txt",
+                                    "registered " QUORVANE_MODULE " in r\\n.txt\n"},
+                      StoreFormCase{"line_break_in_the_name_unregister", "unregister --store 'r\n.txt'", 0, "", nullptr,
+                                    "unregistered " QUORVANE_MODULE " from r\\n.txt\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A hostile store file or path, made in the test's folder; the path to pass as --store.
