@@ -363,7 +363,7 @@ int run(int argc, char** argv) {
 }  // namespace
 
 // Exit statuses: a command's own (a run's), 2 for a usage error, 1 for any other failure, a
-// failed write to standard output among them.
+// failed write to standard output among them. A pipe whose reader has gone ends it by SIGPIPE.
 int main(int argc, char** argv) {
     try {
         const int status = run(argc, argv);
