@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,7 +13,6 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
-#include <random>
 #include <utility>
 
 #include "platform/errorinfo.h"
@@ -639,14 +639,15 @@ int fill(int fd, const std::string& path, const std::string& text) {
 }
 
 // Gives the unnamed file `fd` a name of the temporaries' form that no file has; false when it
-// cannot have one (no /proc and no right to link by descriptor, among others).
+// cannot have one (no /proc and no right to link by descriptor, no random bytes, among others).
 bool link_unnamed(int fd, const std::string& prefix, std::string& name) {
     static constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
-    std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
+        unsigned char bytes[6];
+        if (::getrandom(bytes, sizeof bytes, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bytes)) break;
         name = prefix;
-        for (int i = 0; i < 6; ++i) name += kLetters[random() % kLetters.size()];
+        for (unsigned char b : bytes) name += kLetters[b % kLetters.size()];
         if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
             (errno == ENOENT && ::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0))
             return true;
