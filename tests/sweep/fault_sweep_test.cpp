@@ -32,9 +32,11 @@ std::string report(const std::vector<std::string>& problems) {
 
 // Sweeps the run against the clean run; see refhost::sweep for `prepare` and `exact`. The
 // calls failed are the sample, or every call; with `every_own_call`, also each call that the
-// item makes itself (not those of the nested computations).
+// item makes itself (not those of the nested computations); of those, the part's share (every
+// shards-th from the shard-th).
 void expect_clean_failures(const refhost::Prepare& prepare, const refhost::Run& run, const refhost::Outcome& clean,
-                           const refhost::Prepare& exact = {}, bool every_own_call = false) {
+                           const refhost::Prepare& exact = {}, bool every_own_call = false,
+                           const refhost::SweepPart& part = {}) {
     ASSERT_EQ(clean.hr, S_OK);
     ASSERT_EQ(clean.problems, std::vector<std::string>{});
     ASSERT_EQ(clean.left_alive, 0) << "host objects left alive by the clean run";
@@ -45,13 +47,16 @@ void expect_clean_failures(const refhost::Prepare& prepare, const refhost::Run& 
             if (!clean.trace[clean.calls[n - 1]].starts_with("> ")) all.insert(n);
         calls.assign(all.begin(), all.end());
     }
-    const auto problems = refhost::sweep(prepare, run, clean, calls, exact);
+    std::vector<std::size_t> share;
+    for (std::size_t i = part.shard; i < calls.size(); i += part.shards) share.push_back(calls[i]);
+    const auto problems = refhost::sweep(prepare, run, clean, share, exact);
     EXPECT_TRUE(problems.empty()) << report(problems);
 }
 
 // Builds the target through the package in a host readied by `world` after the package is
 // loaded, once cleanly and then failing calls in turn; see expect_clean_failures.
-void expect_item_fails_cleanly(const sweep::Target& target, const refhost::Prepare& world, bool every_own_call) {
+void expect_item_fails_cleanly(const sweep::Target& target, const refhost::Prepare& world, bool every_own_call,
+                               const refhost::SweepPart& part = {}) {
     const refhost::Run run = [&](Host& host, std::vector<std::string>& problems) {
         return sweep::build(host, target, problems);
     };
@@ -79,7 +84,7 @@ void expect_item_fails_cleanly(const sweep::Target& target, const refhost::Prepa
         named_only, [&](Host& host, std::vector<std::string>&) { return sweep::build_directly(host, target); });
     EXPECT_EQ(refhost::difference(clean.trace, direct.trace), "") << "built through the package";
 
-    expect_clean_failures(named_only, run, clean, everything, every_own_call);
+    expect_clean_failures(named_only, run, clean, everything, every_own_call, part);
 }
 
 // Builders and method bodies.
@@ -97,10 +102,16 @@ INSTANTIATE_TEST_SUITE_P(Package, ItemSweep, ::testing::ValuesIn(sweep::bound_ta
 // presets' units, with the variables that select array elements given values: the references
 // through the package's arrays then resolve where the element and member exist, so the
 // builders take their resolving steps, which the package as loaded does not reach. Every call
-// that the item makes itself fails.
-class ValuedItemSweep : public ::testing::TestWithParam<sweep::Target> {};
+// that the item makes itself fails. Command 33's calls, far the most, are shared among four tests
+// that run side by side.
+struct ValuedTarget {
+    sweep::Target target;
+    refhost::SweepPart part;
+};
 
-std::vector<sweep::Target> standard_targets() {
+class ValuedItemSweep : public ::testing::TestWithParam<ValuedTarget> {};
+
+std::vector<ValuedTarget> standard_targets() {
     std::vector<sweep::Target> out;
     for (const items::SubsystemBindings* s :
          {&code_tables::kBindings, &universal::kBindings, &status_variables::kBindings,
@@ -119,7 +130,15 @@ std::vector<sweep::Target> standard_targets() {
     // The batch presets' units, which follow the batch's flow source.
     for (const sweep::Target& t : sweep::targets_of(batcher_loop_warning::kBatchPresetsPart))
         if (t.kind == KindCollection && t.name.ends_with(u"_units")) out.push_back(t);
-    return out;
+    std::vector<ValuedTarget> parted;
+    for (const sweep::Target& t : out) {
+        const std::size_t parts = t.name == u"read_transmitter_variables" ? 4 : 1;
+        for (std::size_t i = 0; i < parts; ++i) {
+            parted.push_back({t, {i, parts, 1}});
+            if (parts > 1) parted.back().target.label += "_part" + std::to_string(i);
+        }
+    }
+    return parted;
 }
 
 TEST_P(ValuedItemSweep, FailsCleanlyAtEachOwnHostCall) {
@@ -133,11 +152,11 @@ TEST_P(ValuedItemSweep, FailsCleanlyAtEachOwnHostCall) {
         host.set_value(u"di_index", Variant::i2(1));
         host.set_value(u"batch_flow_source", Variant::i2(0));
     };
-    expect_item_fails_cleanly(GetParam(), valued, true);
+    expect_item_fails_cleanly(GetParam().target, valued, true, GetParam().part);
 }
 
 INSTANTIATE_TEST_SUITE_P(Package, ValuedItemSweep, ::testing::ValuesIn(standard_targets()),
-                         [](const auto& info) { return info.param.label; });
+                         [](const auto& info) { return info.param.target.label; });
 
 // The eight Init members.
 class InitSweep : public ::testing::TestWithParam<InitMember> {};
