@@ -1,7 +1,5 @@
 #include "items/recipes/command.h"
 
-#include <ranges>
-
 #include "host/IDDDataItem.h"
 #include "host/IDDDataItemList.h"
 #include "host/IDDItemRef.h"
@@ -40,7 +38,8 @@ ComPtr<IDDDataItem> makeItem(IKernel* kernel, IComponentModel* componentModel, c
 // Each item made, last first, and put in front of the list read afresh from the transaction.
 void addItems(IKernel* kernel, IComponentModel* componentModel, IDDTransaction* transaction, ListGetter list,
               std::span<const DataItem> items) {
-    for (const DataItem& item : items | std::views::reverse) {
+    for (auto at = items.rbegin(); at != items.rend(); ++at) {
+        const DataItem& item = *at;
         auto made = makeItem(kernel, componentModel, item);
         ComPtr<IDDDataItemList> target;
         check((transaction->*list)(target.put()));

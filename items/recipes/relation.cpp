@@ -1,7 +1,5 @@
 #include "items/recipes/relation.h"
 
-#include <ranges>
-
 #include "host/IDDEditDisplayItem.h"
 #include "host/IDDEditDisplayItemList.h"
 #include "host/IDDItemRef.h"
@@ -89,9 +87,9 @@ ComPtr<IDDEditDisplay> build(ComPtr<IKernel> kernel, ComPtr<IComponentModel> com
                    reference(kernel.get(), componentModel.get(), display.editItem));
     if (display.hasDisplayItems) {
         check(target->putref_DisplayItems(create<IDDEditDisplayItemList>(CLSID_DDEditDisplayItemList).get()));
-        for (const Target& item : display.displayItems | std::views::reverse)
+        for (auto at = display.displayItems.rbegin(); at != display.displayItems.rend(); ++at)
             addDisplayItem(target, &IDDEditDisplay::get_DisplayItems,
-                           reference(kernel.get(), componentModel.get(), item));
+                           reference(kernel.get(), componentModel.get(), *at));
     }
     return ComPtr<IDDEditDisplay>(target);
 }

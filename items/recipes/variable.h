@@ -129,6 +129,17 @@ constexpr std::span<const T> rowOf(const T (&rows)[N]) {
     return rows;
 }
 
+// Steps whose row is a member, or an element, of a table object: a builder's row is a whole
+// object, so rows inside a family's table are reached through these.
+template <auto Steps, const auto& Object, auto Member>
+void memberSteps(VarBuild& b) {
+    Steps(b, rowOf(Object.*Member));
+}
+template <auto Steps, const auto& Rows, std::size_t I>
+void elementSteps(VarBuild& b) {
+    Steps(b, rowOf(Rows[I]));
+}
+
 // The builder of a variable: its steps, a function of the recipe object, called as
 // Steps(b), or as Steps(b, Row) where items differ only in their row of data.
 template <auto Steps, const auto&... Row>

@@ -580,7 +580,7 @@ TEST(AlarmLogBuild, ASetterAnsweringSFalseDoesNotEndIt) {
     for (const auto& [name, member] : cases) {
         SCOPED_TRACE(name);
         // The trace of a build on a host of its own, with the first call of `answer` answering S_FALSE.
-        const auto traceOf = [&](const char* answer) {
+        const auto traceOf = [&, name = name](const char* answer) {
             VariableBuild v;
             if (std::string_view(name) == "history_index") {
                 ReferenceWorld world(v.host);

@@ -200,7 +200,8 @@ std::vector<std::string> expectedTrace(const CommandCase& c, const Descriptions&
     const auto items = [&](const std::string& list, const std::vector<Item>& wireOrder) {
         e.push_back("Create(DDDataItemList)#");
         e.push_back("IDDTransaction." + list + "(DDDataItemList#)");
-        for (const Item& i : wireOrder | std::views::reverse) {
+        for (auto at = wireOrder.rbegin(); at != wireOrder.rend(); ++at) {
+            const Item& i = *at;
             e.push_back("Create(DDDataItem)#");
             if (i.constant) {
                 e.push_back("IDDDataItem.Type(0)");

@@ -645,8 +645,8 @@ TEST_P(CommonPracticeCommand, EveryElementItemReportsItsPositionWhenNoElementIsF
     std::vector<std::string> expected;
     const TransactionCase& only = c.transactions[0];
     for (const auto* list : {&only.request, &only.reply})
-        for (const Item& i : *list | std::views::reverse)
-            if (i.site) expected.insert(expected.end(), 2, kCommonDd.nothing(i.site->line, i.site->column));
+        for (auto at = list->rbegin(); at != list->rend(); ++at)
+            if (at->site) expected.insert(expected.end(), 2, kCommonDd.nothing(at->site->line, at->site->column));
     EXPECT_EQ(messages(), expected);
     auto& t = onlyTransaction(*command);
     EXPECT_EQ(impl<DataItemList>(t.request)->entries.size(), only.request.size());

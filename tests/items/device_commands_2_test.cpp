@@ -593,8 +593,8 @@ protected:
         std::vector<std::string> out;
         for (const TransactionCase& t : GetParam().transactions)
             for (const auto* list : {&t.request, &t.reply})
-                for (const Item& i : *list | std::views::reverse)
-                    if (i.site) std::ranges::copy(report(i), std::back_inserter(out));
+                for (auto at = list->rbegin(); at != list->rend(); ++at)
+                    if (at->site) std::ranges::copy(report(*at), std::back_inserter(out));
         return out;
     }
 };

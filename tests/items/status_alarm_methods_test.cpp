@@ -263,7 +263,8 @@ TEST_F(StatusAlarm, DiscreteStatusMessages) {
         script().more_status[19] = 0xFF;
         ASSERT_EQ(run(method), S_OK);
         const auto trace = host->trace();
-        EXPECT_NE(std::find_if(trace.begin(), trace.end(), [&](const std::string& l) { return l.starts_with(call); }),
+        EXPECT_NE(std::find_if(trace.begin(), trace.end(),
+                               [call = call](const std::string& l) { return l.starts_with(call); }),
                   trace.end())
             << method;
     }

@@ -181,7 +181,8 @@ std::vector<std::string> expectedTrace(const CommandCase& c) {
     auto items = [&](const char* list, const std::vector<Item>& wireOrder) {
         const int made = e.create("DDDataItemList");
         e.call(std::string("IDDTransaction.") + list + "(DDDataItemList#" + std::to_string(made) + ")");
-        for (const Item& i : wireOrder | std::views::reverse) {
+        for (auto at = wireOrder.rbegin(); at != wireOrder.rend(); ++at) {
+            const Item& i = *at;
             const int item = e.create("DDDataItem");
             if (i.constant) {
                 e.call("IDDDataItem.Type(0)");

@@ -82,7 +82,7 @@ constexpr SetupIndex di_index{
 template <std::size_t N>
 constexpr std::array<shell::Binding<shell::VarBuilder>, 2> kInputVariables = {{
     {kInputs[N].state, variableBuilder<ownEnumeration, kState>},
-    {kInputs[N].polarity, variableBuilder<polarity, kInputs[N]>},
+    {kInputs[N].polarity, variableBuilder<elementSteps<polarity, kInputs, N>>},
 }};
 
 constexpr shell::Binding<shell::VarBuilder> kIndex[] = {

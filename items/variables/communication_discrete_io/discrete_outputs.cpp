@@ -147,10 +147,10 @@ constexpr SetupIndex do_index{
 
 template <std::size_t N>
 constexpr std::array<shell::Binding<shell::VarBuilder>, 4> kOutputVariables = {{
-    {kOutputs[N].assignment, variableBuilder<assignment, kOutputs[N]>},
+    {kOutputs[N].assignment, variableBuilder<elementSteps<assignment, kOutputs, N>>},
     {kOutputs[N].state, variableBuilder<ownEnumeration, kState>},
-    {kOutputs[N].polarity, variableBuilder<polarity, kOutputs[N]>},
-    {kOutputs[N].fault, variableBuilder<faultIndication, kOutputs[N]>},
+    {kOutputs[N].polarity, variableBuilder<elementSteps<polarity, kOutputs, N>>},
+    {kOutputs[N].fault, variableBuilder<elementSteps<faultIndication, kOutputs, N>>},
 }};
 
 constexpr shell::Binding<shell::VarBuilder> kOwnVariables[] = {

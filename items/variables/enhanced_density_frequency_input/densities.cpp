@@ -49,9 +49,9 @@ constexpr std::u16string_view named() {
 template <FixedText P, const DensityQuantity& Q>
 constexpr std::array<shell::Binding<shell::VarBuilder>, 8> quantityVariables() {
     return {{
-        {named<P, u"_digital_value">(), variableBuilder<digitalValue, Q.value>},
-        {named<P, u"_analog_value">(), variableBuilder<analogValue, Q.analog>},
-        {named<P, u"_analog_value_1">(), variableBuilder<analogValue, Q.analog>},
+        {named<P, u"_digital_value">(), variableBuilder<memberSteps<digitalValue, Q, &DensityQuantity::value>>},
+        {named<P, u"_analog_value">(), variableBuilder<memberSteps<analogValue, Q, &DensityQuantity::analog>>},
+        {named<P, u"_analog_value_1">(), variableBuilder<memberSteps<analogValue, Q, &DensityQuantity::analog>>},
         {named<P, u"_digital_cutoff">(), variableBuilder<settableFloat, dens_digital_cutoff>},
         {named<P, u"_digital_damping">(), variableBuilder<damping, dens_digital_damping>},
         {named<P, u"_upper_sensor_limit">(), variableBuilder<readOnlyFloat, dens_upper_sensor_limit>},
