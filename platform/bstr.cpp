@@ -135,71 +135,119 @@ std::string to_utf8(std::u16string_view s) {
     return out;
 }
 
-// UTF-8 -> UTF-16. Each maximal ill-formed subsequence (overlong forms, encoded
-// surrogates, values above U+10FFFF, stray or missing continuation bytes) becomes one
-// U+FFFD, as the Unicode standard recommends.
+namespace {
+
+// The well-formed UTF-8 sequence at s[i]: its length and code point, or a length of 0 with
+// `end` at the first byte past its maximal ill-formed prefix (overlong forms, encoded
+// surrogates, values above U+10FFFF, stray or missing continuation bytes).
+struct Utf8Sequence {
+    std::size_t length;
+    char32_t c;
+    std::size_t end;
+};
+
+Utf8Sequence utf8_sequence(std::string_view s, std::size_t i) {
+    const auto byte = [&s](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char b0 = byte(i);
+    if (b0 < 0x80) return {1, b0, i + 1};
+    int need;
+    char32_t c;
+    unsigned char lo = 0x80, hi = 0xBF;  // allowed range of the second byte
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        need = 1;
+        c = b0 & 0x1F;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        need = 2;
+        c = b0 & 0x0F;
+        if (b0 == 0xE0) lo = 0xA0;  // overlong
+        if (b0 == 0xED) hi = 0x9F;  // surrogates
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        need = 3;
+        c = b0 & 0x07;
+        if (b0 == 0xF0) lo = 0x90;  // overlong
+        if (b0 == 0xF4) hi = 0x8F;  // above U+10FFFF
+    } else {
+        return {0, 0, i + 1};
+    }
+    std::size_t j = i + 1;
+    for (int k = 0; k < need; ++k, ++j) {
+        if (j >= s.size()) return {0, 0, j};
+        const unsigned char b = byte(j);
+        if (b < (k == 0 ? lo : 0x80) || b > (k == 0 ? hi : 0xBF)) return {0, 0, j};
+        c = (c << 6) | (b & 0x3F);
+    }
+    return {j - i, c, j};
+}
+
+}  // namespace
+
+// UTF-8 -> UTF-16. Each maximal ill-formed subsequence becomes one U+FFFD, as the Unicode
+// standard recommends.
 std::u16string from_utf8(std::string_view s) {
     std::u16string out;
     out.reserve(s.size());
-    std::size_t i = 0;
-    const std::size_t n = s.size();
-    auto byte = [&s](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    while (i < n) {
-        unsigned char b0 = byte(i);
-        if (b0 < 0x80) {
-            out += static_cast<char16_t>(b0);
-            ++i;
-            continue;
-        }
-        int need;
-        char32_t c;
-        unsigned char lo = 0x80, hi = 0xBF;  // allowed range of the second byte
-        if (b0 >= 0xC2 && b0 <= 0xDF) {
-            need = 1;
-            c = b0 & 0x1F;
-        } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-            need = 2;
-            c = b0 & 0x0F;
-            if (b0 == 0xE0) lo = 0xA0;  // overlong
-            if (b0 == 0xED) hi = 0x9F;  // surrogates
-        } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-            need = 3;
-            c = b0 & 0x07;
-            if (b0 == 0xF0) lo = 0x90;  // overlong
-            if (b0 == 0xF4) hi = 0x8F;  // above U+10FFFF
-        } else {
+    for (std::size_t i = 0; i < s.size();) {
+        const Utf8Sequence q = utf8_sequence(s, i);
+        i = q.end;  // past an ill-formed prefix, the offending byte starts afresh
+        if (!q.length) {
             out += u'\uFFFD';
-            ++i;
-            continue;
-        }
-        std::size_t j = i + 1;
-        bool ok = true;
-        for (int k = 0; k < need; ++k, ++j) {
-            if (j >= n) {
-                ok = false;
-                break;
-            }
-            unsigned char b = byte(j);
-            unsigned char l = k == 0 ? lo : 0x80, h = k == 0 ? hi : 0xBF;
-            if (b < l || b > h) {
-                ok = false;
-                break;
-            }
-            c = (c << 6) | (b & 0x3F);
-        }
-        if (!ok) {
-            out += u'\uFFFD';
-            i = j;  // the valid prefix is consumed; the offending byte starts afresh
-            continue;
-        }
-        if (c >= 0x10000) {
-            c -= 0x10000;
+        } else if (q.c >= 0x10000) {
+            const char32_t c = q.c - 0x10000;
             out += static_cast<char16_t>(0xD800 + (c >> 10));
             out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
         } else {
-            out += static_cast<char16_t>(c);
+            out += static_cast<char16_t>(q.c);
         }
-        i = j;
     }
     return out;
 }
+
+bool valid_utf8(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const Utf8Sequence q = utf8_sequence(s, i);
+        if (!q.length) return false;
+        i = q.end;
+    }
+    return true;
+}
+
+namespace {
+
+void put_hex(std::string& out, unsigned char b) {
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    out += "\\x";
+    out += kDigits[b >> 4];
+    out += kDigits[b & 0xF];
+}
+
+// Control characters as \n, \t or \xNN, and each byte of an ill-formed sequence as \xNN;
+// backslashes too where asked.
+std::string escape(std::string_view s, bool backslash) {
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        const Utf8Sequence q = utf8_sequence(s, i);
+        if (!q.length) {
+            for (; i < q.end; ++i) put_hex(out, static_cast<unsigned char>(s[i]));
+            continue;
+        }
+        if (q.c == '\\' && backslash)
+            out += "\\\\";
+        else if (q.c == '\n')
+            out += "\\n";
+        else if (q.c == '\t')
+            out += "\\t";
+        else if (q.c < 0x20 || (q.c >= 0x7F && q.c <= 0x9F))
+            for (std::size_t k = i; k < q.end; ++k) put_hex(out, static_cast<unsigned char>(s[k]));
+        else
+            out.append(s.substr(i, q.length));
+        i = q.end;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string escaped(std::string_view s) { return escape(s, true); }
+
+std::string one_line(std::string_view s) { return escape(s, false); }

@@ -68,4 +68,12 @@ private:
 // UTF-8 <-> UTF-16 conversions for tools and tests.
 PLATFORM_EXPORT std::string to_utf8(std::u16string_view s);
 PLATFORM_EXPORT std::u16string from_utf8(std::string_view s);
+PLATFORM_EXPORT bool valid_utf8(std::string_view s);
+
+// A text or a path placed in a line: backslashes as \\, line breaks and tabs as \n and \t,
+// other control characters and the bytes of ill-formed UTF-8 as \xNN. The result is valid
+// UTF-8, on one line, and tells every input apart.
+PLATFORM_EXPORT std::string escaped(std::string_view s);
+// The same, backslashes left as they are: for a whole message whose paths are already escaped.
+PLATFORM_EXPORT std::string one_line(std::string_view s);
 inline std::string to_utf8(BSTR s) { return s ? to_utf8(std::u16string_view(s, SysStringLen(s))) : std::string(); }

@@ -197,7 +197,7 @@ void show(const Package& package, const std::string& name, bool json, bool trace
     if (!language.empty()) to_language(tree, language);
     if (trace) {
         Tree::List lines;
-        for (const std::string& line : host.trace()) lines.push_back({refhost::Word{escaped(line)}});
+        for (const std::string& line : host.trace()) lines.push_back({refhost::Word{one_line(line)}});
         std::get<Tree::Fields>(tree.value).push_back({"trace", {std::move(lines)}});
     }
     if (!json) std::cout << to_text(tree);
@@ -229,7 +229,7 @@ int run(int argc, char** argv) {
             what = "unknown option '" + rest[0] + "'";
         else if (app->get_subcommands().empty() && !rest.empty())
             what = "unknown command '" + rest[0] + "'";
-        return "ddhost: " + escaped(what) + " (see ddhost --help)\n";
+        return "ddhost: " + one_line(what) + " (see ddhost --help)\n";
     });
     std::string module = default_module();
     app.add_option("--module", module, "The package module to load (default: Quorvane.so beside ddhost)")
@@ -328,7 +328,7 @@ int run(int argc, char** argv) {
     try {
         for (const std::string& set : sets) g_settings.push_back(parse_setting(set));
     } catch (const Failure& e) {
-        std::cerr << "ddhost: " << escaped(e.what()) << " (see ddhost --help)\n";
+        std::cerr << "ddhost: " << one_line(e.what()) << " (see ddhost --help)\n";
         return 2;
     }
 
@@ -370,10 +370,10 @@ int main(int argc, char** argv) {
         check_output(true);
         return status;
     } catch (const UsageError& e) {
-        std::cerr << "ddhost: " << escaped(e.what()) << "\n";
+        std::cerr << "ddhost: " << one_line(e.what()) << "\n";
         return 2;
     } catch (const std::exception& e) {
-        std::cerr << "ddhost: " << escaped(e.what()) << "\n";
+        std::cerr << "ddhost: " << one_line(e.what()) << "\n";
         return 1;
     }
 }

@@ -137,27 +137,6 @@ std::string to_text(const Tree& tree) {
     return out;
 }
 
-std::string escaped(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '\n')
-            out += "\\n";
-        else if (c == '\r')
-            out += "\\r";
-        else if (c == '\t')
-            out += "\\t";
-        else if (u < 0x20 || u == 0x7F) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\x%02X", unsigned(u));
-            out += buf;
-        } else
-            out += c;
-    }
-    return out;
-}
-
 void check_output(bool flush) {
     static std::string failure;  // the first, with the error of the write that failed
     if (flush && std::cout) {

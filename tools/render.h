@@ -16,10 +16,6 @@ std::string to_text(const refhost::Tree& tree);
 // Fields as objects (in their order), lists as arrays, words and texts as strings.
 nlohmann::ordered_json to_json(const refhost::Tree& tree);
 
-// The text with its control characters escaped (\n, \r, \t, else \xNN), so that it stays on
-// one line.
-std::string escaped(std::string_view text);
-
 // Standard output failed: a Failure naming the error of the write that failed first (check
 // right after writing). Flushes first where asked.
 void check_output(bool flush = false);

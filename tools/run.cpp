@@ -420,7 +420,7 @@ int run_method(refhost::Host& host, const RunOptions& options) {
             for (const std::string& item : sent.request) line += " " + item;
             line += ": " + std::to_string(sent.response.code) + " " +
                     to_utf8(refhost::response_text(host, sent.number, sent.response.code));
-            out << escaped(line) << "\n";
+            out << one_line(line) << "\n";
         });
     };
     host.error_log().on_log = [&](std::u16string_view message) {
@@ -428,7 +428,7 @@ int run_method(refhost::Host& host, const RunOptions& options) {
     };
     if (options.trace)
         host.set_trace_sink([&](const std::string& line) {
-            dialogue.print([&](std::ostream& out) { out << "trace: " << escaped(line) << "\n"; });
+            dialogue.print([&](std::ostream& out) { out << "trace: " << one_line(line) << "\n"; });
         });
 
     CommandIndex commands(host, options.trace);
