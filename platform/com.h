@@ -74,6 +74,7 @@ constexpr std::uint32_t ERROR_FILE_NOT_FOUND = 2;
 constexpr std::uint32_t ERROR_MOD_NOT_FOUND = 126;
 constexpr std::uint32_t ERROR_PROC_NOT_FOUND = 127;
 constexpr std::uint32_t ERROR_BAD_EXE_FORMAT = 193;
+constexpr std::uint32_t ERROR_NO_UNICODE_TRANSLATION = 1113;
 constexpr std::uint32_t ERROR_RESOURCE_DATA_NOT_FOUND = 1812;
 constexpr std::uint32_t ERROR_RESOURCE_TYPE_NOT_FOUND = 1813;
 constexpr std::uint32_t ERROR_RESOURCE_NAME_NOT_FOUND = 1814;

@@ -1,11 +1,16 @@
 #include "platform/module.h"
 
 #include <dlfcn.h>
+#include <elf.h>
+#include <fcntl.h>
 #include <link.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cinttypes>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -90,7 +95,7 @@ std::string module_path(HMODULE module) {
 
 std::string describe(HMODULE module) {
     std::string p = module_path(module);
-    if (!p.empty()) return p;
+    if (!p.empty()) return escaped(p);
     char buf[32];
     std::snprintf(buf, sizeof buf, "%p", static_cast<void*>(module));
     return std::string("module at ") + buf;
@@ -135,6 +140,73 @@ bool valid_entry(const ResourceEntry& e) {
     return false;
 }
 
+// ---------------------------------------------------------------------------
+// The image check before mapping.
+#if defined(__x86_64__)
+constexpr Elf64_Half kMachine = EM_X86_64;
+#elif defined(__aarch64__)
+constexpr Elf64_Half kMachine = EM_AARCH64;
+#else
+#error "the ELF machine of this processor is not known"
+#endif
+constexpr unsigned char kByteOrder = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? ELFDATA2LSB : ELFDATA2MSB;
+
+const char* byte_order(unsigned char data) {
+    return data == ELFDATA2LSB ? "little-endian" : data == ELFDATA2MSB ? "big-endian" : "of no known byte order";
+}
+
+// What makes the open file no module that this process can map: empty when nothing does. The
+// loader maps each loadable segment's range of the file, and touching a page past the end of
+// the file faults; a half-copied module is refused here instead.
+std::string image_problem(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return std::string("cannot be read: ") + std::strerror(errno);
+    const std::uint64_t size = static_cast<std::uint64_t>(st.st_size);
+    // Empty when [offset, offset + length) lies inside the file.
+    const auto outside = [size](const char* what, std::uint64_t offset, std::uint64_t length) {
+        std::uint64_t end = 0;
+        if (__builtin_add_overflow(offset, length, &end))
+            return std::string("malformed: ") + what + " lies past any file";
+        if (end <= size) return std::string();
+        return std::string("truncated: ") + what + " ends at byte " + std::to_string(end) + " of a " +
+               std::to_string(size) + "-byte file";
+    };
+    const auto read_at = [fd](void* to, std::size_t length, std::uint64_t offset) {
+        const ssize_t got = ::pread(fd, to, length, static_cast<off_t>(offset));
+        return got < 0 ? 0 : static_cast<std::size_t>(got);
+    };
+    Elf64_Ehdr h{};
+    const std::size_t got = read_at(&h, sizeof h, 0);
+    if (got < SELFMAG || std::memcmp(h.e_ident, ELFMAG, SELFMAG) != 0) return "not an ELF file";
+    if (std::string why = outside("the ELF header", 0, sizeof h); !why.empty()) return why;
+    if (h.e_ident[EI_CLASS] != ELFCLASS64)
+        return "not a 64-bit module (ELF class " + std::to_string(h.e_ident[EI_CLASS]) + ")";
+    if (h.e_ident[EI_DATA] != kByteOrder)
+        return std::string("in ") + byte_order(h.e_ident[EI_DATA]) + " byte order; this machine is " +
+               byte_order(kByteOrder);
+    if (h.e_machine != kMachine)
+        return "built for another machine (ELF machine " + std::to_string(h.e_machine) + "; this one is " +
+               std::to_string(kMachine) + ")";
+    if (h.e_type != ET_DYN) return "not a shared object (ELF type " + std::to_string(h.e_type) + ")";
+    if (h.e_phnum && h.e_phentsize != sizeof(Elf64_Phdr))
+        return "malformed: program headers of " + std::to_string(h.e_phentsize) + " bytes, not " +
+               std::to_string(sizeof(Elf64_Phdr));
+    const std::uint64_t table = std::uint64_t{h.e_phnum} * sizeof(Elf64_Phdr);
+    if (std::string why = outside("the program header table", h.e_phoff, table); !why.empty()) return why;
+    std::vector<Elf64_Phdr> segments(h.e_phnum);
+    if (read_at(segments.data(), table, h.e_phoff) != table) return "cannot be read: it changed while being read";
+    for (const Elf64_Phdr& s : segments)
+        if (s.p_type == PT_LOAD)
+            if (std::string why = outside("a segment", s.p_offset, s.p_filesz); !why.empty()) return why;
+    // Not mapped, but where a copy ends early: a section count of 0 keeps the real count in entry 0.
+    if (h.e_shoff) {
+        const std::uint64_t sections = h.e_shnum ? h.e_shnum : 1;
+        if (std::string why = outside("the section header table", h.e_shoff, sections * h.e_shentsize); !why.empty())
+            return why;
+    }
+    return {};
+}
+
 // What a file that is not a regular file is.
 const char* file_kind(mode_t mode) {
     return S_ISDIR(mode)    ? "a folder"
@@ -160,10 +232,19 @@ HRESULT LoadModule(const char* path, HMODULE* out) {
         if (!ec) p = abs.lexically_normal().string();
         struct stat st {};
         if (::stat(p.c_str(), &st) != 0)
-            return fail(HRESULT_FROM_WIN32(ERROR_MOD_NOT_FOUND), "cannot load module '" + p + "': no such file");
+            return fail(HRESULT_FROM_WIN32(ERROR_MOD_NOT_FOUND),
+                        "cannot load module '" + escaped(p) + "': no such file");
         if (!S_ISREG(st.st_mode))  // never opened: a FIFO would wait for a writer, a device may never end
             return fail(HRESULT_FROM_WIN32(ERROR_BAD_EXE_FORMAT),
-                        "cannot load module '" + p + "': not a regular file but " + file_kind(st.st_mode));
+                        "cannot load module '" + escaped(p) + "': not a regular file but " + file_kind(st.st_mode));
+        // Unreadable: left to dlopen, which says why. Non-blocking in case a FIFO took the file's place.
+        if (const int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); fd >= 0) {
+            const std::string why = image_problem(fd);
+            ::close(fd);
+            if (!why.empty())
+                return fail(HRESULT_FROM_WIN32(ERROR_BAD_EXE_FORMAT),
+                            "cannot load module '" + escaped(p) + "': " + why);
+        }
     }
     dlerror();
     void* h = dlopen(p.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -172,13 +253,14 @@ HRESULT LoadModule(const char* path, HMODULE* out) {
         std::string why = e ? e : "unknown error";
         bool missing =
             why.find("cannot open shared object file") != std::string::npos || p.find('/') == std::string::npos;
+        if (why.starts_with(p + ": ")) why.erase(0, p.size() + 2);  // the path, said once before
         return fail(HRESULT_FROM_WIN32(missing ? ERROR_MOD_NOT_FOUND : ERROR_BAD_EXE_FORMAT),
-                    "cannot load module '" + p + "': " + why);
+                    "cannot load module '" + escaped(p) + "': " + escaped(why));
     }
     HMODULE base = base_of_handle(h);
     if (!base) {
         dlclose(h);
-        return fail(E_FAIL, "cannot load module '" + p + "': its load address is unknown");
+        return fail(E_FAIL, "cannot load module '" + escaped(p) + "': its load address is unknown");
     }
     {
         std::lock_guard<std::mutex> lock(loaded_mutex());
@@ -213,7 +295,7 @@ void* GetModuleSymbol(HMODULE module, const char* name) {
             (lm->l_name && lm->l_name[0]) ? dlopen(lm->l_name, RTLD_LAZY | RTLD_NOLOAD) : dlopen(nullptr, RTLD_LAZY);
         if (!handle) {
             const char* e = dlerror();
-            fail(E_FAIL, "GetModuleSymbol: cannot open " + describe(module) + ": " + (e ? e : "unknown error"));
+            fail(E_FAIL, "GetModuleSymbol: cannot open " + describe(module) + ": " + escaped(e ? e : "unknown error"));
             return nullptr;
         }
         own = true;
@@ -221,7 +303,7 @@ void* GetModuleSymbol(HMODULE module, const char* name) {
     dlerror();
     void* sym = dlsym(handle, name);
     const char* e = dlerror();
-    std::string why = e ? e : "";
+    std::string why = e ? escaped(e) : "";
     if (own) dlclose(handle);
     if (sym) {
         Dl_info info{};
@@ -265,33 +347,38 @@ HMODULE ModuleFromAddress(const void* addr) {
     return static_cast<HMODULE>(info.dli_fbase);
 }
 
-HRESULT GetModulePath(HMODULE module, BSTR* fullPath) {
-    if (!fullPath) return E_POINTER;
-    *fullPath = nullptr;
+namespace {
+
+// The module's path (or its folder, where asked) as a BSTR, which holds UTF-16: a path that is
+// not valid UTF-8 has no such form and is refused, never given with its bytes replaced.
+HRESULT path_string(HMODULE module, bool folder, BSTR* out) {
+    if (!out) return E_POINTER;
+    *out = nullptr;
     std::string p = module_path(module);
-    if (p.empty()) return raise_error(E_INVALIDARG, kSource, u"GetModulePath: not a loaded module");
+    if (p.empty())
+        return raise_error(E_INVALIDARG, kSource,
+                           folder ? u"GetModuleFolder: not a loaded module" : u"GetModulePath: not a loaded module");
+    if (folder) {
+        auto slash = p.rfind('/');
+        p = slash == 0 ? std::string("/") : p.substr(0, slash);
+    }
+    if (!valid_utf8(p))
+        return raise_error(HRESULT_FROM_WIN32(ERROR_NO_UNICODE_TRANSLATION), kSource,
+                           from_utf8(std::string("the module's ") + (folder ? "folder" : "path") + " '" + escaped(p) +
+                                     "' is not valid UTF-8"));
     try {
-        *fullPath = Bstr(from_utf8(p)).detach();
+        *out = Bstr(from_utf8(p)).detach();
         return S_OK;
     } catch (const ComError& e) {
         return e.hr;
     }
 }
 
-HRESULT GetModuleFolder(HMODULE module, BSTR* folder) {
-    if (!folder) return E_POINTER;
-    *folder = nullptr;
-    std::string p = module_path(module);
-    if (p.empty()) return raise_error(E_INVALIDARG, kSource, u"GetModuleFolder: not a loaded module");
-    auto slash = p.rfind('/');
-    p = slash == 0 ? std::string("/") : p.substr(0, slash);
-    try {
-        *folder = Bstr(from_utf8(p)).detach();
-        return S_OK;
-    } catch (const ComError& e) {
-        return e.hr;
-    }
-}
+}  // namespace
+
+HRESULT GetModulePath(HMODULE module, BSTR* fullPath) { return path_string(module, false, fullPath); }
+
+HRESULT GetModuleFolder(HMODULE module, BSTR* folder) { return path_string(module, true, folder); }
 
 // ---------------------------------------------------------------------------
 std::u16string version_text(const WORD (&v)[4]) {

@@ -25,6 +25,9 @@ constexpr LANGID LANGID_EN_US = 0x0409;  // 1033
 // one FreeModule. Missing file or missing dependency: HRESULT_FROM_WIN32(ERROR_MOD_NOT_FOUND);
 // a file that is no loadable module: HRESULT_FROM_WIN32(ERROR_BAD_EXE_FORMAT). A path with a '/'
 // must lead to a regular file: a folder, FIFO, socket or device is refused at once, unopened.
+// Its ELF header is checked before the file is mapped: a 64-bit shared object of this machine
+// and byte order, whose program headers, loadable segments and section headers lie inside the
+// file (a truncated copy is refused, not mapped). Paths in messages are escaped().
 PLATFORM_EXPORT HRESULT LoadModule(const char* path, HMODULE* out);
 // The address of an exported symbol defined by the module itself; null (and
 // LastModuleError() says why) when the module does not define it.
@@ -46,9 +49,10 @@ Fn* GetModuleFunction(HMODULE module, const char* name) {
 // The module (shared library or program) that contains the address; null if none.
 PLATFORM_EXPORT HMODULE ModuleFromAddress(const void* addr);
 // The absolute path of the file the module was loaded from: the path it was loaded by
-// when that was absolute, else the mapped file's path as the system reports it.
+// when that was absolute, else the mapped file's path as the system reports it. A path that
+// is not valid UTF-8 cannot be given as a BSTR: HRESULT_FROM_WIN32(ERROR_NO_UNICODE_TRANSLATION).
 PLATFORM_EXPORT HRESULT GetModulePath(HMODULE module, BSTR* fullPath);
-// The folder of GetModulePath, without a trailing separator.
+// The folder of GetModulePath, without a trailing separator; refused as GetModulePath is.
 PLATFORM_EXPORT HRESULT GetModuleFolder(HMODULE module, BSTR* folder);
 
 // ---------------------------------------------------------------------------

@@ -525,7 +525,7 @@ std::mutex& update_mutex() {
 }
 
 HRESULT store_error(HRESULT hr, const std::string& path, const std::string& what) {
-    return raise_error(hr, kSource, from_utf8("Registration store \"" + path + "\" " + what));
+    return raise_error(hr, kSource, from_utf8("Registration store \"" + escaped(path) + "\" " + what));
 }
 
 HRESULT current_path(std::string& path) {

@@ -35,16 +35,16 @@ Answers::Answers(const std::string& path) {
         regular_ = ::fstat(0, &st) == 0 && S_ISREG(st.st_mode);
         return;
     }
-    name_ = path;
+    name_ = escaped(path);
     // Non-blocking, so that opening a pipe waits for no writer; poll() waits for the lines.
     fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd_ < 0) throw UsageError("cannot read the answers file " + path + ": " + std::strerror(errno));
+    if (fd_ < 0) throw UsageError("cannot read the answers file " + name_ + ": " + std::strerror(errno));
     own_ = true;
     regular_ = ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode);
     if (::fstat(fd_, &st) != 0 || !(S_ISREG(st.st_mode) || S_ISFIFO(st.st_mode))) {
         ::close(fd_);
         own_ = false;
-        throw UsageError("the answers file " + path + " is not a regular file or a pipe");
+        throw UsageError("the answers file " + name_ + " is not a regular file or a pipe");
     }
 }
 

@@ -33,7 +33,7 @@ public:
     bool terminal() const { return terminal_; }
     // A regular file: every line is there at once, nobody waits to see a prompt first.
     bool regular() const { return regular_; }
-    // The file's path, or "standard input".
+    // The file's path (escaped, as it is shown), or "standard input".
     const std::string& name() const { return name_; }
     // The number of the line taken last.
     std::size_t line_number() const { return taken_; }

@@ -43,7 +43,7 @@ fs::path default_store() {
 // A store path names a file: not empty, not ending in '/'.
 std::string store_form(const std::string& path) {
     if (path.empty()) return "needs a file path, not an empty one";
-    if (path.back() == '/') return "'" + path + "' names a folder; give a file path";
+    if (path.back() == '/') return "'" + escaped(path) + "' names a folder; give a file path";
     return {};
 }
 

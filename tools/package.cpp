@@ -34,8 +34,9 @@ std::string Package::version() const {
         const char16_t* value = info->find(name);
         return to_utf8(value ? std::u16string_view(value) : fallback);
     };
-    return text(u"InternalName", from_utf8(path_)) + " " + text(u"ProductVersion", version_text(info->productVersion)) +
-           " (file version " + text(u"FileVersion", version_text(info->fileVersion)) + ")";
+    return text(u"InternalName", from_utf8(escaped(path_))) + " " +
+           text(u"ProductVersion", version_text(info->productVersion)) + " (file version " +
+           text(u"FileVersion", version_text(info->fileVersion)) + ")";
 }
 
 }  // namespace ddhost

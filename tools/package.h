@@ -36,7 +36,7 @@ public:
     template <class Fn>
     Fn* entry(const char* name) const {
         auto* fn = GetModuleFunction<Fn>(module_, name);
-        if (!fn) throw Failure("module " + path_ + " lacks the export " + name);
+        if (!fn) throw Failure("module " + escaped(path_) + " lacks the export " + name);
         return fn;
     }
 

@@ -209,6 +209,38 @@ INSTANTIATE_TEST_SUITE_P(Table, BadUtf8,
                                            BadUtf8Case{"invalid_lead", "\xFF\xFE", u"\uFFFD\uFFFD"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A text placed in a line: with backslashes escaped (escaped) and without (one_line).
+struct EscapeCase {
+    const char* name;
+    std::string in;
+    std::string escaped;
+    std::string one_line;
+};
+inline void PrintTo(const EscapeCase& c, std::ostream* os) { *os << c.name; }
+
+class Escape : public ::testing::TestWithParam<EscapeCase> {};
+
+TEST_P(Escape, KeepsALineValidUtf8AndTellsInputsApart) {
+    const auto& c = GetParam();
+    EXPECT_EQ(escaped(c.in), c.escaped);
+    EXPECT_EQ(one_line(c.in), c.one_line);
+    EXPECT_TRUE(valid_utf8(escaped(c.in)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Escape,
+    ::testing::Values(EscapeCase{"plain", "/opt/mod/Quorvane.so", "/opt/mod/Quorvane.so", "/opt/mod/Quorvane.so"},
+                      EscapeCase{"backslash_n", "a\\nb", "a\\\\nb", "a\\nb"},
+                      EscapeCase{"line_break", "a\nb", "a\\nb", "a\\nb"},
+                      EscapeCase{"tab_and_controls", "\t\x01\x7F\r", "\\t\\x01\\x7F\\x0D", "\\t\\x01\\x7F\\x0D"},
+                      EscapeCase{"c1_control", "a\xC2\x85", "a\\xC2\\x85", "a\\xC2\\x85"},
+                      EscapeCase{"ill_formed_byte", "mod-\xFF/x", "mod-\\xFF/x", "mod-\\xFF/x"},
+                      EscapeCase{"truncated_sequence", "\xE2\x82x", "\\xE2\\x82x", "\\xE2\\x82x"},
+                      EscapeCase{"overlong", "\xC0\xAF", "\\xC0\\xAF", "\\xC0\\xAF"},
+                      EscapeCase{"valid_multibyte_kept", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80",
+                                 "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Utf8, BstrOverloadHandlesNull) {
     EXPECT_EQ(to_utf8(static_cast<BSTR>(nullptr)), "");
     Bstr b(u"\u00E9");

@@ -1,8 +1,11 @@
 #include "platform/module.h"
 
 #include <dlfcn.h>
+#include <elf.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -49,15 +52,68 @@ TEST(ModuleLoader, MissingFileIsReported) {
     EXPECT_EQ(LoadModule(path.c_str(), nullptr), E_POINTER);
 }
 
-TEST(ModuleLoader, FileThatIsNoModuleIsReported) {
+// A file that is no module this process can map, made from the test module's image: refused
+// before it is mapped, with what is wrong.
+struct NoModuleCase {
+    const char* name;
+    void (*edit)(std::string& image);
+    std::string message;  // a part of the loader's message, from the path on
+    const char* file = "Broken.so";
+};
+void PrintTo(const NoModuleCase& c, std::ostream* os) { *os << c.name; }
+
+template <class T>
+void put(std::string& image, std::size_t at, T value) {
+    std::memcpy(image.data() + at, &value, sizeof value);
+}
+
+class NoModule : public ::testing::TestWithParam<NoModuleCase> {};
+
+TEST_P(NoModule, IsRefusedBeforeItIsMapped) {
     testutil::TempDir dir;
-    const std::string path = dir.file("Broken.so");
-    std::ofstream(path) << "not an ELF file";
+    const std::string path = dir.file(GetParam().file);
+    std::ifstream in(kTestMod, std::ios::binary);
+    std::string image{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    GetParam().edit(image);
+    std::ofstream(path, std::ios::binary) << image;
     HMODULE m = nullptr;
     EXPECT_EQ(LoadModule(path.c_str(), &m), HRESULT_FROM_WIN32(ERROR_BAD_EXE_FORMAT));
     EXPECT_EQ(m, nullptr);
-    EXPECT_NE(LastModuleError().find(path), std::string::npos) << LastModuleError();
+    EXPECT_EQ(LastModuleError().rfind("cannot load module '" + dir.path().string(), 0), 0u) << LastModuleError();
+    EXPECT_NE(LastModuleError().find(GetParam().message), std::string::npos) << LastModuleError();
+    EXPECT_EQ(description(), LastModuleError());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NoModule,
+    ::testing::Values(
+        NoModuleCase{"text", [](std::string& f) { f = "not an ELF file"; }, "/Broken.so': not an ELF file"},
+        NoModuleCase{"empty", [](std::string& f) { f.clear(); }, "/Broken.so': not an ELF file"},
+        NoModuleCase{"path_with_a_backslash_and_a_byte_not_utf8", [](std::string& f) { f.clear(); },
+                     "/a\\\\nb\\xFF.so': not an ELF file", "a\\nb\xFF.so"},
+        NoModuleCase{"header_cut", [](std::string& f) { f.resize(40); },
+                     "truncated: the ELF header ends at byte 64 of a 40-byte file"},
+        NoModuleCase{"32_bit", [](std::string& f) { f[EI_CLASS] = ELFCLASS32; }, "not a 64-bit module (ELF class 1)"},
+        NoModuleCase{
+            "other_byte_order",
+            [](std::string& f) { f[EI_DATA] = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? ELFDATA2MSB : ELFDATA2LSB; },
+            " byte order; this machine is "},
+        NoModuleCase{"other_machine", [](std::string& f) { put<Elf64_Half>(f, offsetof(Elf64_Ehdr, e_machine), 2); },
+                     "built for another machine (ELF machine 2; this one is "},
+        NoModuleCase{"executable", [](std::string& f) { put<Elf64_Half>(f, offsetof(Elf64_Ehdr, e_type), ET_EXEC); },
+                     "not a shared object (ELF type 2)"},
+        NoModuleCase{"program_header_size",
+                     [](std::string& f) { put<Elf64_Half>(f, offsetof(Elf64_Ehdr, e_phentsize), 32); },
+                     "malformed: program headers of 32 bytes, not 56"},
+        NoModuleCase{"program_headers_cut", [](std::string& f) { f.resize(100); },
+                     "truncated: the program header table ends at byte "},
+        NoModuleCase{"program_headers_past_any_file",
+                     [](std::string& f) { put<Elf64_Off>(f, offsetof(Elf64_Ehdr, e_phoff), ~Elf64_Off{0}); },
+                     "malformed: the program header table lies past any file"},
+        NoModuleCase{"segments_cut", [](std::string& f) { f.resize(4096); }, "truncated: a segment ends at byte "},
+        NoModuleCase{"section_headers_cut", [](std::string& f) { f.pop_back(); },
+                     "truncated: the section header table ends at byte "}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ModuleLoader, SymbolsOfTheModule) {
     Loaded mod(kTestMod);
@@ -130,6 +186,24 @@ TEST(ModulePath, FollowsACopyUnderAnotherName) {
     Loaded original(kTestMod);
     EXPECT_NE(original.m, m);  // two distinct modules
     FreeModule(m);
+}
+
+// A BSTR holds UTF-16: a path of other bytes is refused, named with its bytes escaped.
+TEST(ModulePath, ThatIsNotValidUtf8IsRefusedNotReplaced) {
+    testutil::TempDir dir;
+    const auto copy = dir.path() / "mod-\xFF" / "Copy.so";
+    std::filesystem::create_directories(copy.parent_path());
+    std::filesystem::copy_file(kTestMod, copy);
+    Loaded mod(copy.string());
+    ASSERT_NE(mod.m, nullptr);
+    const std::string folder = dir.path().string() + "/mod-\\xFF";
+    Bstr p = Bstr(u"old");
+    EXPECT_EQ(GetModulePath(mod.m, p.put()), HRESULT_FROM_WIN32(ERROR_NO_UNICODE_TRANSLATION));
+    EXPECT_TRUE(p.is_null());
+    EXPECT_EQ(description(), "the module's path '" + folder + "/Copy.so' is not valid UTF-8");
+    EXPECT_EQ(GetModuleFolder(mod.m, p.put()), HRESULT_FROM_WIN32(ERROR_NO_UNICODE_TRANSLATION));
+    EXPECT_TRUE(p.is_null());
+    EXPECT_EQ(description(), "the module's folder '" + folder + "' is not valid UTF-8");
 }
 
 TEST(ModulePath, OfTheProgramItself) {

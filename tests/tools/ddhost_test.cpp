@@ -460,14 +460,44 @@ struct ErrorCase {
     std::string args;
     std::string message;  // a part of the one line on standard error
     int code = 0;         // the exit status, where the case names it (2: a usage error)
+    // Where given, makes the module file that MODULE names, in the test's folder.
+    std::string (*module)(const fs::path& dir) = nullptr;
 };
 void PrintTo(const ErrorCase& c, std::ostream* os) { *os << "ddhost " << c.args; }
+
+// A copy of the built module as t.so, edited.
+std::string module_copy(const fs::path& dir, void (*edit)(std::string& image)) {
+    std::string image = read_file(QUORVANE_MODULE);
+    edit(image);
+    std::ofstream(dir / "t.so", std::ios::binary) << image;
+    return (dir / "t.so").string();
+}
+// Half-copied: its first bytes only.
+template <std::size_t Bytes>
+std::string first_bytes(const fs::path& dir) {
+    return module_copy(dir, [](std::string& image) { image.resize(Bytes); });
+}
+std::string first_half(const fs::path& dir) {
+    return module_copy(dir, [](std::string& image) { image.resize(image.size() / 2); });
+}
+std::string all_but_the_last_byte(const fs::path& dir) {
+    return module_copy(dir, [](std::string& image) { image.pop_back(); });
+}
+// Its header says another machine (EM_SPARCV9, little-endian 16 bits at offset 18).
+std::string for_another_machine(const fs::path& dir) {
+    return module_copy(dir, [](std::string& image) { image.replace(18, 2, std::string("\x2B\x00", 2)); });
+}
+// The built module reached through a folder whose name is not valid UTF-8.
+std::string in_a_folder_not_utf8(const fs::path& dir) {
+    fs::create_directory_symlink(fs::path(QUORVANE_MODULE).parent_path(), dir / "mod-\xFF");
+    return (dir / "mod-\xFF" / "Quorvane.so").string();
+}
 
 class Errors : public Ddhost, public ::testing::WithParamInterface<ErrorCase> {};
 
 // Each fails with a non-zero code, one line on standard error, nothing on standard output, leaves
 // a corrupt store file as it was and makes no folder (NEW: a store in a folder not there; FIFO: a
-// named pipe nobody writes).
+// named pipe nobody writes; MODULE: the case's module file).
 TEST_P(Errors, FailWithOneLineAndNonZeroExit) {
     const fs::path corrupt = dir_ / "corrupt.txt";
     const std::string garbage = "not a store\n[unclosed\n";
@@ -479,12 +509,14 @@ TEST_P(Errors, FailWithOneLineAndNonZeroExit) {
         ASSERT_EQ(::mkfifo((dir_ / "fifo").c_str(), 0644), 0);
         args.replace(at, 4, (dir_ / "fifo").string());
     }
+    if (GetParam().module) args.replace(args.find("MODULE"), 6, "'" + GetParam().module(dir_) + "'");
+    const auto folders_before = folders();
 
     Result r = run(args, false);
     EXPECT_NE(r.code, 0);
     expect_failure(r, GetParam().code ? GetParam().code : r.code, GetParam().message);
     EXPECT_EQ(read_file(corrupt), garbage);
-    EXPECT_EQ(folders(), std::vector<fs::path>{});
+    EXPECT_EQ(folders(), folders_before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -505,6 +537,25 @@ INSTANTIATE_TEST_SUITE_P(
                   "cannot load module '/dev/null': not a regular file but a character device", 1},
         ErrorCase{"module_a_folder", "--module /tmp info", "cannot load module '/tmp': not a regular file but a folder",
                   1},
+        // A half-copied module, or one for another machine, is refused before it is mapped.
+        ErrorCase{"module_of_600_bytes", "--module MODULE info", "/t.so': truncated: a segment ends at byte ", 1,
+                  first_bytes<600>},
+        ErrorCase{"module_of_4096_bytes", "--module MODULE info", " of a 4096-byte file", 1, first_bytes<4096>},
+        ErrorCase{"module_half_copied", "--module MODULE info", "/t.so': truncated: a segment ends at byte ", 1,
+                  first_half},
+        ErrorCase{"module_without_its_last_byte", "--module MODULE info",
+                  "/t.so': truncated: the section header table ends at byte ", 1, all_but_the_last_byte},
+        ErrorCase{"module_for_another_machine", "--module MODULE info",
+                  "/t.so': built for another machine (ELF machine 43; this one is ", 1, for_another_machine},
+        // A module path that is not valid UTF-8 cannot be recorded: nothing is written.
+        ErrorCase{"register_from_a_folder_not_utf8", "--module MODULE register --store NEW/r.txt",
+                  "/mod-\\xFF/Quorvane.so' is not valid UTF-8)", 1, in_a_folder_not_utf8},
+        ErrorCase{"info_from_a_folder_not_utf8", "--module MODULE info",
+                  "ServerPath failed with 0x80070459 (Platform: the module's folder '", 1, in_a_folder_not_utf8},
+        // Paths in error lines are escaped as in the others.
+        ErrorCase{"module_path_escaped", "--module 'NEW/a\\nb\xFF.so' info", "/new/a\\\\nb\\xFF.so': no such file", 1},
+        ErrorCase{"answers_path_escaped", "run warning_message --answers 'NEW/a\\tb\xFF'",
+                  "/new/a\\\\tb\\xFF: No such file or directory", 2},
         ErrorCase{"module_without_exports", "--module " PLATFORM_LIBRARY " items",
                   PLATFORM_LIBRARY " lacks the export DllGetClassObject"},
         ErrorCase{"register_on_corrupt_store", "register --store CORRUPT", "DllRegisterServer failed with 0x80040150"},
@@ -590,7 +641,14 @@ INSTANTIATE_TEST_SUITE_P(
                       StoreFormCase{"line_break_in_the_name_register", "register --store 'r\n.txt'", 0, "", "r\n.txt",
                                     "registered " QUORVANE_MODULE " in r\\n.txt\n"},
                       StoreFormCase{"line_break_in_the_name_unregister", "unregister --store 'r\n.txt'", 0, "", nullptr,
-                                    "unregistered " QUORVANE_MODULE " from r\\n.txt\n"}),
+                                    "unregistered " QUORVANE_MODULE " from r\\n.txt\n"},
+                      // A backslash and an n, told apart from a line break; bytes not UTF-8 escaped.
+                      StoreFormCase{"backslash_in_the_name", "register --store 'r\\n.txt'", 0, "", "r\\n.txt",
+                                    "registered " QUORVANE_MODULE " in r\\\\n.txt\n"},
+                      StoreFormCase{"name_not_utf8", "register --store 'r\xFF.txt'", 0, "", "r\xFF.txt",
+                                    "registered " QUORVANE_MODULE " in r\\xFF.txt\n"},
+                      StoreFormCase{"folder_with_a_backslash_and_a_byte_not_utf8", "register --store 'a\\b\xFF/'", 2,
+                                    "--store: 'a\\\\b\\xFF/' names a folder", nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A hostile store file or path, made in the test's folder; the path to pass as --store.
@@ -623,6 +681,10 @@ void keeps_the_deep_key(const fs::path& dir, const Result&) {
 std::string fifo(const fs::path& dir) {
     ::mkfifo((dir / "fifo").c_str(), 0644);
     return (dir / "fifo").string();
+}
+std::string fifo_with_an_odd_name(const fs::path& dir) {
+    ::mkfifo((dir / "a\\n\xFF").c_str(), 0644);
+    return (dir / "a\\n\xFF").string();
 }
 std::string dangling_link(const fs::path& dir) {
     fs::create_symlink("target.txt", dir / "link.txt");
@@ -673,7 +735,7 @@ TEST_P(HostileStores, AreAnsweredAtOnceAndLeftAsTheyAre) {
     const bool file = fs::is_regular_file(store);
     const std::string before = file ? read_file(store) : "";
     const auto folders_before = folders();
-    Result r = run(c.command + " --store " + store);
+    Result r = run(c.command + " --store '" + store + "'");
     if (c.code == 0) {
         EXPECT_EQ(r.code, 0) << r.err;
         EXPECT_EQ(r.err, "");
@@ -699,6 +761,8 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         HostileCase{"fifo_register", fifo, "register", 1, "0x80040150 (Platform: Registration store", nullptr},
         HostileCase{"fifo_registry", fifo, "registry", 1, "not a regular file", nullptr},
+        HostileCase{"fifo_with_an_odd_name_registry", fifo_with_an_odd_name, "registry", 1,
+                    "/a\\\\n\\xFF\" cannot be read: not a regular file", nullptr},
         HostileCase{"dangling_link", dangling_link, "register", 0, "", writes_the_target_keeps_the_link},
         HostileCase{"unreadable_folder", unreadable_folder, "register", 1, "cannot be locked", nullptr},
         HostileCase{"read_only_file", read_only_file, "register", 1, "0x80040151", nullptr},
