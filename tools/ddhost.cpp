@@ -33,6 +33,9 @@ constexpr CLSID kDDDataModel = make_guid("699AA50A-D691-4E0E-9D5E-DD79D502825C")
 
 fs::path default_module() { return fs::read_symlink("/proc/self/exe").parent_path() / "Quorvane.so"; }
 
+// A module named without a folder is a file in the current folder, not a library to search for.
+std::string module_file(const std::string& path) { return path.find('/') == std::string::npos ? "./" + path : path; }
+
 fs::path default_store() {
     const char* config = std::getenv("XDG_CONFIG_HOME");
     const char* home = std::getenv("HOME");
@@ -235,7 +238,7 @@ int run(int argc, char** argv) {
     app.add_option("--module", module, "The package module to load (default: Quorvane.so beside ddhost)")
         ->capture_default_str();
     app.set_version_flag(
-        "--version", [&] { return "ddhost " DDHOST_VERSION "\n" + Package(module).version(); },
+        "--version", [&] { return "ddhost " DDHOST_VERSION "\n" + Package(module_file(module)).version(); },
         "Print the versions of ddhost and of the package module, then exit");
     const auto languages = CLI::IsMember({"en", "fr", "de", "kt"});
 
@@ -337,7 +340,7 @@ int run(int argc, char** argv) {
         registry();
         return 0;
     }
-    const ForTheProcess<Package> loaded_package(new Package(module));
+    const ForTheProcess<Package> loaded_package(new Package(module_file(module)));
     const Package& package = *loaded_package;
     if (info_cmd->parsed()) {
         info(package);

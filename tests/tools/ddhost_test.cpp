@@ -487,6 +487,11 @@ std::string all_but_the_last_byte(const fs::path& dir) {
 std::string for_another_machine(const fs::path& dir) {
     return module_copy(dir, [](std::string& image) { image.replace(18, 2, std::string("\x2B\x00", 2)); });
 }
+// The module file made, named by its bare name: a file in the folder ddhost runs in.
+template <std::string (*Make)(const fs::path&)>
+std::string by_its_bare_name(const fs::path& dir) {
+    return fs::path(Make(dir)).filename().string();
+}
 // The built module reached through a folder whose name is not valid UTF-8.
 std::string in_a_folder_not_utf8(const fs::path& dir) {
     fs::create_directory_symlink(fs::path(QUORVANE_MODULE).parent_path(), dir / "mod-\xFF");
@@ -545,6 +550,8 @@ INSTANTIATE_TEST_SUITE_P(
                   first_half},
         ErrorCase{"module_without_its_last_byte", "--module MODULE info",
                   "/t.so': truncated: the section header table ends at byte ", 1, all_but_the_last_byte},
+        ErrorCase{"module_by_a_bare_name", "--module MODULE info", "/t.so': truncated: a segment ends at byte ", 1,
+                  by_its_bare_name<first_bytes<4096>>},
         ErrorCase{"module_for_another_machine", "--module MODULE info",
                   "/t.so': built for another machine (ELF machine 43; this one is ", 1, for_another_machine},
         // A module path that is not valid UTF-8 cannot be recorded: nothing is written.
