@@ -8,11 +8,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <thread>
 #include <utility>
 
 #include "platform/errorinfo.h"
@@ -523,6 +526,10 @@ std::mutex& update_mutex() {
     static std::mutex* m = new std::mutex;
     return *m;
 }
+std::function<void(const std::string&)>& wait_notice() {
+    static auto* n = new std::function<void(const std::string&)>;
+    return *n;
+}
 
 HRESULT store_error(HRESULT hr, const std::string& path, const std::string& what) {
     return raise_error(hr, kSource, from_utf8("Registration store \"" + escaped(path) + "\" " + what));
@@ -610,12 +617,38 @@ HRESULT load(const std::string& path, RegTree& tree, std::string& text, bool& ex
     return S_OK;
 }
 
-// The writer's named temporaries: ".<file>.tmp-XXXXXX", hidden, beside the file. Nothing is ever
-// removed by such a name: a user may have chosen it.
-std::string temporary_prefix(const std::filesystem::path& file) { return "." + file.filename().string() + ".tmp-"; }
+// The writer's named temporaries: ".<file>.tmp-XXXXXX", hidden, beside the file; <file> is cut
+// short, at the start of a character, where the whole name would not fit in NAME_MAX bytes.
+// Nothing is ever removed by such a name: a user may have chosen it.
+std::string temporary_prefix(const std::filesystem::path& file) {
+    std::string name = file.filename().string();
+    constexpr std::size_t kRoom = NAME_MAX - std::string_view("..tmp-XXXXXX").size();
+    if (name.size() > kRoom) {
+        std::size_t cut = kRoom;
+        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+        name.resize(cut);
+    }
+    return "." + name + ".tmp-";
+}
+
+// The process's umask: from /proc, which reads it without changing it, else set and set back.
+mode_t current_umask() {
+    if (FILE* f = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        unsigned mask = 0;
+        bool found = false;
+        while (!found && std::fgets(line, sizeof line, f)) found = std::sscanf(line, "Umask: %o", &mask) == 1;
+        std::fclose(f);
+        if (found) return static_cast<mode_t>(mask);
+    }
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mask;
+}
 
 // Gives the temporary the new content, and the mode and, where this process may give them, the
-// owner and group of the file it replaces. 0, or the errno of the failure.
+// owner and group of the file it replaces; a new file the mode the umask leaves of 0666. 0, or the
+// errno of the failure.
 int fill(int fd, const std::string& path, const std::string& text) {
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0) {
@@ -624,7 +657,7 @@ int fill(int fd, const std::string& path, const std::string& text) {
         }
         ::fchmod(fd, st.st_mode & 07777);
     } else {
-        ::fchmod(fd, 0644);
+        ::fchmod(fd, 0666 & ~current_umask());
     }
     std::size_t done = 0;
     while (done < text.size()) {
@@ -709,6 +742,16 @@ HRESULT write_file(const std::string& path, const std::string& text, int dirfd) 
     return S_OK;
 }
 
+// Tells the host, where it asked, that this writer waits for another one.
+void notify_waiting(const std::string& path) {
+    std::function<void(const std::string&)> notice;
+    {
+        std::lock_guard<std::mutex> lock(path_mutex());
+        notice = wait_notice();
+    }
+    if (notice) notice(path);
+}
+
 // Holds the folder lock (flock on the folder) for one update. Nothing is written without it.
 class FolderLock {
 public:
@@ -718,24 +761,77 @@ public:
     ~FolderLock() {
         if (fd_ >= 0) ::close(fd_);  // releases the lock
     }
-    HRESULT take(const std::string& folder, const std::string& path) {
+    // S_FALSE when the folder was removed while this writer waited (by a writer that made it and
+    // failed): the caller starts again. `named` is the store's path as set, for the host's notice.
+    HRESULT take(const std::string& folder, const std::string& path, const std::string& named) {
         if (!permitted(folder, R_OK))
             return store_error(REGDB_E_WRITEREGDB, path,
                                "cannot be updated: its folder is not readable, so it cannot be locked");
         fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        int rc = -1;
-        if (fd_ >= 0)
-            while ((rc = ::flock(fd_, LOCK_EX)) != 0 && errno == EINTR) {
-            }
-        if (rc != 0)
+        if (fd_ < 0 || lock(named) != 0)
             return store_error(REGDB_E_WRITEREGDB, path,
                                std::string("cannot be updated: its folder cannot be locked: ") + std::strerror(errno));
-        return S_OK;
+        struct stat st {};
+        return ::fstat(fd_, &st) == 0 && st.st_nlink == 0 ? S_FALSE : S_OK;
     }
     int fd() const { return fd_; }
 
 private:
+    // Tries without blocking for a second, with short sleeps between, then tells the host that it
+    // waits and blocks. 0, or -1 with errno set.
+    int lock(const std::string& named) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK && errno != EINTR) return -1;
+            if (std::chrono::steady_clock::now() >= until) {
+                notify_waiting(named);
+                int rc;
+                while ((rc = ::flock(fd_, LOCK_EX)) != 0 && errno == EINTR) {
+                }
+                return rc;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return 0;
+    }
+
     int fd_ = -1;
+};
+
+// The folders an update made for its store, 0700 each. Unless kept (the store was written in
+// them), they are removed again, deepest first, while empty; no folder that was there before is
+// ever touched.
+class MadeFolders {
+public:
+    MadeFolders() = default;
+    MadeFolders(const MadeFolders&) = delete;
+    MadeFolders& operator=(const MadeFolders&) = delete;
+    ~MadeFolders() {
+        for (auto it = made_.rbegin(); it != made_.rend() && ::rmdir(it->c_str()) == 0; ++it) {
+        }
+    }
+    // Makes `folder` and the folders missing above it. 0, or the errno of the failure.
+    int make(const std::filesystem::path& folder) {
+        std::vector<std::filesystem::path> missing;
+        std::error_code ec;
+        for (std::filesystem::path p = folder; !std::filesystem::is_directory(p, ec); p = p.parent_path()) {
+            missing.push_back(p);
+            if (p == p.parent_path()) break;
+        }
+        for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+            if (::mkdir(it->c_str(), 0700) == 0) {
+                made_.push_back(*it);
+                continue;
+            }
+            const int e = errno;
+            if (e != EEXIST || !std::filesystem::is_directory(*it, ec)) return e;  // else made meanwhile
+        }
+        return 0;
+    }
+    void keep() { made_.clear(); }
+
+private:
+    std::vector<std::filesystem::path> made_;  // outermost first
 };
 
 }  // namespace
@@ -754,6 +850,11 @@ void RegStoreSetPath(const char* path) {
 std::string RegStoreGetPath() {
     std::lock_guard<std::mutex> lock(path_mutex());
     return store_path();
+}
+
+void RegStoreSetWaitNotice(std::function<void(const std::string& path)> notice) {
+    std::lock_guard<std::mutex> lock(path_mutex());
+    wait_notice() = std::move(notice);
 }
 
 HRESULT RegStoreLoad(RegTree* out) {
@@ -775,43 +876,52 @@ HRESULT RegStoreUpdate(const std::function<HRESULT(RegTree&)>& edit) {
     try {
         std::string path;
         HRESULT hr = current_path(path);
-        if (FAILED(hr) || FAILED(hr = follow_links(path))) return hr;
+        if (FAILED(hr)) return hr;
+        const std::string named = path;
+        if (FAILED(hr = follow_links(path))) return hr;
         const std::filesystem::path folder = std::filesystem::path(path).parent_path();
         std::lock_guard<std::mutex> inProcess(update_mutex());
-        // No folder, no store: the edit runs on an empty tree and the folder is made only when
-        // there is something to write.
-        RegTree tree;
-        bool edited = false;
-        HRESULT result = S_OK;
-        std::error_code ec;
-        if (!std::filesystem::is_directory(folder, ec)) {
-            result = edit(tree);
-            if (FAILED(result) || tree.empty()) return result;
-            edited = true;
-            std::filesystem::create_directories(folder, ec);
-            if (ec)
-                return store_error(REGDB_E_WRITEREGDB, path,
-                                   "cannot be written: its folder cannot be made: " + ec.message());
+        for (;;) {
+            // No folder, no store: the edit runs on an empty tree and the folders are made only
+            // when there is something to write; a failure removes them again, under the lock.
+            RegTree tree;
+            bool edited = false;
+            HRESULT result = S_OK;
+            std::error_code ec;
+            FolderLock folderLock;
+            MadeFolders made;
+            if (!std::filesystem::is_directory(folder, ec)) {
+                result = edit(tree);
+                if (FAILED(result) || tree.empty()) return result;
+                edited = true;
+                if (int e = made.make(folder))
+                    return store_error(
+                        REGDB_E_WRITEREGDB, path,
+                        std::string("cannot be written: its folder cannot be made: ") + std::strerror(e));
+            }
+            if (FAILED(hr = folderLock.take(folder.string(), path, named))) return hr;
+            if (hr == S_FALSE) continue;
+            RegTree stored;
+            std::string oldText;
+            bool exists;
+            hr = load(path, stored, oldText, exists);
+            if (FAILED(hr)) return hr;  // never overwrite what cannot be read
+            if (!edited || exists) {    // made meanwhile by another writer: edit what is there
+                tree = std::move(stored);
+                result = edit(tree);
+                if (FAILED(result)) return result;
+            }
+            std::string newText = tree.to_text();
+            RegTree old;
+            std::string why;
+            if (exists ? newText == oldText : tree.empty()) return result;
+            if (exists && RegTree::from_text(oldText, old, why) && old.to_text() == newText)
+                return result;  // same content
+            hr = write_file(path, newText, folderLock.fd());
+            if (FAILED(hr)) return hr;
+            made.keep();
+            return result;
         }
-        FolderLock folderLock;
-        if (FAILED(hr = folderLock.take(folder.string(), path))) return hr;
-        RegTree stored;
-        std::string oldText;
-        bool exists;
-        hr = load(path, stored, oldText, exists);
-        if (FAILED(hr)) return hr;  // never overwrite what cannot be read
-        if (!edited || exists) {    // made meanwhile by another writer: edit what is there
-            tree = std::move(stored);
-            result = edit(tree);
-            if (FAILED(result)) return result;
-        }
-        std::string newText = tree.to_text();
-        RegTree old;
-        std::string why;
-        if (exists ? newText == oldText : tree.empty()) return result;
-        if (exists && RegTree::from_text(oldText, old, why) && old.to_text() == newText) return result;  // same content
-        hr = write_file(path, newText, folderLock.fd());
-        return FAILED(hr) ? hr : result;
     } catch (const ComError& e) {
         return e.hr;
     } catch (...) {

@@ -11,12 +11,16 @@
 // same folder, then a rename), under a lock on that folder; a folder that cannot be locked is not
 // written. The temporary has no name while it is written where the folder's file system allows
 // (O_TMPFILE), so a writer killed meanwhile leaves nothing; once complete it is linked as
-// ".<file>.tmp-XXXXXX" and renamed over the file. Elsewhere mkstemp makes it under that name from
-// the start, and a writer killed before its rename leaves it behind. The writer removes only a
-// name it made itself: no file beside the store is touched, whatever its name (a user's
+// ".<file>.tmp-XXXXXX" (<file> cut short where that name would pass 255 bytes) and renamed over
+// the file. Elsewhere mkstemp makes it under that name from the start, and a writer killed before
+// its rename leaves it behind. The writer removes only a name it made itself: no file beside the
+// store is touched, whatever its name (a user's
 // "<file>.backup", ".<file>.tmp-backup" or a stale temporary stays). The new file keeps the mode
-// of the one it replaces, and its owner and group where the writer may give them. A missing file
-// is an empty store; its folder is made only when something is written. A symbolic link is kept:
+// of the one it replaces, and its owner and group where the writer may give them; a new file has
+// the mode the umask leaves of 0666. A missing file is an empty store; its folder, and those
+// missing above it, are made (0700) only when something is written, and removed again, while
+// empty, when the write then fails. A writer that waits a second for another one's lock tells the
+// host, where it asked (RegStoreSetWaitNotice), and waits on. A symbolic link is kept:
 // the file it leads to is written, made when it is missing. A file that
 // is not a regular file, or cannot be read or parsed, makes every call fail with
 // REGDB_E_READREGDB and error info naming the file and the reason, and is left exactly as it
@@ -91,6 +95,9 @@ private:
 // The store file. Only the host sets it (no environment variable is read). Null or "" unsets.
 PLATFORM_EXPORT void RegStoreSetPath(const char* path);
 PLATFORM_EXPORT std::string RegStoreGetPath();
+// Called once by an update that has waited a second for another writer's lock on the store's
+// folder (it then waits on), with the store's path as set. Null unsets.
+PLATFORM_EXPORT void RegStoreSetWaitNotice(std::function<void(const std::string& path)> notice);
 
 // The whole store, freshly read from the file.
 PLATFORM_EXPORT HRESULT RegStoreLoad(RegTree* out);

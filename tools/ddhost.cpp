@@ -336,6 +336,9 @@ int run(int argc, char** argv) {
     }
 
     RegStoreSetPath(store.c_str());
+    RegStoreSetWaitNotice([](const std::string& path) {
+        std::cerr << "ddhost: waiting for another writer of " << escaped(path) << "\n";
+    });
     if (registry_cmd->parsed()) {
         registry();
         return 0;

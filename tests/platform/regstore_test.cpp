@@ -247,7 +247,7 @@ TEST(RegTreeDepth, IsHandledInLinearTimeAndStack) {
     EXPECT_TRUE(copy.empty());
 }
 
-TEST_F(RegStore, ANoOpLeavesNoFolderAndAFailedEditNone) {
+TEST_F(RegStore, ANoOpLeavesNoFolderNorAFailedEditOrWrite) {
     namespace fs = std::filesystem;
     RegStoreSetPath(dir_.file("a/b/store.reg").c_str());
     EXPECT_EQ(RegStoreDeleteTree(u"CLSID"), S_FALSE);
@@ -257,6 +257,12 @@ TEST_F(RegStore, ANoOpLeavesNoFolderAndAFailedEditNone) {
               }),
               E_FAIL);
     EXPECT_FALSE(fs::exists(dir_.file("a")));
+    // A failed write removes the folders it made, and only those.
+    fs::create_directory(dir_.file("a"));
+    RegStoreSetPath(dir_.file("a/b/c/" + std::string(256, 'n')).c_str());
+    EXPECT_EQ(RegStoreSetValue(u"A", u"", u"x"), REGDB_E_READREGDB);
+    EXPECT_TRUE(fs::is_directory(dir_.file("a")));
+    EXPECT_FALSE(fs::exists(dir_.file("a/b")));
     RegStoreSetPath((dir_.path().string() + "/").c_str());
     EXPECT_EQ(RegStoreSetValue(u"A", u"", u"x"), REGDB_E_READREGDB);
     EXPECT_NE(description().find("names a folder"), std::string::npos) << description();

@@ -1,7 +1,9 @@
 // ddhost run as a user runs it: a subprocess on the built module, judged by its output and exit code.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -607,6 +609,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "cannot read the answers file /nonexistent: No such file or directory", 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Store names of 244 and 255 bytes: from the first the writer's temporary is cut short.
+const std::string kName244(244, 'n'), kName255(255, 'n');
+
 // A --store form, run in the test's folder.
 struct StoreFormCase {
     const char* name;
@@ -655,7 +660,9 @@ INSTANTIATE_TEST_SUITE_P(
                       StoreFormCase{"name_not_utf8", "register --store 'r\xFF.txt'", 0, "", "r\xFF.txt",
                                     "registered " QUORVANE_MODULE " in r\\xFF.txt\n"},
                       StoreFormCase{"folder_with_a_backslash_and_a_byte_not_utf8", "register --store 'a\\b\xFF/'", 2,
-                                    "--store: 'a\\\\b\\xFF/' names a folder", nullptr}),
+                                    "--store: 'a\\\\b\\xFF/' names a folder", nullptr},
+                      StoreFormCase{"name_of_244_bytes", "register --store " + kName244, 0, "", kName244.c_str()},
+                      StoreFormCase{"name_of_255_bytes", "register --store " + kName255, 0, "", kName255.c_str()}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A hostile store file or path, made in the test's folder; the path to pass as --store.
@@ -664,7 +671,9 @@ struct HostileCase {
     std::string (*make)(const fs::path& dir);
     std::string command;
     int code;
-    std::string message;  // on failure, a part of the one line on standard error
+    // On failure, a part of the one line on standard error; on success, of all it says there
+    // (where empty, it says nothing).
+    std::string message;
     // On success, a check of the folder afterwards; on failure the store is left unchanged.
     void (*check)(const fs::path& dir, const Result& r);
 };
@@ -734,18 +743,92 @@ void keeps_the_users_files(const fs::path& dir, const Result&) {
     EXPECT_NE(read_file(dir / "registry.txt").find("InprocServer32"), std::string::npos);
 }
 
+// A link to a folder's name: nothing there to write, and no folder left made.
+std::string link_to_a_folder_name(const fs::path& dir) {
+    fs::create_symlink("made/", dir / "s.txt");
+    return (dir / "s.txt").string();
+}
+// A name the file system refuses, in folders not there: none is left made.
+std::string too_long_a_name_in_new_folders(const fs::path& dir) {
+    return (dir / "new" / "sub" / std::string(256, 'n')).string();
+}
+
+// A new store in new folders, under the umask of the row: the store has the mode the umask leaves,
+// the folders 0700.
+template <mode_t kUmask>
+std::string new_store_under_umask(const fs::path& dir) {
+    ::umask(kUmask);
+    return (dir / "conf" / "quorvane" / "r.txt").string();
+}
+template <mode_t kMode>
+void made_with_mode(const fs::path& dir, const Result&) {
+    const auto mode = [](const fs::path& p) {
+        struct stat st {};
+        EXPECT_EQ(::stat(p.c_str(), &st), 0) << p;
+        return st.st_mode & 07777;
+    };
+    EXPECT_NE(read_file(dir / "conf" / "quorvane" / "r.txt").find("InprocServer32"), std::string::npos);
+    EXPECT_EQ(mode(dir / "conf" / "quorvane" / "r.txt"), kMode);
+    EXPECT_EQ(mode(dir / "conf"), 0700u);
+    EXPECT_EQ(mode(dir / "conf" / "quorvane"), 0700u);
+}
+
+// Another writer holds the store's folder locked, as one stopped meanwhile would, until ddhost
+// says that it waits (ten seconds at most); where the row says so, it then removes the folder, as a
+// writer that made it and failed does.
+pid_t g_lockHolder = -1;
+template <bool kRemoved>
+fs::path held_folder(const fs::path& dir) {
+    return kRemoved ? dir / "made" : dir;
+}
+template <bool kRemoved>
+std::string locked_by_another_writer(const fs::path& dir) {
+    const fs::path folder = held_folder<kRemoved>(dir);
+    if (kRemoved)
+        fs::create_directory(folder);
+    else
+        std::ofstream(folder / "r.txt") << kStoreText;
+    int ready[2];
+    if (::pipe(ready) != 0) return {};
+    g_lockHolder = ::fork();
+    if (g_lockHolder == 0) {
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0 || ::flock(fd, LOCK_EX) != 0 || ::write(ready[1], "", 1) != 1) ::_exit(1);
+        for (int i = 0; i < 1000 && read_file(dir / "err").find("waiting") == std::string::npos; ++i) ::usleep(10000);
+        if (kRemoved) ::rmdir(folder.c_str());
+        ::_exit(0);
+    }
+    char c;
+    const bool held = g_lockHolder > 0 && ::read(ready[0], &c, 1) == 1;
+    ::close(ready[0]);
+    ::close(ready[1]);
+    return held ? (folder / "r.txt").string() : "";
+}
+template <bool kRemoved>
+void waited_once_then_wrote(const fs::path& dir, const Result& r) {
+    ::waitpid(g_lockHolder, nullptr, 0);
+    const fs::path store = held_folder<kRemoved>(dir) / "r.txt";
+    EXPECT_EQ(r.err, "ddhost: waiting for another writer of " + store.lexically_normal().string() + "\n");
+    EXPECT_NE(read_file(store).find("InprocServer32"), std::string::npos);
+    EXPECT_EQ(read_file(store).find("[Other]") != std::string::npos, !kRemoved);
+}
+
 class HostileStores : public Ddhost, public ::testing::WithParamInterface<HostileCase> {};
 
 TEST_P(HostileStores, AreAnsweredAtOnceAndLeftAsTheyAre) {
     const HostileCase& c = GetParam();
+    const mode_t umask = ::umask(022);
+    ::umask(umask);
     const std::string store = c.make(dir_);
     const bool file = fs::is_regular_file(store);
     const std::string before = file ? read_file(store) : "";
     const auto folders_before = folders();
     Result r = run(c.command + " --store '" + store + "'");
+    ::umask(umask);
     if (c.code == 0) {
         EXPECT_EQ(r.code, 0) << r.err;
-        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.err.empty(), c.message.empty()) << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         c.check(dir_, r);
     } else {
         expect_failure(r, c.code, c.message);
@@ -775,7 +858,16 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"read_only_file", read_only_file, "register", 1, "0x80040151", nullptr},
         HostileCase{"users_files_beside_the_store", store_among_users_files, "register", 0, "", keeps_the_users_files},
         HostileCase{"read_only_file_unregister_of_nothing", read_only_file, "unregister", 0, "",
-                    [](const fs::path& dir, const Result&) { EXPECT_EQ(read_file(dir / "r.txt"), kStoreText); }}),
+                    [](const fs::path& dir, const Result&) { EXPECT_EQ(read_file(dir / "r.txt"), kStoreText); }},
+        HostileCase{"link_to_a_folder_name", link_to_a_folder_name, "register", 1, "not a regular file", nullptr},
+        HostileCase{"too_long_a_name_in_new_folders", too_long_a_name_in_new_folders, "register", 1,
+                    "File name too long", nullptr},
+        HostileCase{"new_store_under_umask_077", new_store_under_umask<077>, "register", 0, "", made_with_mode<0600>},
+        HostileCase{"new_store_under_umask_027", new_store_under_umask<027>, "register", 0, "", made_with_mode<0640>},
+        HostileCase{"locked_by_another_writer", locked_by_another_writer<false>, "register", 0,
+                    "waiting for another writer", waited_once_then_wrote<false>},
+        HostileCase{"locked_by_a_writer_that_removes_the_folder", locked_by_another_writer<true>, "register", 0,
+                    "waiting for another writer", waited_once_then_wrote<true>}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ddhost run: the prompts in the chosen language, what is sent, and one closing line whose
