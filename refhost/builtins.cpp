@@ -1,6 +1,7 @@
 #include "refhost/builtins.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -145,6 +146,46 @@ std::string tag_language(std::u16string_view t, std::size_t i) {
     return {char(tag[0]), char(tag[1])};
 }
 
+// A number in a display format: one of printf's conversions d i o u x X f F e E g G with its
+// flags, a width and a precision of at most two digits each, the "%" optional; none for any
+// other format, and for a whole-number conversion of a fraction or of a value beyond 64 bits.
+// A whole number under g or G without a precision keeps its digits (16777215, not 1.67772E+07).
+std::optional<std::string> formatted(double v, std::u16string_view format) {
+    std::string spec = "%";
+    std::size_t i = format.starts_with(u'%') ? 1 : 0;
+    const auto take = [&](std::u16string_view chars, std::size_t most) {
+        for (std::size_t n = 0; n < most && i < format.size() && chars.find(format[i]) != chars.npos; ++n)
+            spec += char(format[i++]);
+    };
+    take(u"-+ #0", 5);
+    take(u"0123456789", 2);
+    const bool precision = i < format.size() && format[i] == u'.';
+    if (precision) {
+        spec += format[i++];
+        take(u"0123456789", 2);
+    }
+    if (i + 1 != format.size()) return std::nullopt;
+    const char c = char(format[i]);
+    std::array<char, 512> buf{};
+    if (std::string_view("diouxX").find(c) != std::string_view::npos) {
+        const auto whole = v == std::trunc(v) && std::fabs(v) < 9e18 ? integer<long long>(v) : std::nullopt;
+        if (!whole || (spec.find('#') != spec.npos && (c == 'd' || c == 'i' || c == 'u'))) return std::nullopt;
+        spec += "ll";
+        spec += c;
+        if (c == 'd' || c == 'i')
+            std::snprintf(buf.data(), buf.size(), spec.c_str(), *whole);
+        else
+            std::snprintf(buf.data(), buf.size(), spec.c_str(), static_cast<unsigned long long>(*whole));
+    } else if (std::string_view("fFeEgG").find(c) != std::string_view::npos) {
+        if ((c == 'g' || c == 'G') && !precision && v == std::trunc(v) && std::fabs(v) < 1e15) spec += ".15";
+        spec += c;
+        std::snprintf(buf.data(), buf.size(), spec.c_str(), v);
+    } else {
+        return std::nullopt;
+    }
+    return std::string(buf.data());
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -178,6 +219,23 @@ std::u16string localized(std::u16string_view text, std::string_view language) {
 }
 
 std::u16string Script::localized(std::u16string_view text) const { return refhost::localized(text, language); }
+
+std::u16string shown_value(const Variable& variable, const VARIANT& value, std::string_view language) {
+    const auto number = numeric(value);
+    const auto* type = impl<VarType>(variable.type);
+    if (!number || !type) return from_utf8(plain(value));
+    if (const auto whole = *number == std::trunc(*number) ? integer<LONG>(*number) : std::nullopt) {
+        if (auto it = type->enum_entries.find(*whole); it != type->enum_entries.end())
+            if (auto* entry = impl<EnumEntry>(it->second)) return localized(entry->description.view(), language);
+        std::u16string labels;
+        for (const auto& [mask, entry] : type->bit_entries)
+            if (auto* bit = impl<BitEnumEntry>(entry); bit && mask != 0 && (*whole & mask) == mask)
+                labels += (labels.empty() ? u"" : u"; ") + localized(bit->description.view(), language);
+        if (!labels.empty()) return labels;
+    }
+    if (auto text = formatted(*number, type->display_format.view())) return from_utf8(*text);
+    return from_utf8(plain(value));
+}
 
 // ---------------------------------------------------------------------------------------
 
@@ -313,13 +371,15 @@ std::u16string Builtins::fill(std::u16string_view text, const VARIANT* ids) cons
         if (name.starts_with(u".b.")) name.remove_prefix(3);
         std::string value = "?";
         if (!name.empty() && name[0] >= u'0' && name[0] <= u'9') {
-            // An element of the variable identifiers: the value of that variable.
+            // An element of the variable identifiers: the value of that variable, as shown.
             Variant list;
             LONG index = name[0] - u'0', id = 0;
             if (ids && SUCCEEDED(VariantCopyInd(&list, ids)) && (list.vt & VT_ARRAY) &&
                 SUCCEEDED(SafeArrayGetElement(list.parray, &index, &id)) && id > 0 &&
-                std::size_t(id) <= script().var_names.size())
-                value = plain(host().value(script().var_names[std::size_t(id) - 1]));
+                std::size_t(id) <= script().var_names.size()) {
+                std::u16string_view variable = script().var_names[std::size_t(id) - 1];
+                value = to_utf8(shown(variable, host().value(variable)));
+            }
         } else if (locals) {
             Variant key = Variant::str(name), item;
             if (SUCCEEDED(locals->Item(&key, item.put()))) value = plain(item);
@@ -328,6 +388,13 @@ std::u16string Builtins::fill(std::u16string_view text, const VARIANT* ids) cons
         i = end;
     }
     return out;
+}
+
+std::u16string Builtins::shown(std::u16string_view name, const VARIANT& value) const {
+    auto* variable = host().find<Variable>(name);
+    if (!variable) return from_utf8(plain(value));
+    (void)host().compute(*variable, true);
+    return shown_value(*variable, value, script().language);
 }
 
 HRESULT Builtins::show(Shown shown) {
@@ -569,7 +636,13 @@ HRESULT Builtins::DisplayResponseStatus(LONG Command, SHORT Code) {
 HRESULT Builtins::DisplayXmtrStatus(BSTR Name, SHORT Bit) {
     if (HRESULT hr = step("DisplayXmtrStatus", Name, Bit); FAILED(hr)) return hr;
     std::u16string text;
-    if (HRESULT hr = guarded([&] { text = std::u16string(view(Name)) + u" " + from_utf8(number(Bit)); }); FAILED(hr))
+    // The description of that bit of the variable; its name and the bit where no variable has the name.
+    if (HRESULT hr = guarded([&] {
+            const Variant bit = Variant::i4(Bit);
+            text = host().find<Variable>(view(Name)) ? shown(view(Name), bit)
+                                                     : std::u16string(view(Name)) + u" " + from_utf8(number(Bit));
+        });
+        FAILED(hr))
         return hr;
     return show({"DisplayXmtrStatus", std::move(text), {}, 0, {}});
 }

@@ -144,6 +144,12 @@ std::u16string localized(std::u16string_view text, std::string_view language);
 // The text that command `number` gives for a response code, in the script's language.
 std::u16string response_text(Host& host, LONG number, LONG code);
 
+// A value of the variable as a host shows it, from what the variable holds (compute it first):
+// an enumerated value by its entry's description, a bit-enumerated one by the descriptions of its
+// set bits, each in the language ("en", "fr", "de", "kt"); a number in the variable's display
+// format; the number itself where there is no label or no such format, a text as it is.
+std::u16string shown_value(const Variable& variable, const VARIANT& value, std::string_view language);
+
 // The builtins of one method run. abort_after aborts the run at its n-th builtin call,
 // abort_on at the n-th call of one member; offer_ex withholds IDDBuiltinsEx.
 class Builtins final : public ComObject<IDDBuiltins, IDDBuiltinsEx>, public Object {
@@ -215,6 +221,9 @@ private:
     // The value as a 16-bit integer; an overflow when it holds none.
     HRESULT read_short(BSTR name, SHORT* out);
     std::u16string fill(std::u16string_view text, const VARIANT* ids) const;
+    // shown_value through the registered variable of that name, looked up as the package's lookups
+    // are (a failed lookup leaves what it held); the value as it is where no variable has the name.
+    std::u16string shown(std::u16string_view name, const VARIANT& value) const;
     std::vector<std::string> locals_now() const;
     HRESULT show(Shown shown);
     Script& script() const { return host().script(); }

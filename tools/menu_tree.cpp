@@ -75,7 +75,9 @@ private:
             (void)host_.compute(*item, false);
             out.push_back({"label", {in_language(label(*item), language_)}});
             if (auto* v = dynamic_cast<refhost::Variable*>(item)) {
-                out.push_back({"value", value(*v)});
+                const Variant value = host_.value(v->name());
+                out.push_back({"value", refhost::describe(value)});
+                if (value.vt != VT_EMPTY) out.push_back({"shown", {shown(*v, value)}});
                 if (std::string u = unit(*v); !u.empty()) out.push_back({"unit", {u}});
             }
         }
@@ -91,15 +93,9 @@ private:
         return label ? to_utf8(label->view()) : std::string();
     }
 
-    // The stored value; of an enumerated variable, the description of its entry.
-    Tree value(const refhost::Variable& v) const {
-        Tree shown = refhost::describe(host_.value(v.name()));
-        const auto* number = std::get_if<std::int64_t>(&shown.value);
-        if (auto* type = refhost::impl<refhost::VarType>(v.type); type && number)
-            if (auto it = type->enum_entries.find(LONG(*number)); it != type->enum_entries.end())
-                return {
-                    in_language(to_utf8(refhost::impl<refhost::EnumEntry>(it->second)->description.view()), language_)};
-        return shown;
+    // The value as the host shows it.
+    std::string shown(const refhost::Variable& v, const VARIANT& value) const {
+        return to_utf8(refhost::shown_value(v, value, language_));
     }
 
     // The variable's constant unit, else the value of the units variable of the unit relation
@@ -111,8 +107,8 @@ private:
         if (it == units_.end()) return {};
         auto* units = host_.find<refhost::Variable>(it->second);
         if (!units || FAILED(host_.compute(*units, false))) return {};
-        const Tree shown = value(*units);
-        return shown.empty() ? std::string() : text_of(&shown);
+        const Variant value = host_.value(units->name());
+        return value.vt == VT_EMPTY ? std::string() : shown(*units, value);
     }
 
     void units_of_relations() {
@@ -140,7 +136,7 @@ void lines(std::string& out, const Tree& node, std::size_t depth) {
     if (const Tree* name = field(node, "name")) line += " " + text_of(name);
     line += "]";
     if (const Tree* value = field(node, "value")) {
-        line += " = " + (value->empty() ? std::string("(no value)") : text_of(value));
+        line += " = " + (value->empty() ? std::string("(no value)") : text_of(field(node, "shown")));
         if (const Tree* unit = field(node, "unit")) line += " " + text_of(unit);
     }
     if (const Tree* q = field(node, "qualifiers")) line += " " + text_of(q);

@@ -19,12 +19,13 @@ void to_language(refhost::Tree& tree, std::string_view language);
 
 // The tree below the menu of that name: fields "name", "kind", "label" and "entries". Each
 // entry has "name" and "kind" ("none" for an empty reference), "label", "qualifiers" where it
-// has any; a variable "value" and, where it has one, "unit"; a menu its own "entries", or
+// has any; a variable "value" (as stored) and, where it has them, "shown" (the value as a host
+// shows it, refhost::shown_value) and "unit"; a menu its own "entries", or
 // "shown_above": true when the tree showed it before. A Failure when there is no such menu.
 refhost::Tree menu_tree(refhost::Host& host, std::u16string_view name, std::string_view language);
 
 // The tree as indented lines: the label, then the kind and name in brackets, and for a
-// variable " = " and its value and unit.
+// variable " = " and its value as shown and unit.
 std::string menu_text(const refhost::Tree& tree);
 
 }  // namespace ddhost

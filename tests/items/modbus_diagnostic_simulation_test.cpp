@@ -175,7 +175,7 @@ TEST_F(ModbusDiagnostic, ResultMessageShowsTheReply) {
     for (const Shown& s : script().shown)
         if (s.member == "Acknowledge") shown.push_back(s.text);
     EXPECT_EQ(shown, (std::vector<std::u16string>{u"Unsigned 32 Value is 123456 and Exception Code is 2",
-                                                  u"Coil Value is 1 and Exception Code is 2"}));
+                                                  u"Coil Value is On and Exception Code is 2"}));
     const std::string last = script().shown.back().locals.at(1);
     EXPECT_TRUE(last.starts_with("var_id=")) << last;
 }
@@ -333,7 +333,7 @@ TEST_F(ModbusDiagnostic, SimulationReplies) {
         if (sent.number == 243) host->set_value(u"varEnable_Simulation_Mode", Variant::i4(1));
     };
     ASSERT_EQ(run("write_simulation_params_massflow"), S_OK);
-    EXPECT_EQ(script().shown.back().text, u"Simulation Mode is 1");
+    EXPECT_EQ(script().shown.back().text, u"Simulation Mode is Enabled");
     script().on_send = nullptr;
     prepare({Answer::choose(2), Answer::ok(), Answer::ok(), Answer::ok()});
     script().respond(243, {11});

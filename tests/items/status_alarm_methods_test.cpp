@@ -332,7 +332,7 @@ TEST_F(StatusAlarm, ReadShowsTheRepliedAlarm) {
     host->set_value(u"alarm_severity", Variant::i4(1));
     script().on_send = [&](const Sent&) { host->set_value(u"alarm_integer", Variant::i4(45)); };
     ASSERT_EQ(run("read_alarm_severity_meth"), S_OK);
-    EXPECT_EQ(script().shown.back().text, u"A105 is 1");
+    EXPECT_EQ(script().shown.back().text, u"A105 is info");
     EXPECT_EQ(local("alarmNum"), "105");
 }
 

@@ -588,17 +588,17 @@ TEST_F(TotalizerBatchDiscrete, WhatEachLanguageShows) {
     ASSERT_EQ(run("write_discrete_assignment_meth"), S_OK);
     EXPECT_TRUE(script().shown[1].options.starts_with(u"Keine;Ereignis 1; Ereignis 2;"));
 
-    // The result prompt shows the two variables' values.
+    // The result prompt shows the two variables' values by their labels.
     prepare({Answer::choose(1), Answer::ok()});
     host->set_value(u"discrete_assignment_code", Variant::i4(98));
     ASSERT_EQ(run("read_discrete_assignment_meth"), S_OK);
-    EXPECT_EQ(script().shown.back().text, u"2 is assigned to 98");
+    EXPECT_EQ(script().shown.back().text, u"Reset mass total is assigned to DI 1");
 
     prepare({});
     script().language = "de";
     host->set_value(u"do2_state", Variant::i4(1));
     ASSERT_EQ(run("read_do_2_state"), S_OK);
-    EXPECT_EQ(script().shown.back().text, u"Binärausg ist 1");
+    EXPECT_EQ(script().shown.back().text, u"Binärausg ist Ein");
 }
 
 // The notes as the user reads them, with the letters their texts lack.

@@ -619,6 +619,56 @@ TEST_F(RefHost, BuiltinsValuesDeviceAndPlaceholders) {
     SafeArrayDestroy(ids);
 }
 
+// A value as a host shows it: by the label of its entry or of its set bits, in the language; a
+// number in the display format; the number itself where neither serves; a text as it is.
+TEST_F(RefHost, ShownValuesFollowTheVariablesType) {
+    const auto described = [](auto entry, std::u16string_view description) {
+        entry->description = HostText(description);
+        return entry;
+    };
+    auto number = make_com<Variable>(*host), enumerated = make_com<Variable>(*host), bits = make_com<Variable>(*host);
+    impl<VarType>(enumerated->type)->enum_entries[32] =
+        ComPtr<IDDEnumEntry>(described(make_com<EnumEntry>(*host), u"degC|de|°C").get());
+    auto& bit_entries = impl<VarType>(bits->type)->bit_entries;
+    bit_entries[4] = ComPtr<IDDBitEnumEntry>(described(make_com<BitEnumEntry>(*host), u"A010: Failure").get());
+    bit_entries[8] =
+        ComPtr<IDDBitEnumEntry>(described(make_com<BitEnumEntry>(*host), u"A011: Low|de|A011: Niedrig").get());
+    struct Case {
+        const Variable* variable;
+        const char16_t* format;
+        Variant value;
+        const char* language;
+        const char16_t* expected;
+    };
+    const Case cases[] = {
+        {enumerated.get(), u"", Variant::i4(32), "en", u"degC"},
+        {enumerated.get(), u"", Variant::i4(32), "de", u"°C"},
+        {enumerated.get(), u"", Variant::i4(33), "en", u"33"},
+        {bits.get(), u"", Variant::i4(12), "en", u"A010: Failure; A011: Low"},
+        {bits.get(), u"", Variant::i2(8), "de", u"A011: Niedrig"},
+        {bits.get(), u"", Variant::i4(16), "en", u"16"},
+        {number.get(), u"8.3f", Variant::r8(152.5), "en", u" 152.500"},
+        {number.get(), u".2f", Variant::r4(0.5f), "en", u"0.50"},
+        {number.get(), u"5d", Variant::i4(42), "en", u"   42"},
+        {number.get(), u"x", Variant::i4(255), "en", u"ff"},
+        {number.get(), u"%G", Variant::r4(0.85f), "en", u"0.85"},
+        {number.get(), u"%G", Variant::r8(1234567.5), "en", u"1.23457E+06"},
+        {number.get(), u"%G", Variant::i4(16777215), "en", u"16777215"},
+        // No usable format: the number itself.
+        {number.get(), u"d", Variant::r8(1.5), "en", u"1.5"},
+        {number.get(), u"%s", Variant::i4(7), "en", u"7"},
+        {number.get(), u"%n", Variant::i4(7), "en", u"7"},
+        {number.get(), u"%999f", Variant::r8(1.5), "en", u"1.5"},
+        {number.get(), u"#d", Variant::i4(3), "en", u"3"},
+        {number.get(), u"8.3f", Variant::str(u"abc"), "en", u"abc"},
+        {number.get(), u"8.3f", Variant(), "en", u""},
+    };
+    for (const Case& c : cases) {
+        impl<VarType>(c.variable->type)->display_format = HostText(std::u16string_view(c.format));
+        EXPECT_EQ(shown_value(*c.variable, c.value, c.language), c.expected) << to_utf8(c.format) << " " << c.language;
+    }
+}
+
 // What the host's own callbacks throw fails the builtin (or the traced call) with the host's
 // error info and never unwinds into the package.
 TEST_F(RefHost, CallbacksThatThrowFailTheirBuiltin) {

@@ -362,7 +362,7 @@ TEST_F(Ddhost, MalformedSetIsAUsageErrorOfOneLine) {
 }
 
 // The menu tree: each entry's label in the chosen language, its kind and name, a variable's
-// stored value; the same tree as JSON.
+// stored value as a host shows it; the same tree as JSON, with the value as stored.
 TEST_F(Ddhost, MenuPrintsTheTreeFromTheRootMenuDown) {
     const auto text = lines(ok("menu").out);
     ASSERT_GE(text.size(), 3u);
@@ -374,6 +374,18 @@ TEST_F(Ddhost, MenuPrintsTheTreeFromTheRootMenuDown) {
     ASSERT_EQ(record.size(), 5u);
     EXPECT_EQ(record[0], "Alarm Log 7  [menu alarm_log_7]");
     EXPECT_NE(record[1].find("[variable history_7] = 3 [display-value]"), std::string::npos) << record[1];
+    // A bit-enumerated value by the labels of its set bits, in the language; a number in its
+    // display format.
+    const auto words = lines(ok("menu status_word_menu --set Word_419=10 --lang de").out);
+    ASSERT_GE(words.size(), 2u);
+    EXPECT_EQ(words[1], "  Status Wort 419  [variable Word_419] = Core RAM Test Fehler; Sensor Fehler");
+    const auto tube = lines(ok("menu tube_diag --set tube_freq=152.5").out);
+    EXPECT_NE(
+        std::find(tube.begin(), tube.end(), "  Tube  [variable tube_freq] =  152.500 Hz [display-value, read-only]"),
+        tube.end());
+    const auto log = nlohmann::json::parse(ok("menu alarm_log_7 --set Status_Change_7=1 --json").out);
+    EXPECT_EQ(log["entries"][1]["value"], 1);
+    EXPECT_EQ(log["entries"][1]["shown"], "Posted");
     const auto json = nlohmann::json::parse(ok("menu zdv_basic_setup --json").out);
     EXPECT_EQ(json["name"], "zdv_basic_setup");
     ASSERT_EQ(json["entries"].size(), 6u);
@@ -1172,7 +1184,7 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 {"sent 163 write_MODBUS_DATA_VALUE varMODBUS_Data_Type_Code=1 varCoil_Number=12 varCoil_Value=1 "
                  "U16_Value=(empty) U32_Value=(empty) varFloat_Value=(empty): 0 No specific error",
-                 "Coil Value is 1 and Exception Code is 0", "Selection for data type", "  0: Coil", "  1: Unsigned 16",
+                 "Coil Value is On and Exception Code is 0", "Selection for data type", "  0: Coil", "  1: Unsigned 16",
                  "  2: Unsigned 32", "  3: Floating Point", "  4: Exit", "completed"},
                 ""},
         RunCase{"write_simulation_params_massflow_to_its_end",
@@ -1190,7 +1202,38 @@ INSTANTIATE_TEST_SUITE_P(
                  "vDensity__Simulation_Mode=(empty) vDensity_Fixed_Value=(empty) "
                  "vDensity_Minimum_Amplitude_of_waveform=(empty) vDensity_Maximum_Amplitude_of_waveform=(empty) "
                  "vDensity_period_of_waveform=(empty): 0 No specific error",
-                 "Simulation Mode is 1", "completed"},
+                 "Simulation Mode is Enabled", "completed"},
+                ""},
+        // Values in prompts as a host shows them: an enumerated one by its label in the run's
+        // language, a number in its display format; DisplayXmtrStatus by the label of its bit.
+        RunCase{"entry_prompt_shows_the_unit_by_its_label",
+                "ok\nabort\nok\n",
+                "temp_offset_cal --set temp_digital_units=32",
+                3,
+                {"Offset Calibration", "Enter Temp in degC", "NOTE-Loop may be returned to automatic control",
+                 "abort methods run: abort_send", "aborted"},
+                ""},
+        RunCase{"entry_prompt_shows_the_unit_in_the_run_s_language",
+                "ok\nabort\nok\n",
+                "temp_offset_cal --set temp_digital_units=32 --lang de",
+                3,
+                {"Kalibration Offset", "Eingabe Temp. in °C", "HINWEIS-Regelkreis evtl. auf Automatik zurckschalten",
+                 "abort methods run: abort_send", "aborted"},
+                ""},
+        RunCase{"zero_values_in_their_display_formats",
+                oks(4),
+                "zdv_auto_zero --set rt_zero=1.5 --set rt_sigma=0.25 --set factory_zero_offset=3",
+                0,
+                {"Auto Zero Complete", "Zero:  1.50", "Std dev:   0.25", "Zero Offset:  3.00",
+                 "NOTE-Loop may be returned to automatic control", "completed"},
+                ""},
+        RunCase{"failed_auto_zero_shows_the_alarm_of_its_cause",
+                oks(4),
+                "zdv_auto_zero --reply 48:1=0x0C",
+                0,
+                {"sent 48 read_additional_transmitter_status: 0 No specific error",
+                 "A011: Excess Calibration Correction, Zero too Low ", "Auto Zero Failed",
+                 "NOTE-Loop may be returned to automatic control", "completed"},
                 ""},
         RunCase{"meter_verification_two_polls_then_pass",
                 "0\n0\nok\n",
@@ -1350,6 +1393,12 @@ TEST_F(DdhostRun, TraceAddsTheHostCalls) {
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.out.find("trace: IDDBuiltins.Acknowledge(\"NOTE-Loop may be returned to automatic control\", VT_I2 0)"),
               std::string::npos);
+    // The trace keeps the raw value that the label shown stands for.
+    const Result alarm = run_with("ok\nok\nok\nok\n", "zdv_auto_zero --reply 48:1=0x0C --trace");
+    EXPECT_EQ(alarm.code, 0) << alarm.err;
+    const auto call = alarm.out.find("trace: IDDBuiltins.DisplayXmtrStatus(\"xmtr_specific_status_1\", 8)\n");
+    ASSERT_NE(call, std::string::npos);
+    EXPECT_NE(alarm.out.find("\nA011: Excess Calibration Correction, Zero too Low \n", call), std::string::npos);
 }
 
 }  // namespace
