@@ -40,12 +40,16 @@ Answers::Answers(const std::string& path) {
     fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd_ < 0) throw UsageError("cannot read the answers file " + name_ + ": " + std::strerror(errno));
     own_ = true;
-    regular_ = ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode);
-    if (::fstat(fd_, &st) != 0 || !(S_ISREG(st.st_mode) || S_ISFIFO(st.st_mode))) {
+    struct stat null {};
+    const auto is_null = [&] {
+        return S_ISCHR(st.st_mode) && ::stat("/dev/null", &null) == 0 && st.st_rdev == null.st_rdev;
+    };
+    if (::fstat(fd_, &st) != 0 || !(S_ISREG(st.st_mode) || S_ISFIFO(st.st_mode) || is_null())) {
         ::close(fd_);
         own_ = false;
         throw UsageError("the answers file " + name_ + " is not a regular file or a pipe");
     }
+    regular_ = !S_ISFIFO(st.st_mode);  // /dev/null too: the empty file of answers
 }
 
 Answers::~Answers() {

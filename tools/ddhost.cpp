@@ -190,9 +190,7 @@ void items(const Package& package, const std::string& kind_word) {
 void show(const Package& package, const std::string& name, bool json, bool trace, const std::string& language) {
     const ForTheProcess<LoadedHost> loaded(new LoadedHost(package));
     refhost::Host& host = loaded->host;
-    const std::u16string key = from_utf8(name);
-    refhost::Item* item = nullptr;
-    for (LONG k = 0; k < kItemKindCount && !item; ++k) item = host.find(k, key);
+    refhost::Item* item = any_item(host, from_utf8(name));
     if (!item) throw Failure("no item named '" + name + "'");
     host.set_tracing(trace);
     check(host.compute(*item, false), refhost::kComputeMember[item->kind()]);

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <sstream>
 #include <variant>
 
 #include "refhost/builtins.h"
@@ -162,8 +163,26 @@ void to_language(Tree& tree, std::string_view language) {
 
 Tree menu_tree(refhost::Host& host, std::u16string_view name, std::string_view language) {
     auto* menu = host.find<refhost::Menu>(name);
-    if (!menu) throw Failure("no menu named '" + to_utf8(name) + "'");
+    if (!menu) throw Failure(not_of_kind(host, KindMenu, name));
     return Walk(host, language).menu(*menu);
+}
+
+refhost::Item* any_item(refhost::Host& host, std::u16string_view name) {
+    refhost::Item* item = nullptr;
+    for (LONG k = 0; k < kItemKindCount && !item; ++k) item = host.find(k, name);
+    return item;
+}
+
+std::string not_of_kind(refhost::Host& host, LONG kind, std::u16string_view name) {
+    std::ostringstream out;
+    out << "'" << escaped(to_utf8(name)) << "'";
+    const std::string_view wanted = refhost::kKindWords[kind];
+    const refhost::Item* item = any_item(host, name);
+    if (!item) return "no " + std::string(wanted) + " named " + out.str();
+    const std::string_view is = refhost::kKindWords[item->kind()];
+    out << (std::string_view("aeiou").find(is.front()) == std::string_view::npos ? " is a " : " is an ") << is
+        << ", not a " << wanted;
+    return out.str();
 }
 
 std::string menu_text(const Tree& tree) {

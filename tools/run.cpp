@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -10,20 +11,20 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <utility>
 
 #include "platform/errorinfo.h"
 #include "refhost/builtins.h"
 #include "refhost/objects.h"
 #include "tools/answers.h"
+#include "tools/menu_tree.h"
 #include "tools/package.h"
 #include "tools/render.h"
 
 namespace ddhost {
 
 namespace {
-
-constexpr const char* kAnswerForms = "(empty or ok, abort, an option's number, or a value)";
 
 std::string_view trimmed(std::string_view s) {
     const auto first = s.find_first_not_of(" \t");
@@ -55,13 +56,40 @@ bool value_prompt(const refhost::Shown& shown) {
     return shown.member == "GetLocalVarValue" || shown.member == "GetDevVarValue";
 }
 
-// An answer as a line gives it for that prompt: empty or ok, abort; at a list an option's
-// number (a whole 32-bit number: one outside the options reaches the body, which leaves through
-// its abort exit); at an entry a value. None when the line is no answer there.
+// The line, blanks around it aside, is the word in any case.
+bool is_word(std::string_view line, std::string_view word) {
+    return std::ranges::equal(trimmed(line), word,
+                              [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+// The number of a list's options.
+long option_count(const refhost::Shown& shown) { return long(std::ranges::count(shown.options, u';')) + 1; }
+
+// What the prompt takes, as the user is told it: at a terminal before each answer, and for a
+// line that is none.
+std::string takes(const refhost::Shown& shown) {
+    if (shown.member == "SelectFromList") {
+        const long last = option_count(shown) - 1;
+        return (last ? "0 to " + std::to_string(last) : "0") + " (empty or ok: 0), or abort";
+    }
+    if (value_prompt(shown)) return "a number, empty or ok to keep the value, or abort";
+    return "empty or ok, or abort";
+}
+
+// The prompt as the message for a line that is no answer there names it.
+std::string prompt_named(const refhost::Shown& shown) {
+    if (shown.member == "SelectFromList")
+        return "a list of " + std::to_string(option_count(shown)) + (option_count(shown) == 1 ? " option" : " options");
+    return value_prompt(shown) ? "a value entry" : shown.member;
+}
+
+// An answer as a line gives it for that prompt: empty or ok, abort (in any case); at a list an
+// option's number (a whole 32-bit number: one outside the options reaches the body, which leaves
+// through its abort exit); at an entry a value. None when the line is no answer there.
 std::optional<refhost::Answer> parse(std::string_view line, const refhost::Shown& shown) {
     const std::string_view word = trimmed(line);
-    if (word.empty() || word == "ok") return refhost::Answer::ok();
-    if (word == "abort") return refhost::Answer::abort();
+    if (word.empty() || is_word(word, "ok")) return refhost::Answer::ok();
+    if (is_word(word, "abort")) return refhost::Answer::abort();
     if (shown.member == "SelectFromList")
         if (auto n = whole<LONG>(word)) return refhost::Answer::choose(*n);
     if (value_prompt(shown))
@@ -193,12 +221,72 @@ std::string seconds_text(double seconds) {
     return std::string(buf, std::to_chars(buf, buf + sizeof buf, seconds).ptr) + " s";
 }
 
+// A number with its thousands separated by commas.
+std::string with_thousands(std::uint64_t n) {
+    std::string digits = std::to_string(n);
+    for (auto at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+    return digits;
+}
+
+// The lines of a run as they are printed, a block repeating in a row collapsed: a block of up to
+// kLongestBlock lines printed kShown times in a row is printed no more while it repeats; a line
+// with the number of its further copies follows when the output goes on to something else or the
+// run ends (the lines of a copy begun but not finished printed after it). Keeps the last
+// kLongestBlock lines only.
+class Repeats {
+public:
+    static constexpr std::size_t kLongestBlock = 64;
+    static constexpr std::size_t kShown = 9;
+
+    // A line to print; `shown`: printed whatever came before it (a prompt that waits for a
+    // person or a program to see it).
+    void line(std::string text, std::ostream& out, bool shown) {
+        for (std::size_t p = 1; p <= kLongestBlock; ++p)
+            same_[p] = !shown && p <= recent_.size() && recent_[recent_.size() - p] == text ? same_[p] + 1 : 0;
+        if (period_ && !same_[period_]) end(out);
+        // The last kShown * p lines printed are kShown copies of a block of p lines, and this one
+        // begins the next copy.
+        for (std::size_t p = 1; !period_ && p <= kLongestBlock; ++p)
+            if (same_[p] > (kShown - 1) * p && printed_ >= kShown * p) period_ = p;
+        if (period_) {
+            ++hidden_;
+        } else {
+            out << text << "\n";
+            ++printed_;
+        }
+        recent_.push_back(std::move(text));
+        if (recent_.size() > kLongestBlock) recent_.pop_front();
+    }
+
+    // Ends a collapse: the line with the number of copies not printed, then the lines of a copy
+    // begun.
+    void end(std::ostream& out) {
+        if (!period_) return;
+        if (const std::uint64_t copies = hidden_ / period_)
+            out << "(the " << (period_ == 1 ? std::string("line") : std::to_string(period_) + " lines") << " above, "
+                << with_thousands(copies) << (copies == 1 ? " time" : " times") << " more)\n";
+        printed_ = hidden_ % period_;
+        for (std::size_t i = recent_.size() - printed_; i < recent_.size(); ++i) out << recent_[i] << "\n";
+        period_ = 0;
+        hidden_ = 0;
+    }
+
+private:
+    std::deque<std::string> recent_;                     // the last lines, printed or not, newest last
+    std::array<std::size_t, kLongestBlock + 1> same_{};  // [p]: the lines in a row equal to the line p before
+    std::size_t printed_ = 0;                            // the lines printed in a row since a collapse
+    std::size_t period_ = 0;                             // the lines of the block being collapsed; 0: none
+    std::uint64_t hidden_ = 0;                           // the lines not printed in the collapse
+};
+
 // The user's side of a run: shows what the builtins show, answers their prompts from the
 // answers. What stops the run (unreadable answers, the deadline, a failed output) is kept to
 // be reported after the run, and thrown on to the reference host, which fails the builtin.
 class Dialogue {
 public:
-    Dialogue(Answers& answers, std::optional<Clock::time_point> deadline) : answers_(answers), deadline_(deadline) {}
+    // `collapse`: a block of lines repeating in a row is collapsed (Repeats).
+    Dialogue(Answers& answers, std::optional<Clock::time_point> deadline, bool collapse)
+        : answers_(answers), deadline_(deadline), collapse_(collapse) {}
 
 private:
     // Runs the work; what it throws is kept, and thrown on.
@@ -220,12 +308,32 @@ public:
     std::optional<refhost::Answer> ask(const refhost::Shown& shown) {
         return noting([&] { return answer(shown); });
     }
+    // Prints lines; `prompt`: those of a prompt shown to the user.
     template <class Print>
-    void print(Print&& print) {
+    void print(Print&& print, const refhost::Shown* prompt = nullptr) {
         noting([&] {
-            print(std::cout);
+            if (!collapse_) {
+                print(std::cout);
+            } else {
+                std::ostringstream text;
+                print(text);
+                // A prompt that waits for a person or a program to see it first is not collapsed.
+                const bool awaited = prompt && awaits_answer(*prompt) && !answers_.regular();
+                std::istringstream lines(std::move(text).str());
+                for (std::string line; std::getline(lines, line);) repeats_.line(std::move(line), std::cout, awaited);
+            }
             check_output();
         });
+    }
+    // The run has ended: a collapse going on ends with its count. What stops it is kept.
+    void end() {
+        try {
+            noting([&] {
+                repeats_.end(std::cout);
+                check_output();
+            });
+        } catch (...) {  // kept, thrown on by rethrow()
+        }
     }
 
     bool timed_out() const { return timed_out_; }
@@ -235,26 +343,37 @@ public:
     }
 
 private:
+    // A prompt the user answers; not a notice (a Delay or a PutMessage, which an abort may
+    // interrupt, or a status shown).
+    static bool awaits_answer(const refhost::Shown& shown) {
+        return shown.member == "Acknowledge" || shown.member == "SelectFromList" || value_prompt(shown);
+    }
+
     refhost::Answer answer(const refhost::Shown& shown) {
         if (!answers_.regular()) check_output(true);  // the prompt is seen before the answer is awaited
-        if (shown.member == "Delay" || shown.member == "PutMessage") {
+        if (!awaits_answer(shown)) {
             // Only an abort that stands next is taken here; at a terminal the user has the
             // Delay's seconds to type it.
             std::optional<Clock::duration> wait;
             if (answers_.terminal())
                 wait = std::chrono::seconds(shown.member == "Delay" ? std::clamp<LONG>(shown.seconds, 0, 3600) : 0);
             const std::string* next = answers_.peek(wait, deadline_);
-            if (next && trimmed(*next) == "abort") {
+            if (next && is_word(*next, "abort")) {
                 answers_.take(deadline_);
                 return refhost::Answer::abort();
             }
             return !next && answers_.ended() ? closed(shown) : refhost::Answer::ok();
         }
         for (;;) {
+            if (answers_.terminal()) {  // the prompt says what to type
+                std::cout << "[" << takes(shown) << "] ";
+                check_output(true);
+            }
             const auto line = answers_.take(deadline_);
             if (!line) return closed(shown);
             if (auto a = parse(*line, shown)) return *a;
-            const std::string message = "not an answer: '" + escaped(*line) + "' " + kAnswerForms;
+            const std::string message =
+                "not an answer: '" + escaped(*line) + "' at " + prompt_named(shown) + ": " + takes(shown);
             if (!answers_.terminal()) throw UsageError(answers_.place() + ": " + message);
             std::cerr << message << "\n";
         }
@@ -269,6 +388,8 @@ private:
 
     Answers& answers_;
     std::optional<Clock::time_point> deadline_;
+    bool collapse_;
+    Repeats repeats_;
     bool ended_ = false;
     bool timed_out_ = false;
     std::exception_ptr stopped_;
@@ -316,6 +437,14 @@ public:
     }
     // S_OK, or how computing a command failed (the commands after it stay unknown).
     HRESULT failed() const { return failed_; }
+    // The command of that number, learning the commands as a send would; null when the device
+    // has none (or learning failed before it).
+    refhost::Command* command(LONG number) {
+        learn(number);
+        const auto& known = host_.script().commands;
+        const auto it = known.find(number);
+        return it == known.end() ? nullptr : host_.find<refhost::Command>(it->second);
+    }
 
 private:
     // Learns the commands in order until one has the number; all of them without one.
@@ -347,6 +476,44 @@ private:
     HRESULT failed_ = S_OK;
 };
 
+// The variable is one a reply of the command carries.
+bool carries(const refhost::Command& command, std::u16string_view variable) {
+    using namespace refhost;
+    if (auto* transactions = impl<TransactionList>(command.transactions))
+        for (const auto& entry : transactions->entries)
+            if (auto* transaction = impl<Transaction>(entry))
+                if (auto* reply = impl<DataItemList>(transaction->reply))
+                    for (const auto& e : reply->entries)
+                        if (auto* item = impl<DataItem>(e))
+                            if (auto* ref = impl<ItemRef>(item->reference); ref && ref->name.view() == variable)
+                                return true;
+    return false;
+}
+
+// A warning for each --respond and --reply that names a command the device does not have, and
+// each --reply variable that the command's reply does not carry.
+void warn_of_unknown_names(CommandIndex& commands, const RunOptions& options) {
+    const auto warn = [](const std::string& option, const std::string& what) {
+        std::cerr << "ddhost: warning: " << option << ": " << what << "\n";
+    };
+    const auto command = [&](const std::string& option, LONG number) {
+        refhost::Command* c = commands.command(number);
+        if (!c && SUCCEEDED(commands.failed()))
+            warn(option + " " + std::to_string(number), "the device has no command of that number");
+        return c;
+    };
+    for (const std::string& text : options.responds) command("--respond", read_respond(text)->command);
+    for (const std::string& text : options.replies) {
+        const Reply reply = read_reply(text).value();
+        if (reply.command == kAdditionalStatus) continue;
+        if (refhost::Command* c = command("--reply", reply.command))
+            for (const auto& [item, value] : reply.values)
+                if (!carries(*c, from_utf8(item)))
+                    warn("--reply " + std::to_string(reply.command) + ":" + escaped(item),
+                         "no variable of that name in a reply of command " + std::to_string(reply.command));
+    }
+}
+
 }  // namespace
 
 std::string respond_form(const std::string& text) {
@@ -369,7 +536,8 @@ std::string timeout_form(const std::string& text) {
 }
 
 int run_method(refhost::Host& host, const RunOptions& options) {
-    if (!host.find(KindMethod, from_utf8(options.method))) throw Failure("no method named '" + options.method + "'");
+    if (!host.find(KindMethod, from_utf8(options.method)))
+        throw Failure(not_of_kind(host, KindMethod, from_utf8(options.method)));
     Answers answers(options.answers);
     refhost::Script& script = host.script();
     script.language = options.language;
@@ -404,9 +572,9 @@ int run_method(refhost::Host& host, const RunOptions& options) {
             Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(limit));
     script.keep_record = false;  // a long run keeps nothing but its last prompt and command
 
-    Dialogue dialogue(answers, script.deadline);
+    Dialogue dialogue(answers, script.deadline, !options.trace);
     script.on_show = [&](const refhost::Shown& shown) {
-        dialogue.print([&](std::ostream& out) { print_shown(out, shown); });
+        dialogue.print([&](std::ostream& out) { print_shown(out, shown); }, &shown);
     };
     script.ask = [&](const refhost::Shown& shown) { return dialogue.ask(shown); };
     script.on_send = [&](const refhost::Sent& sent) {
@@ -432,6 +600,7 @@ int run_method(refhost::Host& host, const RunOptions& options) {
         });
 
     CommandIndex commands(host, options.trace);
+    if (!options.responds.empty() || !options.replies.empty()) warn_of_unknown_names(commands, options);
     script.learn = [&](LONG number) { commands.learn(number); };
     host.before_lookup = [&] { commands.first_lookup(); };
 
@@ -446,6 +615,7 @@ int run_method(refhost::Host& host, const RunOptions& options) {
     script.on_send = nullptr;
     script.learn = nullptr;
     host.before_lookup = nullptr;
+    dialogue.end();
     dialogue.rethrow();
     if (FAILED(commands.failed())) check(commands.failed(), "learning the commands");
 

@@ -617,6 +617,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "the answers file /tmp is not a regular file or a pipe", 2},
         ErrorCase{"answers_from_a_device", "run warning_message --answers /dev/zero",
                   "the answers file /dev/zero is not a regular file or a pipe", 2},
+        ErrorCase{"menu_of_a_command", "menu read_pv", "'read_pv' is a command, not a menu", 1},
+        ErrorCase{"run_of_a_command", "run read_pv", "'read_pv' is a command, not a method", 1},
+        ErrorCase{"run_of_a_menu", "run root_menu", "'root_menu' is a menu, not a method", 1},
         ErrorCase{"answers_not_there", "run warning_message --answers /nonexistent",
                   "cannot read the answers file /nonexistent: No such file or directory", 2}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -1036,6 +1039,7 @@ struct RunCase {
     std::vector<std::string> last;  // the closing lines of standard output
     std::string err;                // the whole of standard error
     bool stdin = false;             // the answers on standard input, not as --answers
+    std::size_t most = 0;           // where given, the most bytes standard output holds
 };
 void PrintTo(const RunCase& c, std::ostream* os) { *os << "ddhost run " << c.args; }
 
@@ -1051,11 +1055,17 @@ TEST_P(RunEndings, SayHowTheRunEndedInItsLastLines) {
     if (auto at = err.find("ANSWERS"); at != std::string::npos) err.replace(at, 7, file.string());
     EXPECT_EQ(r.err, err);
     const auto out = lines(r.out);
+    if (c.most) {
+        EXPECT_LE(r.out.size(), c.most);
+    }
     ASSERT_GE(out.size(), c.last.size()) << r.out;
     EXPECT_EQ(std::vector<std::string>(out.end() - std::ptrdiff_t(c.last.size()), out.end()), c.last) << r.out;
 }
 
-const std::string kNotAnAnswer = "' (empty or ok, abort, an option's number, or a value)\n";
+// What a line that is no answer is told: the prompt and what it takes.
+const std::string kAtAcknowledge = "' at Acknowledge: empty or ok, or abort\n";
+const std::string kAtTheList = "' at a list of 2 options: 0 to 1 (empty or ok: 0), or abort\n";  // scaled_dac_trim's
+const std::string kAtAValue = "' at a value entry: a number, empty or ok to keep the value, or abort\n";
 // An answers file of n oks.
 std::string oks(int n) {
     std::string s;
@@ -1063,6 +1073,24 @@ std::string oks(int n) {
     return s;
 }
 const std::string kFixedCurrentLoop = "leave_fixed_current_mode --set primary_variable_code=0 ";
+// Its retry loop refused n times (--respond 40=16,...,16,0); the lines of n refusals in a row,
+// each a block of three (the first refusal's block begins after the error log), then others.
+std::string refused(int n) {
+    std::string codes;
+    for (int i = 0; i < n; ++i) codes += "16,";
+    return kFixedCurrentLoop + "--respond 40=" + codes + "0";
+}
+const std::string kRefusal = "sent 40 enter_exit_fixed_pv_current_mode mass_flow_analog_value=0: 16 Access restricted";
+std::vector<std::string> refusals(int n, std::vector<std::string> then) {
+    std::vector<std::string> out;
+    for (int i = 0; i < n; ++i)
+        out.insert(out.end(), {kRefusal, "Access restricted", "Returning fld dev to original output"});
+    out.insert(out.end(), then.begin(), then.end());
+    return out;
+}
+const std::vector<std::string> kLoopLeft = {
+    "sent 40 enter_exit_fixed_pv_current_mode mass_flow_analog_value=0: 0 No specific error",
+    "NOTE-Loop may be returned to automatic control", "completed"};
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RunEndings,
@@ -1149,6 +1177,21 @@ INSTANTIATE_TEST_SUITE_P(
                 4,
                 {"timed out after 0.2 s"},
                 ""},
+        // A block of lines repeating in a row prints 9 times, then one line counts the copies
+        // not printed; a run that never leaves its loop writes a few lines.
+        RunCase{"a_loop_of_nine_prints_whole", "ok\n", refused(9), 0, refusals(9, kLoopLeft), ""},
+        RunCase{"a_loop_of_ten_prints_nine_and_a_count", "ok\n", refused(10), 0,
+                refusals(9, {"(the 3 lines above, 1 time more)", kLoopLeft[0], kLoopLeft[1], kLoopLeft[2]}), ""},
+        RunCase{"a_long_loop_counted_with_thousands_separated", "ok\n", refused(1010), 0,
+                refusals(1, {"(the 3 lines above, 1,001 times more)", kLoopLeft[0], kLoopLeft[1], kLoopLeft[2]}), ""},
+        RunCase{"an_endless_loop_writes_a_few_lines",
+                "ok\n",
+                kFixedCurrentLoop + "--respond 40=16 --timeout 1",
+                4,
+                {"timed out after 1 s"},
+                "",
+                false,
+                4096},
         // Scripted answers run these methods to their end: command 48's replies read by read.
         RunCase{"api_setup_to_its_end",
                 "ok\n0\n0\n0\nok\n",
@@ -1265,50 +1308,84 @@ INSTANTIATE_TEST_SUITE_P(
                 "dencal_a",
                 2,
                 {"Enter Density"},
-                "ddhost: ANSWERS:2: not an answer: 'abc" + kNotAnAnswer},
+                "ddhost: ANSWERS:2: not an answer: 'abc" + kAtAValue},
         RunCase{"not_an_answer_on_standard_input",
                 "ok\nabc\n",
                 "dencal_a",
                 2,
                 {"Enter Density"},
-                "ddhost: standard input:2: not an answer: 'abc" + kNotAnAnswer,
+                "ddhost: standard input:2: not an answer: 'abc" + kAtAValue,
                 true},
         RunCase{"option_number_nan",
                 "ok\nNaN\n",
                 "scaled_dac_trim",
                 2,
                 {"  1: Change"},
-                "ddhost: ANSWERS:2: not an answer: 'NaN" + kNotAnAnswer},
+                "ddhost: ANSWERS:2: not an answer: 'NaN" + kAtTheList},
         RunCase{"option_number_infinite",
                 "ok\ninf\n",
                 "scaled_dac_trim",
                 2,
                 {"  1: Change"},
-                "ddhost: ANSWERS:2: not an answer: 'inf" + kNotAnAnswer},
+                "ddhost: ANSWERS:2: not an answer: 'inf" + kAtTheList},
         RunCase{"option_number_above_32_bits",
                 "ok\n2147483648\n",
                 "scaled_dac_trim",
                 2,
                 {"  1: Change"},
-                "ddhost: ANSWERS:2: not an answer: '2147483648" + kNotAnAnswer},
+                "ddhost: ANSWERS:2: not an answer: '2147483648" + kAtTheList},
         RunCase{"option_number_below_32_bits",
                 "ok\n-2147483649\n",
                 "scaled_dac_trim",
                 2,
                 {"  1: Change"},
-                "ddhost: ANSWERS:2: not an answer: '-2147483649" + kNotAnAnswer},
+                "ddhost: ANSWERS:2: not an answer: '-2147483649" + kAtTheList},
         RunCase{"option_number_1e39",
                 "ok\n1e39\n",
                 "scaled_dac_trim",
                 2,
                 {"  1: Change"},
-                "ddhost: ANSWERS:2: not an answer: '1e39" + kNotAnAnswer},
+                "ddhost: ANSWERS:2: not an answer: '1e39" + kAtTheList},
+        RunCase{"fraction_at_a_list",
+                "ok\n1.5\n",
+                "scaled_dac_trim",
+                2,
+                {"  1: Change"},
+                "ddhost: ANSWERS:2: not an answer: '1.5" + kAtTheList},
+        RunCase{"ok_in_any_case", "OK\n", "warning_message", 0, {"completed"}, ""},
+        RunCase{"abort_in_any_case", "Abort\n", "warning_message", 3, {"abort methods run: none", "aborted"}, ""},
+        RunCase{"abort_in_any_case_at_a_delay",
+                "ABORT\n",
+                kFixedCurrentLoop + "--respond 40=16",
+                3,
+                {"Returning fld dev to original output", "abort methods run: none", "aborted"},
+                ""},
+        RunCase{"answers_from_dev_null",
+                "",
+                "warning_message --answers /dev/null",
+                3,
+                {"abort methods run: none", "aborted"},
+                "ddhost: the answers ended at Acknowledge\n",
+                true},
+        // Names that the device does not know are warned of, and the run goes on.
+        RunCase{"reply_of_a_variable_its_command_does_not_carry",
+                "0\n12\n1\nok\n4\n",
+                "write_modbus_register --reply 163:varCoilValue=1,varException_Code=0",
+                0,
+                {"completed"},
+                "ddhost: warning: --reply 163:varCoilValue: no variable of that name in a reply of command 163\n"},
+        RunCase{"respond_to_a_command_the_device_does_not_have",
+                "ok\n",
+                "warning_message --respond 999=0",
+                0,
+                {"completed"},
+                "ddhost: warning: --respond 999: the device has no command of that number\n"},
         RunCase{"value_at_an_acknowledge",
                 "7\n",
                 "warning_message",
                 2,
                 {},
-                "ddhost: ANSWERS:1: not an answer: '7" + kNotAnAnswer},
+                "ddhost: ANSWERS:1: not an answer: '7" + kAtAcknowledge},
         RunCase{
             "nan_reaches_the_body", "ok\n0\nok\nok\nnan\n", "scaled_dac_trim", 4, {"failed 0x800A0006 Overflow"}, ""},
         RunCase{"value_beyond_a_float_reaches_the_body_as_infinity",
@@ -1379,12 +1456,12 @@ TEST(DdhostAtATerminal, AbortTypedDuringADelayAbortsTheRun) {
     EXPECT_NE(r.out.find("abort methods run: none\r\naborted\r\n"), std::string::npos) << r.out;
 }
 
+// The prompt says what to type, and again after a line that is no answer.
 TEST(DdhostAtATerminal, NotAnAnswerAsksAgain) {
-    const Result r = at_terminal("run warning_message", {{"after sending.", "abc"}, {"a value)", "ok"}});
+    const std::string cue = "after sending.\r\n[empty or ok, or abort] ";
+    const Result r = at_terminal("run warning_message", {{cue, "abc"}, {"[empty or ok, or abort] ", "ok"}});
     EXPECT_EQ(r.code, 0) << r.out;
-    EXPECT_NE(r.out.find("not an answer: 'abc' (empty or ok, abort, an option's number, or a value)"),
-              std::string::npos)
-        << r.out;
+    EXPECT_NE(r.out.find("not an answer: 'abc' at Acknowledge: empty or ok, or abort"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("completed\r\n"), std::string::npos) << r.out;
 }
 
@@ -1399,6 +1476,9 @@ TEST_F(DdhostRun, TraceAddsTheHostCalls) {
     const auto call = alarm.out.find("trace: IDDBuiltins.DisplayXmtrStatus(\"xmtr_specific_status_1\", 8)\n");
     ASSERT_NE(call, std::string::npos);
     EXPECT_NE(alarm.out.find("\nA011: Excess Calibration Correction, Zero too Low \n", call), std::string::npos);
+    // With the trace every line prints, a loop's too.
+    const auto loop = lines(run_with("ok\n", refused(10) + " --trace").out);
+    EXPECT_EQ(std::count(loop.begin(), loop.end(), kRefusal), 10);
 }
 
 }  // namespace
