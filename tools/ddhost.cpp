@@ -148,7 +148,7 @@ void print(const Tree& tree, refhost::Host& host, bool json) {
         if (json)
             log.push_back({to_utf8(m)});
         else
-            log.push_back({refhost::Word{escaped(to_utf8(m))}});
+            log.push_back({refhost::Word{one_line(to_utf8(m))}});
     }
     if (json) {
         auto out = to_json(tree);
@@ -181,7 +181,7 @@ void items(const Package& package, const std::string& kind_word) {
         if (!item || (kind && item->kind() != *kind)) continue;
         std::string word(refhost::kKindWords[item->kind()]);
         word.resize(22, ' ');
-        std::cout << word << escaped(to_utf8(item->name())) << "\n";
+        std::cout << word << one_line(to_utf8(item->name())) << "\n";
         check_output();
     }
 }
@@ -191,7 +191,7 @@ void show(const Package& package, const std::string& name, bool json, bool trace
     const ForTheProcess<LoadedHost> loaded(new LoadedHost(package));
     refhost::Host& host = loaded->host;
     refhost::Item* item = any_item(host, from_utf8(name));
-    if (!item) throw Failure("no item named '" + name + "'");
+    if (!item) throw Failure("no item named '" + escaped(name) + "'");
     host.set_tracing(trace);
     check(host.compute(*item, false), refhost::kComputeMember[item->kind()]);
     Tree tree = refhost::describe(*item);
@@ -227,9 +227,9 @@ int run(int argc, char** argv) {
         const auto rest = app->remaining();
         std::string what = e.what();
         if (!rest.empty() && rest[0].starts_with("-"))
-            what = "unknown option '" + rest[0] + "'";
+            what = "unknown option '" + escaped(rest[0]) + "'";
         else if (app->get_subcommands().empty() && !rest.empty())
-            what = "unknown command '" + rest[0] + "'";
+            what = "unknown command '" + escaped(rest[0]) + "'";
         return "ddhost: " + one_line(what) + " (see ddhost --help)\n";
     });
     std::string module = default_module();

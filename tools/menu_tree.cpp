@@ -142,7 +142,7 @@ void lines(std::string& out, const Tree& node, std::size_t depth) {
     }
     if (const Tree* q = field(node, "qualifiers")) line += " " + text_of(q);
     if (field(node, "shown_above")) line += " (shown above)";
-    out += escaped(line) + "\n";  // one entry a line, whatever its texts hold
+    out += one_line(line) + "\n";  // one entry a line, whatever its texts hold
     if (const Tree* entries = field(node, "entries"))
         for (const Tree& e : std::get<Tree::List>(entries->value)) lines(out, e, depth + 1);
 }

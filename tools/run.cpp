@@ -209,7 +209,7 @@ std::string shown_text(std::u16string_view text) {
         const auto lf = text.find(u'\n');
         std::u16string_view line = text.substr(0, lf);
         if (lf != text.npos && !line.empty() && line.back() == u'\r') line.remove_suffix(1);
-        out += escaped(to_utf8(line));
+        out += one_line(to_utf8(line));
         if (lf == text.npos) return out;
         out += "\n";
         text.remove_prefix(lf + 1);
@@ -401,7 +401,7 @@ void print_shown(std::ostream& out, const refhost::Shown& shown) {
     std::u16string_view options = shown.options;
     for (int n = 0;; ++n) {
         const auto semi = options.find(u';');
-        out << "  " << n << ": " << escaped(to_utf8(options.substr(0, semi))) << "\n";
+        out << "  " << n << ": " << one_line(to_utf8(options.substr(0, semi))) << "\n";
         if (semi == std::u16string_view::npos) break;
         options.remove_prefix(semi + 1);
     }
@@ -592,7 +592,7 @@ int run_method(refhost::Host& host, const RunOptions& options) {
         });
     };
     host.error_log().on_log = [&](std::u16string_view message) {
-        dialogue.print([&](std::ostream& out) { out << "error log: " << escaped(to_utf8(message)) << "\n"; });
+        dialogue.print([&](std::ostream& out) { out << "error log: " << one_line(to_utf8(message)) << "\n"; });
     };
     if (options.trace)
         host.set_trace_sink([&](const std::string& line) {
@@ -629,7 +629,7 @@ int run_method(refhost::Host& host, const RunOptions& options) {
         char code[16];
         std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(hr));
         std::cout << "failed " << code;
-        if (!description.view().empty()) std::cout << " " << escaped(to_utf8(description.view()));
+        if (!description.view().empty()) std::cout << " " << one_line(to_utf8(description.view()));
         std::cout << "\n";
         return kRunFailed;
     }

@@ -447,9 +447,10 @@ TEST_F(Ddhost, SetWarnsOfUnknownNamesAndMenuEscapesControlCharacters) {
     EXPECT_EQ(r.err,
               "ddhost: warning: --set primary_varable_code: no variable of that name; the value is stored all the "
               "same\n");
-    const auto record = lines(ok("menu alarm_log_7 --set \"history_7=$(printf 'a\\nb\\tc')\"").out);
+    // A text's backslash stays as it is there: only what the user typed, quoted, and paths escape it.
+    const auto record = lines(ok("menu alarm_log_7 --set \"history_7=$(printf 'a\\nb\\tc\\\\d')\"").out);
     ASSERT_GE(record.size(), 2u);
-    EXPECT_EQ(record[1], "  Alarm Log History Index  [variable history_7] = a\\nb\\tc [display-value]");
+    EXPECT_EQ(record[1], "  Alarm Log History Index  [variable history_7] = a\\nb\\tc\\d [display-value]");
 }
 
 // A failed write to standard output fails the command with one line.
@@ -591,6 +592,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "DllGetClassObject succeeded but gave no class object"},
         ErrorCase{"newline_in_an_item_name", "show 'no\nitem'", "no item named 'no\\nitem'"},
         ErrorCase{"newline_in_a_command", "'frob\nnicate'", "unknown command 'frob\\nnicate'"},
+        ErrorCase{"backslash_in_an_item_name", "show 'no\\nitem'", "no item named 'no\\\\nitem'"},
+        ErrorCase{"backslash_in_a_command", "'frob\\nnicate'", "unknown command 'frob\\\\nnicate'"},
         ErrorCase{"busy_below_zero", "run dencal_a --busy -1", "--busy: Value -1 not in range 0 to 100000", 2},
         // Usage errors of runs and menus, all exit 2.
         ErrorCase{"items_of_a_bogus_kind", "items bogus", "unknown kind 'bogus'", 2},
