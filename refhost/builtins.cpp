@@ -393,7 +393,7 @@ std::u16string Builtins::fill(std::u16string_view text, const VARIANT* ids) cons
 std::u16string Builtins::shown(std::u16string_view name, const VARIANT& value) const {
     auto* variable = host().find<Variable>(name);
     if (!variable) return from_utf8(plain(value));
-    (void)host().compute(*variable, true);
+    check(host().compute(*variable, true));  // a failure to learn how it shows fails the builtin
     return shown_value(*variable, value, script().language);
 }
 

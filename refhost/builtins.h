@@ -221,8 +221,9 @@ private:
     // The value as a 16-bit integer; an overflow when it holds none.
     HRESULT read_short(BSTR name, SHORT* out);
     std::u16string fill(std::u16string_view text, const VARIANT* ids) const;
-    // shown_value through the registered variable of that name, looked up as the package's lookups
-    // are (a failed lookup leaves what it held); the value as it is where no variable has the name.
+    // shown_value through the registered variable of that name, computed as the package's lookups
+    // compute it (a failure throws its code, failing the builtin); the value as it is where no
+    // variable has the name.
     std::u16string shown(std::u16string_view name, const VARIANT& value) const;
     std::vector<std::string> locals_now() const;
     HRESULT show(Shown shown);
