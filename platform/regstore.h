@@ -11,22 +11,21 @@
 // same folder, then a rename), under a lock on that folder; a folder that cannot be locked is not
 // written. The temporary has no name while it is written where the folder's file system allows
 // (O_TMPFILE), so a writer killed meanwhile leaves nothing; once complete it is linked as
-// ".<file>.tmp-XXXXXX" (<file> cut short where that name would pass 255 bytes) and renamed over
-// the file. Elsewhere mkstemp makes it under that name from the start, and a writer killed before
-// its rename leaves it behind. The writer removes only a name it made itself: no file beside the
-// store is touched, whatever its name (a user's
-// "<file>.backup", ".<file>.tmp-backup" or a stale temporary stays). The new file keeps the mode
-// of the one it replaces, and its owner and group where the writer may give them; a new file has
-// the mode the umask leaves of 0666. A missing file is an empty store; its folder, and those
-// missing above it, are made (0700) only when something is written, and removed again, while
-// empty, when the write then fails. A writer that waits a second for another one's lock tells the
-// host, where it asked (RegStoreSetWaitNotice), and waits on. A symbolic link is kept:
-// the file it leads to is written, made when it is missing. A file that
-// is not a regular file, or cannot be read or parsed, makes every call fail with
-// REGDB_E_READREGDB and error info naming the file and the reason, and is left exactly as it
-// is. A failed write, or a file or folder whose mode does not let it be written (a file with no
-// write bit at all is not written even by root), gives REGDB_E_WRITEREGDB. No path set:
-// E_UNEXPECTED. Reading and writing take time and memory linear in the file's size.
+// ".<file>.tmp-XXXXXX" (<file> cut short where that name would pass 255 bytes) and renamed over the
+// file. Elsewhere mkstemp makes it under that name from the start, and a writer killed before its
+// rename leaves it behind. The writer removes only a name it made itself: no file beside the store
+// is touched, whatever its name (a user's "<file>.backup", ".<file>.tmp-backup" or a stale
+// temporary stays). The new file keeps the mode of the one it replaces, and its owner and group
+// where the writer may give them; a new file has the mode the umask leaves of 0666. A missing file
+// is an empty store; its folder, and those missing above it, are made (0700) only when something is
+// written, and removed again, while empty, when the write then fails. A writer that waits a second
+// for another one's lock tells the host, where it asked (RegStoreSetWaitNotice), and waits on. A
+// symbolic link is kept: the file it leads to is written, made when it is missing. A file that is
+// not a regular file, or cannot be read or parsed, makes every call fail with REGDB_E_READREGDB and
+// error info naming the file and the reason, and is left exactly as it is. A failed write, or a
+// file or folder whose mode does not let it be written (a file with no write bit at all is not
+// written even by root), gives REGDB_E_WRITEREGDB. No path set: E_UNEXPECTED. Reading and writing
+// take time and memory linear in the file's size.
 //
 // File format (UTF-8):
 //   QUORVANE REGSTORE 1

@@ -23,6 +23,12 @@ std::optional<T> integer(double v) {
     return static_cast<T>(whole);
 }
 
+// A whole number as an integer of type T; nullopt for a fraction too.
+template <class T>
+std::optional<T> whole_number(double v) {
+    return v == std::trunc(v) ? integer<T>(v) : std::nullopt;
+}
+
 // A number as a single-precision float: beyond the largest float an infinity of its sign, a
 // NaN stays a NaN.
 FLOAT single(double v) {
@@ -168,7 +174,7 @@ std::optional<std::string> formatted(double v, std::u16string_view format) {
     const char c = char(format[i]);
     std::array<char, 512> buf{};
     if (std::string_view("diouxX").find(c) != std::string_view::npos) {
-        const auto whole = v == std::trunc(v) && std::fabs(v) < 9e18 ? integer<long long>(v) : std::nullopt;
+        const auto whole = std::fabs(v) < 9e18 ? whole_number<long long>(v) : std::nullopt;
         if (!whole || (spec.find('#') != spec.npos && (c == 'd' || c == 'i' || c == 'u'))) return std::nullopt;
         spec += "ll";
         spec += c;
@@ -224,7 +230,7 @@ std::u16string shown_value(const Variable& variable, const VARIANT& value, std::
     const auto number = numeric(value);
     const auto* type = impl<VarType>(variable.type);
     if (!number || !type) return from_utf8(plain(value));
-    if (const auto whole = *number == std::trunc(*number) ? integer<LONG>(*number) : std::nullopt) {
+    if (const auto whole = whole_number<LONG>(*number)) {
         if (auto it = type->enum_entries.find(*whole); it != type->enum_entries.end())
             if (auto* entry = impl<EnumEntry>(it->second)) return localized(entry->description.view(), language);
         std::u16string labels;
@@ -465,7 +471,7 @@ HRESULT Builtins::SelectFromList(BSTR Prompt, VARIANT* VarIds, BSTR Options, LON
         return S_OK;
     }
     const auto number = numeric(a.value);
-    const auto index = number && *number == std::trunc(*number) ? integer<LONG>(*number) : std::nullopt;
+    const auto index = number ? whole_number<LONG>(*number) : std::nullopt;
     if (!index) return overflow(u"The answer is no option's number");
     *out = *index;
     return S_OK;

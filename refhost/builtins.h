@@ -141,6 +141,10 @@ public:
 // its tag, read in turn, "|033" French and "|049" German too; the English part where it has none.
 std::u16string localized(std::u16string_view text, std::string_view language);
 
+// The command of that number, learning the commands (Script::learn) where none known has it;
+// null when the device has none.
+Command* command_numbered(Host& host, LONG number);
+
 // The text that command `number` gives for a response code, in the script's language.
 std::u16string response_text(Host& host, LONG number, LONG code);
 

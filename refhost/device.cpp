@@ -33,17 +33,6 @@ std::string value_text(const Variant& v) {
     }
 }
 
-Command* command_numbered(Host& host, LONG number) {
-    Script& s = host.script();
-    auto it = s.commands.find(number);
-    if (it == s.commands.end() && s.learn) {
-        s.learn(number);
-        it = s.commands.find(number);
-    }
-    const auto& known = s.commands;
-    return it == known.end() ? nullptr : host.find<Command>(it->second);
-}
-
 // The request of the command's transaction that the script names (0 by default), as
 // variable=value.
 std::vector<std::string> request_of(Host& host, Command& command, LONG number) {
@@ -73,6 +62,17 @@ void write_bytes(IDDStringBuffer* buffer, std::u16string bytes) {
 }
 
 }  // namespace
+
+Command* command_numbered(Host& host, LONG number) {
+    Script& s = host.script();
+    auto it = s.commands.find(number);
+    if (it == s.commands.end() && s.learn) {
+        s.learn(number);
+        it = s.commands.find(number);
+    }
+    const auto& known = s.commands;
+    return it == known.end() ? nullptr : host.find<Command>(it->second);
+}
 
 HRESULT Script::learn_command(Host& host, Command& command) {
     if (HRESULT hr = host.compute(command, false); FAILED(hr)) return hr;

@@ -437,14 +437,6 @@ public:
     }
     // S_OK, or how computing a command failed (the commands after it stay unknown).
     HRESULT failed() const { return failed_; }
-    // The command of that number, learning the commands as a send would; null when the device
-    // has none (or learning failed before it).
-    refhost::Command* command(LONG number) {
-        learn(number);
-        const auto& known = host_.script().commands;
-        const auto it = known.find(number);
-        return it == known.end() ? nullptr : host_.find<refhost::Command>(it->second);
-    }
 
 private:
     // Learns the commands in order until one has the number; all of them without one.
@@ -492,12 +484,12 @@ bool carries(const refhost::Command& command, std::u16string_view variable) {
 
 // A warning for each --respond and --reply that names a command the device does not have, and
 // each --reply variable that the command's reply does not carry.
-void warn_of_unknown_names(CommandIndex& commands, const RunOptions& options) {
+void warn_of_unknown_names(refhost::Host& host, const CommandIndex& commands, const RunOptions& options) {
     const auto warn = [](const std::string& option, const std::string& what) {
         std::cerr << "ddhost: warning: " << option << ": " << what << "\n";
     };
     const auto command = [&](const std::string& option, LONG number) {
-        refhost::Command* c = commands.command(number);
+        refhost::Command* c = refhost::command_numbered(host, number);
         if (!c && SUCCEEDED(commands.failed()))
             warn(option + " " + std::to_string(number), "the device has no command of that number");
         return c;
@@ -600,8 +592,8 @@ int run_method(refhost::Host& host, const RunOptions& options) {
         });
 
     CommandIndex commands(host, options.trace);
-    if (!options.responds.empty() || !options.replies.empty()) warn_of_unknown_names(commands, options);
     script.learn = [&](LONG number) { commands.learn(number); };
+    if (!options.responds.empty() || !options.replies.empty()) warn_of_unknown_names(host, commands, options);
     host.before_lookup = [&] { commands.first_lookup(); };
 
     host.clear_trace();
