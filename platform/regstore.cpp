@@ -810,7 +810,8 @@ public:
         for (auto it = made_.rbegin(); it != made_.rend() && ::rmdir(it->c_str()) == 0; ++it) {
         }
     }
-    // Makes `folder` and the folders missing above it. 0, or the errno of the failure.
+    // Makes `folder` and the folders missing above it. 0, or the errno of the failure, whose
+    // folder failed() names.
     int make(const std::filesystem::path& folder) {
         std::vector<std::filesystem::path> missing;
         std::error_code ec;
@@ -824,14 +825,18 @@ public:
                 continue;
             }
             const int e = errno;
-            if (e != EEXIST || !std::filesystem::is_directory(*it, ec)) return e;  // else made meanwhile
+            if (e == EEXIST && std::filesystem::is_directory(*it, ec)) continue;  // made meanwhile
+            failed_ = *it;
+            return e;
         }
         return 0;
     }
+    const std::filesystem::path& failed() const { return failed_; }
     void keep() { made_.clear(); }
 
 private:
     std::vector<std::filesystem::path> made_;  // outermost first
+    std::filesystem::path failed_;
 };
 
 }  // namespace
@@ -895,9 +900,10 @@ HRESULT RegStoreUpdate(const std::function<HRESULT(RegTree&)>& edit) {
                 if (FAILED(result) || tree.empty()) return result;
                 edited = true;
                 if (int e = made.make(folder))
-                    return store_error(
-                        REGDB_E_WRITEREGDB, path,
-                        std::string("cannot be written: its folder cannot be made: ") + std::strerror(e));
+                    return store_error(REGDB_E_WRITEREGDB, path,
+                                       "cannot be written: its folder cannot be made: " +
+                                           (e == EEXIST ? "\"" + escaped(made.failed().string()) + "\" is not a folder"
+                                                        : std::string(std::strerror(e))));
             }
             if (FAILED(hr = folderLock.take(folder.string(), path, named))) return hr;
             if (hr == S_FALSE) continue;

@@ -43,9 +43,12 @@ fs::path default_store() {
     return base / "quorvane" / "registry.txt";
 }
 
+// A file path given, not an empty one.
+std::string path_form(const std::string& path) { return path.empty() ? "needs a file path, not an empty one" : ""; }
+
 // A store path names a file: not empty, not ending in '/'.
 std::string store_form(const std::string& path) {
-    if (path.empty()) return "needs a file path, not an empty one";
+    if (path.empty()) return path_form(path);
     if (path.back() == '/') return "'" + escaped(path) + "' names a folder; give a file path";
     return {};
 }
@@ -131,7 +134,7 @@ struct LoadedHost {
         check(host.init_all(), "Init");
         for (const Setting& s : g_settings) {
             if (!host.find(KindVariable, s.name))
-                std::cerr << "ddhost: warning: --set " << escaped(to_utf8(s.name))
+                std::cerr << "ddhost: warning: --set " << escaped(s.typed_name)
                           << ": no variable of that name; the value is stored all the same\n";
             host.set_value(s.name, s.value);
         }
@@ -207,7 +210,7 @@ void show(const Package& package, const std::string& name, bool json, bool trace
 
 void menu(const Package& package, const std::string& name, const std::string& language, bool json) {
     const ForTheProcess<LoadedHost> loaded(new LoadedHost(package));
-    Tree tree = menu_tree(loaded->host, from_utf8(name), language);
+    Tree tree = menu_tree(loaded->host, name, language);
     if (!json) std::cout << menu_text(tree);
     print(tree, loaded->host, json);
 }
@@ -282,8 +285,10 @@ int run(int argc, char** argv) {
     run_cmd->add_option("--lang", run_options.language, "The user's language: en, fr, de or kt")
         ->capture_default_str()
         ->check(languages);
-    run_cmd->add_option("--answers", run_options.answers,
-                        "A file (or pipe) of answers, one a line: empty or ok, abort, an option's number or a value");
+    run_cmd
+        ->add_option("--answers", run_options.answers,
+                     "A file (or pipe) of answers, one a line: empty or ok, abort, an option's number or a value")
+        ->check(CLI::Validator(path_form, "FILE"));
     run_cmd
         ->add_option("--respond", run_options.responds,
                      "The device's response codes to a command: CMD=CODE, or CMD=CODE,CODE,... for its successive "

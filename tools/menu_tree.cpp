@@ -161,8 +161,8 @@ void to_language(Tree& tree, std::string_view language) {
         for (refhost::Field& f : *fields) to_language(f.value, language);
 }
 
-Tree menu_tree(refhost::Host& host, std::u16string_view name, std::string_view language) {
-    auto* menu = host.find<refhost::Menu>(name);
+Tree menu_tree(refhost::Host& host, std::string_view name, std::string_view language) {
+    auto* menu = host.find<refhost::Menu>(from_utf8(name));
     if (!menu) throw Failure(not_of_kind(host, KindMenu, name));
     return Walk(host, language).menu(*menu);
 }
@@ -173,11 +173,11 @@ refhost::Item* any_item(refhost::Host& host, std::u16string_view name) {
     return item;
 }
 
-std::string not_of_kind(refhost::Host& host, LONG kind, std::u16string_view name) {
+std::string not_of_kind(refhost::Host& host, LONG kind, std::string_view name) {
     std::ostringstream out;
-    out << "'" << escaped(to_utf8(name)) << "'";
+    out << "'" << escaped(name) << "'";
     const std::string_view wanted = refhost::kKindWords[kind];
-    const refhost::Item* item = any_item(host, name);
+    const refhost::Item* item = any_item(host, from_utf8(name));
     if (!item) return "no " + std::string(wanted) + " named " + out.str();
     const std::string_view is = refhost::kKindWords[item->kind()];
     out << (std::string_view("aeiou").find(is.front()) == std::string_view::npos ? " is a " : " is an ") << is

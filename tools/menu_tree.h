@@ -22,14 +22,15 @@ void to_language(refhost::Tree& tree, std::string_view language);
 // has any; a variable "value" (as stored) and, where it has them, "shown" (the value as a host
 // shows it, refhost::shown_value) and "unit"; a menu its own "entries", or
 // "shown_above": true when the tree showed it before. A Failure when there is no such menu.
-refhost::Tree menu_tree(refhost::Host& host, std::u16string_view name, std::string_view language);
+// `name` as the user typed it.
+refhost::Tree menu_tree(refhost::Host& host, std::string_view name, std::string_view language);
 
 // An item of any kind of that name; null when there is none.
 refhost::Item* any_item(refhost::Host& host, std::u16string_view name);
 
 // Why no item of the kind has that name, for a Failure: "no menu named 'X'", or what the name
-// names instead, "'X' is a command, not a menu".
-std::string not_of_kind(refhost::Host& host, LONG kind, std::u16string_view name);
+// names instead, "'X' is a command, not a menu". `name` as the user typed it, quoted escaped.
+std::string not_of_kind(refhost::Host& host, LONG kind, std::string_view name);
 
 // The tree as indented lines: the label, then the kind and name in brackets, and for a
 // variable " = " and its value as shown and unit.

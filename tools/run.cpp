@@ -228,6 +228,17 @@ std::string with_thousands(std::uint64_t n) {
     return digits;
 }
 
+// A line the user typed, quoted in a message: escaped; past its first 60 characters cut short,
+// with its length.
+std::string quoted_line(std::string_view line) {
+    constexpr std::size_t kShown = 60;
+    std::size_t at = 0;
+    for (std::size_t chars = 0; at < line.size(); ++at)
+        if ((static_cast<unsigned char>(line[at]) & 0xC0) != 0x80 && chars++ == kShown) break;
+    if (at == line.size()) return "'" + escaped(line) + "'";
+    return "'" + escaped(line.substr(0, at)) + "'... (a line of " + with_thousands(line.size()) + " bytes)";
+}
+
 // The lines of a run as they are printed, a block repeating in a row collapsed: a block of up to
 // kLongestBlock lines printed kShown times in a row is printed no more while it repeats; a line
 // with the number of its further copies follows when the output goes on to something else or the
@@ -373,7 +384,7 @@ private:
             if (!line) return closed(shown);
             if (auto a = parse(*line, shown)) return *a;
             const std::string message =
-                "not an answer: '" + escaped(*line) + "' at " + prompt_named(shown) + ": " + takes(shown);
+                "not an answer: " + quoted_line(*line) + " at " + prompt_named(shown) + ": " + takes(shown);
             if (!answers_.terminal()) throw UsageError(answers_.place() + ": " + message);
             std::cerr << message << "\n";
         }
@@ -528,8 +539,7 @@ std::string timeout_form(const std::string& text) {
 }
 
 int run_method(refhost::Host& host, const RunOptions& options) {
-    if (!host.find(KindMethod, from_utf8(options.method)))
-        throw Failure(not_of_kind(host, KindMethod, from_utf8(options.method)));
+    if (!host.find(KindMethod, from_utf8(options.method))) throw Failure(not_of_kind(host, KindMethod, options.method));
     Answers answers(options.answers);
     refhost::Script& script = host.script();
     script.language = options.language;

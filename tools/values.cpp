@@ -34,19 +34,18 @@ Read read_fully(std::string_view s, T& out) {
 
 Setting parse_setting(std::string_view arg) {
     const auto eq = arg.find('=');
-    if (eq == arg.npos || eq == 0) throw UsageError("--set '" + std::string(arg) + "': expected NAME=VALUE");
+    if (eq == arg.npos || eq == 0) throw UsageError("--set '" + escaped(arg) + "': expected NAME=VALUE");
     const std::string_view name = arg.substr(0, eq), text = arg.substr(eq + 1);
-    Setting s{from_utf8(name), {}};
+    Setting s{from_utf8(name), {}, std::string(name)};
     if (whole(text)) {
         LONG n = 0;
         if (read_fully(text, n) != Read::Ok)
-            throw UsageError("--set '" + std::string(arg) + "': " + std::string(text) +
-                             " does not fit a 32-bit integer");
+            throw UsageError("--set '" + escaped(arg) + "': " + escaped(text) + " does not fit a 32-bit integer");
         s.value = Variant::i4(n);
     } else if (double d = 0; decimal(text) && read_fully(text, d) == Read::Ok) {
         s.value = Variant::r8(d);
     } else if (decimal(text) && read_fully(text, d) == Read::OutOfRange) {
-        throw UsageError("--set '" + std::string(arg) + "': " + std::string(text) + " does not fit a double");
+        throw UsageError("--set '" + escaped(arg) + "': " + escaped(text) + " does not fit a double");
     } else {
         s.value = Variant::str(from_utf8(text));
     }

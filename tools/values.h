@@ -11,6 +11,7 @@ namespace ddhost {
 struct Setting {
     std::u16string name;
     Variant value;
+    std::string typed_name;  // as the user typed it, for messages
 };
 
 // NAME=VALUE: a whole number becomes a 32-bit integer, a number with a point or an exponent

@@ -12,6 +12,7 @@
 
 #include "platform/errorinfo.h"
 #include "test_util.h"
+#include "tests/support/module_cuts.h"
 
 namespace {
 
@@ -105,13 +106,18 @@ INSTANTIATE_TEST_SUITE_P(
         NoModuleCase{"program_header_size",
                      [](std::string& f) { put<Elf64_Half>(f, offsetof(Elf64_Ehdr, e_phentsize), 32); },
                      "malformed: program headers of 32 bytes, not 56"},
-        NoModuleCase{"program_headers_cut", [](std::string& f) { f.resize(100); },
+        NoModuleCase{"program_headers_cut",
+                     [](std::string& f) {
+                         cut(f, Cut::AfterProgramHeaders);
+                         f.pop_back();
+                     },
                      "truncated: the program header table ends at byte "},
         NoModuleCase{"program_headers_past_any_file",
                      [](std::string& f) { put<Elf64_Off>(f, offsetof(Elf64_Ehdr, e_phoff), ~Elf64_Off{0}); },
                      "malformed: the program header table lies past any file"},
-        NoModuleCase{"segments_cut", [](std::string& f) { f.resize(4096); }, "truncated: a segment ends at byte "},
-        NoModuleCase{"section_headers_cut", [](std::string& f) { f.pop_back(); },
+        NoModuleCase{"segments_cut", [](std::string& f) { cut(f, Cut::InSegments); },
+                     "truncated: a segment ends at byte "},
+        NoModuleCase{"section_headers_cut", [](std::string& f) { cut(f, Cut::InSectionHeaders); },
                      "truncated: the section header table ends at byte "}),
     [](const auto& info) { return std::string(info.param.name); });
 

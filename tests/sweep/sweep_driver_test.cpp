@@ -18,13 +18,14 @@ namespace {
 using refhost::Host;
 
 // A clean run of `total` calls, all of one member at depth 0 but for calls first..last
-// (1-based), which are one level deeper.
+// (1-based), which are one level deeper. Built in place: a temporary string pushed draws a false
+// -Warray-bounds from GCC 12 at -O2.
 refhost::Outcome calls(std::size_t total, std::size_t first = 0, std::size_t last = 0) {
     refhost::Outcome out;
     for (std::size_t n = 1; n <= total; ++n) {
-        if (n == first) out.trace.push_back("ComputeVarAttrs(\"x\")");
+        if (n == first) out.trace.emplace_back("ComputeVarAttrs(\"x\")");
         out.calls.push_back(out.trace.size());
-        out.trace.push_back(n >= first && n <= last ? "> IDDVariable.Label(\"x\")" : "IDDMenu.Label(\"x\")");
+        out.trace.emplace_back(n >= first && n <= last ? "> IDDVariable.Label(\"x\")" : "IDDMenu.Label(\"x\")");
     }
     return out;
 }

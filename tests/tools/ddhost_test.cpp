@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "catalogue/names.h"
+#include "tests/support/module_cuts.h"
 
 namespace {
 
@@ -487,16 +488,10 @@ std::string module_copy(const fs::path& dir, void (*edit)(std::string& image)) {
     std::ofstream(dir / "t.so", std::ios::binary) << image;
     return (dir / "t.so").string();
 }
-// Half-copied: its first bytes only.
-template <std::size_t Bytes>
-std::string first_bytes(const fs::path& dir) {
-    return module_copy(dir, [](std::string& image) { image.resize(Bytes); });
-}
-std::string first_half(const fs::path& dir) {
-    return module_copy(dir, [](std::string& image) { image.resize(image.size() / 2); });
-}
-std::string all_but_the_last_byte(const fs::path& dir) {
-    return module_copy(dir, [](std::string& image) { image.pop_back(); });
+// Cut short where the case means to cut it.
+template <Cut Where>
+std::string cut_copy(const fs::path& dir) {
+    return module_copy(dir, [](std::string& image) { cut(image, Where); });
 }
 // Its header says another machine (EM_SPARCV9, little-endian 16 bits at offset 18).
 std::string for_another_machine(const fs::path& dir) {
@@ -517,7 +512,7 @@ class Errors : public Ddhost, public ::testing::WithParamInterface<ErrorCase> {}
 
 // Each fails with a non-zero code, one line on standard error, nothing on standard output, leaves
 // a corrupt store file as it was and makes no folder (NEW: a store in a folder not there; FIFO: a
-// named pipe nobody writes; MODULE: the case's module file).
+// named pipe nobody writes; MODULE: the case's module file; SIZE in the message: its size).
 TEST_P(Errors, FailWithOneLineAndNonZeroExit) {
     const fs::path corrupt = dir_ / "corrupt.txt";
     const std::string garbage = "not a store\n[unclosed\n";
@@ -529,12 +524,18 @@ TEST_P(Errors, FailWithOneLineAndNonZeroExit) {
         ASSERT_EQ(::mkfifo((dir_ / "fifo").c_str(), 0644), 0);
         args.replace(at, 4, (dir_ / "fifo").string());
     }
-    if (GetParam().module) args.replace(args.find("MODULE"), 6, "'" + GetParam().module(dir_) + "'");
+    std::string message = GetParam().message;
+    if (GetParam().module) {
+        const std::string module = GetParam().module(dir_);
+        args.replace(args.find("MODULE"), 6, "'" + module + "'");
+        if (auto at = message.find("SIZE"); at != std::string::npos)
+            message.replace(at, 4, std::to_string(fs::file_size(dir_ / module)));
+    }
     const auto folders_before = folders();
 
     Result r = run(args, false);
     EXPECT_NE(r.code, 0);
-    expect_failure(r, GetParam().code ? GetParam().code : r.code, GetParam().message);
+    expect_failure(r, GetParam().code ? GetParam().code : r.code, message);
     EXPECT_EQ(read_file(corrupt), garbage);
     EXPECT_EQ(folders(), folders_before);
 }
@@ -558,15 +559,16 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"module_a_folder", "--module /tmp info", "cannot load module '/tmp': not a regular file but a folder",
                   1},
         // A half-copied module, or one for another machine, is refused before it is mapped.
-        ErrorCase{"module_of_600_bytes", "--module MODULE info", "/t.so': truncated: a segment ends at byte ", 1,
-                  first_bytes<600>},
-        ErrorCase{"module_of_4096_bytes", "--module MODULE info", " of a 4096-byte file", 1, first_bytes<4096>},
+        ErrorCase{"module_cut_after_its_program_headers", "--module MODULE info",
+                  "/t.so': truncated: a segment ends at byte ", 1, cut_copy<Cut::AfterProgramHeaders>},
+        ErrorCase{"module_cut_names_its_size", "--module MODULE info", " of a SIZE-byte file", 1,
+                  cut_copy<Cut::InSegments>},
         ErrorCase{"module_half_copied", "--module MODULE info", "/t.so': truncated: a segment ends at byte ", 1,
-                  first_half},
-        ErrorCase{"module_without_its_last_byte", "--module MODULE info",
-                  "/t.so': truncated: the section header table ends at byte ", 1, all_but_the_last_byte},
+                  cut_copy<Cut::InSegments>},
+        ErrorCase{"module_cut_in_its_section_headers", "--module MODULE info",
+                  "/t.so': truncated: the section header table ends at byte ", 1, cut_copy<Cut::InSectionHeaders>},
         ErrorCase{"module_by_a_bare_name", "--module MODULE info", "/t.so': truncated: a segment ends at byte ", 1,
-                  by_its_bare_name<first_bytes<4096>>},
+                  by_its_bare_name<cut_copy<Cut::AfterProgramHeaders>>},
         ErrorCase{"module_for_another_machine", "--module MODULE info",
                   "/t.so': built for another machine (ELF machine 43; this one is ", 1, for_another_machine},
         // A module path that is not valid UTF-8 cannot be recorded: nothing is written.
@@ -594,6 +596,10 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"newline_in_a_command", "'frob\nnicate'", "unknown command 'frob\\nnicate'"},
         ErrorCase{"backslash_in_an_item_name", "show 'no\\nitem'", "no item named 'no\\\\nitem'"},
         ErrorCase{"backslash_in_a_command", "'frob\\nnicate'", "unknown command 'frob\\\\nnicate'"},
+        ErrorCase{"run_of_a_name_not_utf8", "run 'x\xFFy'", "no method named 'x\\xFFy'", 1},
+        ErrorCase{"menu_of_a_name_not_utf8", "menu 'x\xFFy'", "no menu named 'x\\xFFy'", 1},
+        ErrorCase{"set_of_no_value_escaped", "show read_pv --set 'a\\b\xFF'",
+                  "--set 'a\\\\b\\xFF': expected NAME=VALUE", 2},
         ErrorCase{"busy_below_zero", "run dencal_a --busy -1", "--busy: Value -1 not in range 0 to 100000", 2},
         // Usage errors of runs and menus, all exit 2.
         ErrorCase{"items_of_a_bogus_kind", "items bogus", "unknown kind 'bogus'", 2},
@@ -623,6 +629,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"menu_of_a_command", "menu read_pv", "'read_pv' is a command, not a menu", 1},
         ErrorCase{"run_of_a_command", "run read_pv", "'read_pv' is a command, not a method", 1},
         ErrorCase{"run_of_a_menu", "run root_menu", "'root_menu' is a menu, not a method", 1},
+        ErrorCase{"answers_empty", "run warning_message --answers ''", "--answers: needs a file path, not an empty one",
+                  2},
         ErrorCase{"answers_not_there", "run warning_message --answers /nonexistent",
                   "cannot read the answers file /nonexistent: No such file or directory", 2}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -761,6 +769,11 @@ void keeps_the_users_files(const fs::path& dir, const Result&) {
     EXPECT_NE(read_file(dir / "registry.txt").find("InprocServer32"), std::string::npos);
 }
 
+// A file where the store's folder would be.
+std::string a_file_as_its_folder(const fs::path& dir) {
+    std::ofstream(dir / "afile") << kStoreText;
+    return (dir / "afile" / "r.txt").string();
+}
 // A link to a folder's name: nothing there to write, and no folder left made.
 std::string link_to_a_folder_name(const fs::path& dir) {
     fs::create_symlink("made/", dir / "s.txt");
@@ -878,6 +891,7 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"read_only_file_unregister_of_nothing", read_only_file, "unregister", 0, "",
                     [](const fs::path& dir, const Result&) { EXPECT_EQ(read_file(dir / "r.txt"), kStoreText); }},
         HostileCase{"link_to_a_folder_name", link_to_a_folder_name, "register", 1, "not a regular file", nullptr},
+        HostileCase{"a_file_as_its_folder", a_file_as_its_folder, "register", 1, "/afile\" is not a folder", nullptr},
         HostileCase{"too_long_a_name_in_new_folders", too_long_a_name_in_new_folders, "register", 1,
                     "File name too long", nullptr},
         HostileCase{"new_store_under_umask_077", new_store_under_umask<077>, "register", 0, "", made_with_mode<0600>},
@@ -1069,20 +1083,18 @@ TEST_P(RunEndings, SayHowTheRunEndedInItsLastLines) {
 const std::string kAtAcknowledge = "' at Acknowledge: empty or ok, or abort\n";
 const std::string kAtTheList = "' at a list of 2 options: 0 to 1 (empty or ok: 0), or abort\n";  // scaled_dac_trim's
 const std::string kAtAValue = "' at a value entry: a number, empty or ok to keep the value, or abort\n";
-// An answers file of n oks.
-std::string oks(int n) {
+// The text n times over.
+std::string times(const std::string& text, int n) {
     std::string s;
-    for (int i = 0; i < n; ++i) s += "ok\n";
+    for (int i = 0; i < n; ++i) s += text;
     return s;
 }
+// An answers file of n oks.
+std::string oks(int n) { return times("ok\n", n); }
 const std::string kFixedCurrentLoop = "leave_fixed_current_mode --set primary_variable_code=0 ";
 // Its retry loop refused n times (--respond 40=16,...,16,0); the lines of n refusals in a row,
 // each a block of three (the first refusal's block begins after the error log), then others.
-std::string refused(int n) {
-    std::string codes;
-    for (int i = 0; i < n; ++i) codes += "16,";
-    return kFixedCurrentLoop + "--respond 40=" + codes + "0";
-}
+std::string refused(int n) { return kFixedCurrentLoop + "--respond 40=" + times("16,", n) + "0"; }
 const std::string kRefusal = "sent 40 enter_exit_fixed_pv_current_mode mass_flow_analog_value=0: 16 Access restricted";
 std::vector<std::string> refusals(int n, std::vector<std::string> then) {
     std::vector<std::string> out;
@@ -1377,6 +1389,12 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 {"completed"},
                 "ddhost: warning: --reply 163:varCoilValue: no variable of that name in a reply of command 163\n"},
+        RunCase{"set_of_a_name_not_utf8",
+                "ok\n",
+                "warning_message --set 'v\xFF=1'",
+                0,
+                {"completed"},
+                "ddhost: warning: --set v\\xFF: no variable of that name; the value is stored all the same\n"},
         RunCase{"respond_to_a_command_the_device_does_not_have",
                 "ok\n",
                 "warning_message --respond 999=0",
@@ -1398,6 +1416,14 @@ INSTANTIATE_TEST_SUITE_P(
                 {"failed 0x800A0006 Overflow"},
                 ""},
         // The answers are read with limits.
+        // A line of 64 KiB is no answer, quoted by its first 60 characters and its length.
+        RunCase{"answers_line_of_64_KiB",
+                times("\u00e9", 32768) + "\n",
+                "warning_message",
+                2,
+                {},
+                "ddhost: ANSWERS:1: not an answer: '" + times("\u00e9", 60) + "'... (a line of 65,536 bytes)" +
+                    kAtAcknowledge.substr(1)},
         RunCase{"answers_line_longer_than_64_KiB",
                 std::string(70000, 'x') + "\n",
                 "warning_message",
