@@ -810,9 +810,8 @@ public:
         for (auto it = made_.rbegin(); it != made_.rend() && ::rmdir(it->c_str()) == 0; ++it) {
         }
     }
-    // Makes `folder` and the folders missing above it. 0, or the errno of the failure, whose
-    // folder failed() names.
-    int make(const std::filesystem::path& folder) {
+    // Makes `folder` and the folders missing above it. Empty, or why one cannot be made.
+    std::string make(const std::filesystem::path& folder) {
         std::vector<std::filesystem::path> missing;
         std::error_code ec;
         for (std::filesystem::path p = folder; !std::filesystem::is_directory(p, ec); p = p.parent_path()) {
@@ -824,19 +823,16 @@ public:
                 made_.push_back(*it);
                 continue;
             }
-            const int e = errno;
-            if (e == EEXIST && std::filesystem::is_directory(*it, ec)) continue;  // made meanwhile
-            failed_ = *it;
-            return e;
+            if (errno != EEXIST) return std::strerror(errno);
+            // There already: a folder made meanwhile, or something else in its place.
+            if (!std::filesystem::is_directory(*it, ec)) return "\"" + escaped(it->string()) + "\" is not a folder";
         }
-        return 0;
+        return {};
     }
-    const std::filesystem::path& failed() const { return failed_; }
     void keep() { made_.clear(); }
 
 private:
     std::vector<std::filesystem::path> made_;  // outermost first
-    std::filesystem::path failed_;
 };
 
 }  // namespace
@@ -899,11 +895,9 @@ HRESULT RegStoreUpdate(const std::function<HRESULT(RegTree&)>& edit) {
                 result = edit(tree);
                 if (FAILED(result) || tree.empty()) return result;
                 edited = true;
-                if (int e = made.make(folder))
+                if (std::string why = made.make(folder); !why.empty())
                     return store_error(REGDB_E_WRITEREGDB, path,
-                                       "cannot be written: its folder cannot be made: " +
-                                           (e == EEXIST ? "\"" + escaped(made.failed().string()) + "\" is not a folder"
-                                                        : std::string(std::strerror(e))));
+                                       "cannot be written: its folder cannot be made: " + why);
             }
             if (FAILED(hr = folderLock.take(folder.string(), path, named))) return hr;
             if (hr == S_FALSE) continue;

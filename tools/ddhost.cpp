@@ -48,9 +48,8 @@ std::string path_form(const std::string& path) { return path.empty() ? "needs a 
 
 // A store path names a file: not empty, not ending in '/'.
 std::string store_form(const std::string& path) {
-    if (path.empty()) return path_form(path);
-    if (path.back() == '/') return "'" + escaped(path) + "' names a folder; give a file path";
-    return {};
+    if (!path.empty() && path.back() == '/') return "'" + escaped(path) + "' names a folder; give a file path";
+    return path_form(path);
 }
 
 // The answer of a string member of KernelInformation; null stays distinct from empty.
@@ -133,10 +132,11 @@ struct LoadedHost {
         host.set_tracing(false);
         check(host.init_all(), "Init");
         for (const Setting& s : g_settings) {
-            if (!host.find(KindVariable, s.name))
-                std::cerr << "ddhost: warning: --set " << escaped(s.typed_name)
+            const std::u16string name = from_utf8(s.name);
+            if (!host.find(KindVariable, name))
+                std::cerr << "ddhost: warning: --set " << escaped(s.name)
                           << ": no variable of that name; the value is stored all the same\n";
-            host.set_value(s.name, s.value);
+            host.set_value(name, s.value);
         }
         host.error_log().messages.clear();
     }

@@ -36,7 +36,7 @@ Setting parse_setting(std::string_view arg) {
     const auto eq = arg.find('=');
     if (eq == arg.npos || eq == 0) throw UsageError("--set '" + escaped(arg) + "': expected NAME=VALUE");
     const std::string_view name = arg.substr(0, eq), text = arg.substr(eq + 1);
-    Setting s{from_utf8(name), {}, std::string(name)};
+    Setting s{std::string(name), {}};
     if (whole(text)) {
         LONG n = 0;
         if (read_fully(text, n) != Read::Ok)

@@ -9,9 +9,8 @@
 namespace ddhost {
 
 struct Setting {
-    std::u16string name;
+    std::string name;  // as the user typed it
     Variant value;
-    std::string typed_name;  // as the user typed it, for messages
 };
 
 // NAME=VALUE: a whole number becomes a 32-bit integer, a number with a point or an exponent

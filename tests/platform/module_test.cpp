@@ -106,11 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         NoModuleCase{"program_header_size",
                      [](std::string& f) { put<Elf64_Half>(f, offsetof(Elf64_Ehdr, e_phentsize), 32); },
                      "malformed: program headers of 32 bytes, not 56"},
-        NoModuleCase{"program_headers_cut",
-                     [](std::string& f) {
-                         cut(f, Cut::AfterProgramHeaders);
-                         f.pop_back();
-                     },
+        NoModuleCase{"program_headers_cut", [](std::string& f) { cut(f, Cut::InProgramHeaders); },
                      "truncated: the program header table ends at byte "},
         NoModuleCase{"program_headers_past_any_file",
                      [](std::string& f) { put<Elf64_Off>(f, offsetof(Elf64_Ehdr, e_phoff), ~Elf64_Off{0}); },

@@ -12,6 +12,7 @@
 
 // Where a cut lands.
 enum class Cut {
+    InProgramHeaders,     // one byte short of the program header table's end
     AfterProgramHeaders,  // the ELF header and the program headers whole, the first loadable segment cut
     InSegments,           // at half of the last loadable segment's end: inside a loadable segment
     InSectionHeaders,     // after the last loadable segment, inside the section header table
@@ -32,8 +33,9 @@ inline void cut(std::string& image, Cut where) {
         if (Elf64_Phdr p{}; read(h.e_phoff + i * h.e_phentsize, p) && p.p_type == PT_LOAD)
             segments_end = std::max(segments_end, p.p_offset + p.p_filesz);
     const std::uint64_t section_headers_end = h.e_shoff + std::uint64_t{h.e_shnum} * h.e_shentsize;
-    const std::uint64_t at = where == Cut::AfterProgramHeaders ? program_headers_end
-                             : where == Cut::InSegments        ? std::max(program_headers_end, segments_end / 2)
-                                                               : std::max(segments_end, section_headers_end - 1);
+    const std::uint64_t at = where == Cut::InProgramHeaders      ? program_headers_end - 1
+                             : where == Cut::AfterProgramHeaders ? program_headers_end
+                             : where == Cut::InSegments          ? std::max(program_headers_end, segments_end / 2)
+                                                                 : std::max(segments_end, section_headers_end - 1);
     image.resize(std::min<std::uint64_t>(at, image.size()));
 }
